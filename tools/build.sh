@@ -10,8 +10,8 @@ type="${TN_TYPE_BUILD:-RelWithDebInfo}"
 # A configured folder re-runs CMake by itself when a CMakeLists.txt changes; configuring again at
 # every start would only cost seconds. A configuration that failed left no build system: retry it.
 # Here a compiler warning stops the build (TN_AVERTISSEMENTS_ERREURS, off in a plain configure), and
-# each source file compiles on its own (TN_UNITES_GROUPEES off), and CI's configure refuses a build
-# in batches (TN_CI, when TN_CI=1), at the build type asked for: a folder configured otherwise is
+# each of the program's source files compiles on its own (TN_UNITES_GROUPEES off), and CI's configure
+# refuses to batch them (TN_CI, when TN_CI=1), at the build type asked for: a folder configured otherwise is
 # configured again.
 if [ ! -f build/CMakeCache.txt ] || { [ ! -f build/Makefile ] && [ ! -f build/build.ninja ]; } ||
   ! grep -qx "CMAKE_BUILD_TYPE:STRING=$type" build/CMakeCache.txt ||
@@ -23,10 +23,12 @@ if [ ! -f build/CMakeCache.txt ] || { [ ! -f build/Makefile ] && [ ! -f build/bu
   # TN_SANS_CCACHE=1 does without it (CI, whose machine starts with an empty cache, which would only
   # add work).
   # Without it, the common headers are precompiled (see CMakeLists.txt): a unit compiles in a
-  # quarter to a third less processor time.
-  lanceur=(-DTN_EN_TETES_PRECOMPILES=ON)
+  # quarter to a third less processor time; and the test programs' files compile in batches, their
+  # own names kept apart (TN_TESTS_GROUPES, see CMakeLists.txt): about two fifths less for them.
+  lanceur=(-DTN_EN_TETES_PRECOMPILES=ON -DTN_TESTS_GROUPES=ON)
   if command -v ccache >/dev/null && [ "${TN_SANS_CCACHE:-0}" != 1 ]; then
-    lanceur=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache -DTN_EN_TETES_PRECOMPILES=OFF)
+    lanceur=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache -DTN_EN_TETES_PRECOMPILES=OFF
+      -DTN_TESTS_GROUPES=OFF)
   fi
   # CI (.ci/run) configures as CI: see TN_CI in CMakeLists.txt.
   if [ "${TN_CI:-0}" = 1 ]; then lanceur+=(-DTN_CI=ON); fi

@@ -21,14 +21,14 @@ sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-fra
 # Ninja when it is installed: the suite then runs under the generator build/ does not use (Make),
 # the build's own tests (a build with nothing changed runs nothing, the documents written again when
 # a source changes) included. A folder already configured keeps its generator.
-# As in tools/build.sh: one unit a file.
+# As in tools/build.sh: one unit a file of the program, the tests' files in batches.
 generateur=()
 if [ ! -f build-asan/CMakeCache.txt ] && command -v ninja >/dev/null; then generateur=(-GNinja); fi
 ci=()
 if [ "${TN_CI:-0}" = 1 ]; then ci=(-DTN_CI=ON); fi
 etape "sanitizer configuration" cmake -S . -B build-asan "${generateur[@]}" -DCMAKE_BUILD_TYPE=Debug -DTN_AVERTISSEMENTS_ERREURS=ON \
   -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON -DTN_UNITES_GROUPEES=OFF \
-  -DTN_MOTEUR_RAPIDE=OFF -DTN_EN_TETES_PRECOMPILES=ON "${ci[@]}" -DCMAKE_CXX_FLAGS="$sanitizers" -DCMAKE_EXE_LINKER_FLAGS="$sanitizers"
+  -DTN_MOTEUR_RAPIDE=OFF -DTN_EN_TETES_PRECOMPILES=ON -DTN_TESTS_GROUPES=ON "${ci[@]}" -DCMAKE_CXX_FLAGS="$sanitizers" -DCMAKE_EXE_LINKER_FLAGS="$sanitizers"
 etape "sanitizer build" cmake --build build-asan -j"$jobs"
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"

@@ -36,6 +36,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 struct FenetreQuiImprime {
   const char* nom;
@@ -147,5 +148,6 @@ TEST_P(FichierPdfDecline, ShowsNoBoxAndWritesNoFile) {
 INSTANTIATE_TEST_SUITE_P(Fenetres, FichierPdfDecline, ::testing::ValuesIn(FenetresQuiImpriment()),
                          [](const auto& info) { return std::string(info.param.nom); });
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

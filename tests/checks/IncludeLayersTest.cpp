@@ -19,6 +19,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 namespace fs = std::filesystem;
 
@@ -172,5 +173,6 @@ TEST(IncludeLayers, HoldInEverySource) {
   EXPECT_GT(lus, 20) << "the sources were not found under " << racine;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

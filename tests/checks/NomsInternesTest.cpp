@@ -11,6 +11,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -20,6 +21,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 namespace fs = std::filesystem;
 
@@ -201,22 +203,18 @@ std::string NomPropre(std::vector<std::string> mots, bool anonyme) {
   return anonyme || statique || (constante && !externe) ? mots[fin - 1] : "";
 }
 
-// The names a source file defines for itself, at namespace scope.
-std::set<std::string> NomsPropres(std::string_view source) {
+// Each declaration of a source file at namespace scope, given to `lue` with the namespaces open
+// around it (their names, "" for an unnamed one, "extern" for an extern "C" block) and its words,
+// each body or initializer written "{}".
+using LectureDeclaration =
+    std::function<void(const std::vector<std::string>& espaces, const std::vector<std::string>& declaration)>;
+void LireDeclarations(std::string_view source, const LectureDeclaration& lue) {
   const std::vector<std::string> mots = MotsDuSource(source);
-  std::set<std::string> noms;
-  // Each namespace open around the word read: its name, "" for an unnamed one.
   std::vector<std::string> espaces;
   std::vector<std::string> declaration;
   bool finie = false;
   const auto terminer = [&] {
-    // Names of two different named namespaces never meet; an unnamed one belongs to its parent.
-    std::string chemin;
-    for (const std::string& espace : espaces)
-      if (!espace.empty() && espace != "extern") chemin += espace + "::";
-    const bool anonyme = std::find(espaces.begin(), espaces.end(), "") != espaces.end();
-    const std::string nom = NomPropre(declaration, anonyme);
-    if (!nom.empty()) noms.insert(chemin + nom);
+    if (!declaration.empty()) lue(espaces, declaration);
     declaration.clear();
     finie = false;
   };
@@ -277,7 +275,60 @@ std::set<std::string> NomsPropres(std::string_view source) {
       finie = true;
   }
   if (!declaration.empty()) terminer();
+}
+
+// The names a source file defines for itself, at namespace scope.
+std::set<std::string> NomsPropres(std::string_view source) {
+  std::set<std::string> noms;
+  const LectureDeclaration lue = [&noms](const std::vector<std::string>& espaces,
+                                         const std::vector<std::string>& mots) {
+    // Names of two different named namespaces never meet; an unnamed one belongs to its parent.
+    std::string chemin;
+    for (const std::string& espace : espaces)
+      if (!espace.empty() && espace != "extern") chemin += espace + "::";
+    const bool anonyme = std::find(espaces.begin(), espaces.end(), "") != espaces.end();
+    const std::string nom = NomPropre(mots, anonyme);
+    if (!nom.empty()) noms.insert(chemin + nom);
+  };
+  LireDeclarations(source, lue);
   return noms;
+}
+
+// What a file compiled in batches declares where the files after it in its batch would see it: every
+// declaration at namespace scope outside its own namespace, TN_FICHIER (a helper, a type, a
+// using-declaration or -directive, a namespace alias, a specialisation, a macro's declarations), and
+// every macro it defines without undefining it before its end.
+std::vector<std::string> HorsDeSonEspace(std::string_view source) {
+  std::vector<std::string> dehors;
+  const LectureDeclaration lue = [&dehors](const std::vector<std::string>& espaces,
+                                           const std::vector<std::string>& mots) {
+    if (std::find(espaces.begin(), espaces.end(), "TN_FICHIER") == espaces.end())
+      dehors.push_back(Joindre(mots, 0, mots.size()));
+  };
+  LireDeclarations(source, lue);
+  std::map<std::string, bool> macros;  // each macro defined, and whether it is undefined after
+  std::istringstream lignes{std::string(source)};
+  std::string ligne;
+  while (std::getline(lignes, ligne)) {
+    std::istringstream mots(ligne);
+    std::string diese;
+    std::string directive;
+    std::string nom;
+    if (!(mots >> diese)) continue;
+    if (diese == "#")
+      mots >> directive;
+    else if (diese.size() > 1 && diese[0] == '#')
+      directive = diese.substr(1);
+    else
+      continue;
+    mots >> nom;
+    nom = nom.substr(0, nom.find('('));
+    if (directive == "define") macros[nom] = false;
+    if (directive == "undef" && macros.count(nom) > 0) macros[nom] = true;
+  }
+  for (const auto& [nom, defaite] : macros)
+    if (!defaite) dehors.push_back("#define " + nom);
+  return dehors;
 }
 
 // Each clash among the files of a target: "target: name in file and file".
@@ -361,6 +412,52 @@ TEST(NomsInternes, AClashIsFoundWhicheverFilesTheBatchesJoin) {
       << "two targets never share a unit";
 }
 
+TEST(NomsInternes, WhatAFileDeclaresOutsideItsOwnNamespaceIsFound) {
+  struct Cas {
+    const char* source;
+    std::vector<std::string> dehors;
+  };
+  const Cas cas[] = {
+      // Everything inside: nothing found, whatever the namespaces around it.
+      {"#include <x>\nnamespace tn {\nnamespace {\nnamespace TN_FICHIER {\nusing test::Remplir;\nnamespace "
+       "fs = "
+       "std::filesystem;\nstruct Cas { int a; };\nTEST(A, B) { int x = 0; }\n#define M(x) x\nint y = M(1);\n"
+       "#undef M\n}  // namespace TN_FICHIER\n}  // namespace\n}  // namespace tn",
+       {}},
+      // Outside it: a using-declaration, a function, a directive, a specialisation, a macro left
+      // defined, an unnamed namespace of its own.
+      {"namespace tn {\nusing test::Remplir;\nvoid PrintTo(const Cycle& c, std::ostream* os) {}\n}\n"
+       "using namespace std;\nQ_DECLARE_METATYPE(tn::Cle)\n#define TN_LIGNE(item) item\n"
+       "namespace { int Aide() { return 1; } }",
+       {"using test::Remplir", "void PrintTo(const Cycle&c,std::ostream*os){}", "using namespace std",
+        "Q_DECLARE_METATYPE(tn::Cle)", "int Aide(){}", "#define TN_LIGNE"}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.source);
+    EXPECT_EQ(HorsDeSonEspace(c.source), c.dehors);
+  }
+}
+
+// The files a batch may join without their names meeting: no declaration, no macro outside their own
+// namespace, so that wherever the batches split, a file sees only what it includes.
+TEST(NomsInternes, FilesCompiledInBatchesDeclareNothingOutsideTheirOwnNamespace) {
+  std::ifstream liste(TN_LISTE_UNITES_PROPRES);
+  ASSERT_TRUE(liste) << TN_LISTE_UNITES_PROPRES;
+  std::string fichier;
+  int lus = 0;
+  while (std::getline(liste, fichier)) {
+    if (fichier.empty()) continue;
+    std::ifstream source(fs::path(TN_SOURCE_DIR) / fichier);
+    ASSERT_TRUE(source) << fichier;
+    std::ostringstream texte;
+    texte << source.rdbuf();
+    ++lus;
+    for (const std::string& dehors : HorsDeSonEspace(texte.str()))
+      ADD_FAILURE() << fichier << " declares outside its own namespace (TN_FICHIER): " << dehors;
+  }
+  EXPECT_GT(lus, 100) << "the files compiled in batches were not listed";
+}
+
 TEST(NomsInternes, NoTwoFilesOfATargetDefineOneNameForThemselves) {
   std::ifstream liste(TN_UNITES_PAR_CIBLE);
   ASSERT_TRUE(liste) << TN_UNITES_PAR_CIBLE;
@@ -381,5 +478,6 @@ TEST(NomsInternes, NoTwoFilesOfATargetDefineOneNameForThemselves) {
   for (const std::string& conflit : Conflits(fichiersParCible, nomsParFichier)) ADD_FAILURE() << conflit;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -44,6 +44,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class QuestionsFermees : public test::GameFixture {
  protected:
@@ -313,5 +314,6 @@ TEST_F(QuestionsFermeesRoutes, EachQuestionClosedByEscapeOrItsCloseBoxLeavesEver
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

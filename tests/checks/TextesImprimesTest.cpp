@@ -43,6 +43,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class TextesImprimes : public test::GameFixture, public ::testing::WithParamInterface<const char*> {
  protected:
@@ -339,5 +340,6 @@ TEST_P(TextesImprimes, OrderSheets) {
 
 INSTANTIATE_TEST_SUITE_P(Langues, TextesImprimes, ::testing::Values("00", "01"));
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -115,6 +115,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 // What a window may need to be built: the collaborators its constructor takes by reference.
 struct Contexte {
@@ -1341,5 +1342,6 @@ TEST(WindowTable, ListsEveryWindowClassOfTheSources) {
 INSTANTIATE_TEST_SUITE_P(Windows, EveryWindow, ::testing::ValuesIn(Fenetres()),
                          [](const auto& info) { return std::string(info.param.nom); });
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -17,6 +17,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::JoindreCRLF;
 
@@ -245,5 +246,6 @@ TEST_F(BlocEntrepriseAnneeTest, BlockThatBreaksOffOrIsMalformedStoresNothing) {
   EXPECT_TRUE(avant.Identique());
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -31,6 +31,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 struct CasBorne {
   std::string nom;
@@ -124,11 +125,13 @@ TEST_P(NombresAuxBornes, EveryFigureOfTheGameIsFinite) {
 INSTANTIATE_TEST_SUITE_P(Entrees, NombresAuxBornes, ::testing::ValuesIn(Cas()),
                          [](const ::testing::TestParamInfo<CasBorne>& info) { return info.param.nom; });
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::DonneesTest;
 using test::JoindreCRLF;
@@ -252,11 +255,13 @@ TEST_F(ChampsAuxBornes, WithinLoadsAndComputesFiniteFiguresJustOutsideIsRefusedB
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 // A number of firm 0's firm-year block in year a, as the saved game holds it, and whether the
 // order form takes it below 0.
@@ -418,5 +423,6 @@ TEST_F(NouvellesPartiesDansLesBornes, EveryEditionsNewGameLiesWithinEveryBoundAn
     }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -18,6 +18,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::DonneesTest;
 using test::JoindreCRLF;
@@ -828,5 +829,6 @@ TEST_F(ChargementPartieTest, CurrenciesOfTheFileWithinTheManagersList) {
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

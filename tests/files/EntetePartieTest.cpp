@@ -17,6 +17,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 namespace fs = std::filesystem;
 using test::JoindreCRLF;
@@ -215,5 +216,6 @@ TEST_F(EntetePartieTest, AnOpeningThatLoadsNothingPutsTheGamesHeaderTextsBack) {
   EXPECT_EQ(Ecrire().find("une autre partie"), std::string::npos);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -18,6 +18,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 namespace fs = std::filesystem;
 using test::DonneesTest;
@@ -198,5 +199,6 @@ TEST_F(EtatWebPartieTest, EachSaveWritesOrRemovesTheRecordWithTheGame) {
   EXPECT_EQ(TourResultatsWeb, -1);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

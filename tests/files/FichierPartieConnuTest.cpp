@@ -13,6 +13,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 namespace fs = std::filesystem;
 
@@ -90,5 +91,6 @@ TEST_F(FichierPartieConnuTest, BytesReadBeforeALoadThatChangedInBetweenAreNeverT
   EXPECT_EQ(LireFichierSurDisque(dossier / "absent.STN").etat, FichierSurDisque::Etat::Absent);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -15,6 +15,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 namespace fs = std::filesystem;
 
@@ -241,5 +242,6 @@ TEST_F(FichierTexteTest, Utf8PathNamesTheFileItSpells) {
   EXPECT_EQ(Lire(dossier_ / CheminUtf8(nom)), "x");
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

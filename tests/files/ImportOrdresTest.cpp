@@ -19,6 +19,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::JoindreCRLF;
 
@@ -377,11 +378,13 @@ TEST_F(ImportOrdresTest, AValueBeyondTheOrderFormsBoundsIsRefusedWithTeamFieldAn
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 // A number that cannot be read is refused as one out of bounds, never read as 0 nor taken for a
 // broken file: the message names the team, the field and the text, and nothing of the block is
@@ -459,5 +462,6 @@ TEST_F(ImportOrdresTest, AnUnreadableNumberIsRefusedWithTeamFieldAndText) {
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

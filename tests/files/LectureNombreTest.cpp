@@ -8,6 +8,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 // What one text gives in one kind of field: a value, or the cause of its refusal.
 struct Attendu {
@@ -130,5 +131,6 @@ TEST(LectureNombre, TheStoredTypeBoundsAndRoundsTheValue) {
             static_cast<double>(0.1f));
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

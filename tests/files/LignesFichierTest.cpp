@@ -23,6 +23,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 std::string Reel(float v) {
   std::ostringstream flux;
@@ -427,5 +428,6 @@ TEST(LignesFichier, AReadErrorFailsTheStreamInsteadOfThrowing) {
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -13,6 +13,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 namespace fs = std::filesystem;
 using test::DonneesTest;
@@ -52,5 +53,6 @@ TEST_F(ProfilsFixture, EachAcceptedVariantReadsAndWritesBackAsTheProgramWritesIt
   EXPECT_TRUE(messages.empty());
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -16,6 +16,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 namespace fs = std::filesystem;
 using test::JoindreCRLF;
@@ -229,5 +230,6 @@ TEST_F(ProfilsTest, BadFilesLeaveTheListUntouched) {
   EXPECT_EQ(P().SauvegarderProfils(), 0);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

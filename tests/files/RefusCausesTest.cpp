@@ -24,6 +24,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 namespace fs = std::filesystem;
 using test::JoindreCRLF;
@@ -634,5 +635,6 @@ TEST_F(RefusCausesTest, TheFixtureFilesStillLoadAndImport) {
   EXPECT_EQ(PVA[1][2], 12.5f);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

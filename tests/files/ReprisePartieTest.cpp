@@ -20,6 +20,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 namespace fs = std::filesystem;
 
@@ -206,5 +207,6 @@ TEST_F(Chargement, ALoadAsksTheSystemTheSameWhateverTheGamesLength) {
   EXPECT_LE(long_.lectures, 10);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -23,6 +23,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 namespace fs = std::filesystem;
 
@@ -397,5 +398,6 @@ TEST_F(SauvegardePartieTest, SaveIntoAReadOnlyFolderReturnsZero) {
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

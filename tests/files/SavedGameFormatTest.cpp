@@ -10,6 +10,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 // The saved game's parameter section is the parameter table's tagged entries, in the table's
 // order, each with the same item, form, loader default and text capacity; the saved files'
@@ -76,5 +77,6 @@ TEST(SavedGameFormat, EveryCurveAndSeriesOfTheGameDataListIsSaved) {
   EXPECT_EQ(sauves.size(), attendus.size());
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

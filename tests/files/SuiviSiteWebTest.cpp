@@ -14,6 +14,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 namespace fs = std::filesystem;
 
@@ -70,5 +71,6 @@ TEST_F(SuiviSiteWebTest, ARecordThatCannotBeReadWholeSaysNothing) {
   EXPECT_EQ(LireSuiviSite(partie), (SuiviSiteWeb{true, -1, 0}));
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -11,6 +11,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class VariablesFeuilleOrdreTest : public test::GameFixture {
  protected:
@@ -130,5 +131,6 @@ TEST_F(VariablesFeuilleOrdreTest, LiberateGivesAFreshObject) {
   EXPECT_EQ(&second, &Persistence::Instance());
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

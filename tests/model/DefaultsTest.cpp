@@ -16,6 +16,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::Remplir;
 
@@ -157,6 +158,7 @@ const std::pair<LigneDefaut, double> kCommunes[] = {
     {TN_LIGNE(AlerteSaisieIncompleteActive), 1},
     {TN_LIGNE(AlerteChargeProduitExceptionnelActive), 1},
 };
+#undef TN_LIGNE
 
 constexpr int kNbLignes = static_cast<int>(std::size(kLignes));
 
@@ -695,5 +697,6 @@ TEST(SourcesDesDefauts, WithoutABindingTheKeyIsTheTextAndTheClockGivesTheYear) {
   EXPECT_LT(AnneeDuJour(), 2200);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

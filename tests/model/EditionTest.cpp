@@ -3,6 +3,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 struct CasEdition {
   int code;
@@ -80,5 +81,6 @@ TEST(RVB, PutsRedInTheLowestByte) {
   EXPECT_EQ(BleuDe(RVB(213, 237, 175)), 175);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

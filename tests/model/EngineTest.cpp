@@ -18,6 +18,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class Moteur : public test::GameFixture {
  protected:
@@ -304,5 +305,6 @@ INSTANTIATE_TEST_SUITE_P(Graines, PartieVariee,
                                   (info.param.dividendesDecides ? "Decided" : "Expected");
                          });
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

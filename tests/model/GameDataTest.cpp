@@ -15,6 +15,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::Remplir;
 
@@ -295,5 +296,6 @@ TEST_F(GameData, EngineComputesNothingOutsideTheGameYears) {
   EXPECT_EQ(CAPITAL[0][0], 1000.f);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -11,6 +11,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 // The address of the item an entry binds, whatever its form.
 const void* Element(const ParametreJeu& p) {
@@ -144,5 +145,6 @@ TEST_F(ParametresJeuValeurs, ValuesAreStoredAsTheItemHoldsThem) {
   EXPECT_EQ(LireValeur(*TrouverParametre("NomSalarie")), 0.0);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

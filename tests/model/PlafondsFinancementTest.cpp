@@ -9,6 +9,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class PlafondsFinancement : public test::GameFixture {
  protected:
@@ -72,5 +73,6 @@ TEST_F(PlafondsFinancement, NoDividendLimitWhenTheManagersDoNotDecideItOrTheRati
   EXPECT_EQ(PlafonnerFinancement(DividendeSaisi, 2, 4, 9999.0f).valeur, 9999.0f);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

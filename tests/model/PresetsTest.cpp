@@ -10,6 +10,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 constexpr PresetCourbes kTousLesPresets[] = {PresetCourbes::Standard, PresetCourbes::Variante1,
                                              PresetCourbes::Variante2, PresetCourbes::Edition8,
@@ -127,5 +128,6 @@ TEST(Presets, DeltasConcernTheirEditionsAndVariants) {
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

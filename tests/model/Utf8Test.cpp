@@ -6,6 +6,7 @@
 
 namespace tn::utf8 {
 namespace {
+namespace TN_FICHIER {
 
 // "é" takes two bytes, "€" three, "𝄞" four.
 TEST(Utf8, CountsAndCutsOnCharacterBoundaries) {
@@ -41,5 +42,6 @@ TEST(Utf8, RefusesMalformedSequences) {
   EXPECT_TRUE(Valide(""));
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn::utf8

@@ -16,6 +16,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::Trace;
 
@@ -117,5 +118,6 @@ TEST_F(Contrat, StartsWhereItIsToldAndPrintsOneSheetAPage) {
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -13,6 +13,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 TEST(ControlesOrdre, EachNameOnce) {
   std::set<std::string_view> noms;
@@ -72,5 +73,6 @@ TEST(ControlesOrdre, EveryCaptionKeyHasATextInEachLanguage) {
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

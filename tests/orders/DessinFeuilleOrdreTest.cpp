@@ -26,6 +26,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::CanvasEnregistreur;
 using test::Trace;
@@ -747,5 +748,6 @@ TEST(HauteurLigneFeuille, OnePointFourTimesTheFontRoundedToTheUnit) {
   EXPECT_EQ(TaillePolicePourLigne(10, 600), 1);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

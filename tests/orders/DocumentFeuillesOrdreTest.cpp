@@ -21,6 +21,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::Trace;
 
@@ -114,5 +115,6 @@ TEST_F(DocumentFeuilles, FilledAndBlankSheetsAndAContractInAPdf) {
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

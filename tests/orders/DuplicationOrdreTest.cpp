@@ -19,6 +19,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class Duplication : public test::GameFixture {
  protected:
@@ -175,5 +176,6 @@ TEST_F(Duplication, ComputerOrdersBuyTheMachinesTheDemandNeeds) {
   EXPECT_EQ(ACHAT_CLA[0][a], 2.0f);  // 1 + 3.33 - 2, cut
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

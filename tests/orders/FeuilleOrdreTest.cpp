@@ -31,6 +31,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 // ------------------------------------------------------------------ reading and formatting
 
@@ -1116,5 +1117,6 @@ TEST_F(Feuille, VisitingEverySheetWithoutTypingChangesNoTableInEitherCurrency) {
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -30,6 +30,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class Oui final : public ConfirmationImport {
  public:
@@ -290,5 +291,6 @@ TEST_F(Import, SeveralFilesEndWithWhatEachBroughtIn) {
   EXPECT_TRUE(repondeur.bilans.empty());
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -11,6 +11,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class ChoixImpression : public test::GameFixture {
  protected:
@@ -157,5 +158,6 @@ TEST_F(ChoixImpression, TheResearchMaximumIsTheGamesBudgetWhenItSetsOne) {
   EXPECT_EQ(InvestissementRDMaximumAutorise(), 150.0f);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

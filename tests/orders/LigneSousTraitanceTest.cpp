@@ -23,6 +23,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class SousTraitance : public test::GameFixture {
  protected:
@@ -444,5 +445,6 @@ TEST_F(SousTraitance, ClosingAsksAboutAFieldThatDoesNotRead) {
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -14,6 +14,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class Exceptionnels : public test::GameFixture {
  protected:
@@ -74,5 +75,6 @@ TEST_F(Exceptionnels, TheFieldsShowTheAmountsGrantedBefore) {
   EXPECT_EQ(TexteProduitAnimateur(1, services.monnaies), "9");
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -14,6 +14,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class Parc : public test::GameFixture {
  protected:
@@ -84,5 +85,6 @@ TEST_F(Parc, FirstYearShowsTheInitialPark) {
   ASSERT_EQ(LignesParcMachines(0, services.monnaies).size(), 1u);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

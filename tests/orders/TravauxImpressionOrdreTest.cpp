@@ -25,6 +25,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class TravauxImpression : public test::GameFixture {
  protected:
@@ -293,5 +294,6 @@ TEST_F(TravauxImpression, AFilledSheetOfAComputedGameInAPdf) {
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

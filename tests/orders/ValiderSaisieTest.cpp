@@ -27,6 +27,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class Validation : public test::GameFixture {
  protected:
@@ -534,5 +535,6 @@ TEST_F(Validation, ANegativeValueIsRefusedInEveryFieldThatCannotHoldOne) {
   EXPECT_GT(essayes, 25);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

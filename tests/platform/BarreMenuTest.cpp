@@ -14,6 +14,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 TEST(BarreMenuALaPolice, GrowsABarTooLowForItsFontAndMovesTheWindowDown) {
   struct Cas {
@@ -43,5 +44,6 @@ TEST(BarreMenuALaPolice, GrowsABarTooLowForItsFontAndMovesTheWindowDown) {
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -14,6 +14,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class BoiteLue : public ::testing::Test {
  protected:
@@ -136,5 +137,6 @@ TEST(BoiteNonLue, AFieldNotGivenAsANumberBoxStaysAPlainEdit) {
   EXPECT_EQ(iface->valueInterface(), nullptr);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

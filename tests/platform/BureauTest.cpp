@@ -10,6 +10,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 TEST(PreparerBusSession, KeepsABusThatExistsAndDisablesTheLauncherOtherwise) {
   const QByteArray adresseAvant = qgetenv("DBUS_SESSION_BUS_ADDRESS");
@@ -51,5 +52,6 @@ TEST(PreparerBusSession, KeepsABusThatExistsAndDisablesTheLauncherOtherwise) {
   if (runtimeAvant.isEmpty()) qunsetenv("XDG_RUNTIME_DIR");
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

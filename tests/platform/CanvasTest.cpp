@@ -22,6 +22,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 QImage Page(int dpi) {
   QImage image(200, 200, QImage::Format_RGB32);
@@ -435,5 +436,6 @@ TEST(CanvasQt, LevelAndUprightLinesLightTheSamePixelsAsQtsOwnLine) {
       }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

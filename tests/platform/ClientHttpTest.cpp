@@ -16,6 +16,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::Corps;
 using test::Mode;
@@ -319,5 +320,6 @@ TEST(QuotedPrintable, EveryByteSurvivesAndNoLineExceeds76Characters) {
   EXPECT_EQ(EncoderQuotedPrintable(""), "");
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -15,6 +15,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 // The file dialogs write a file's size and date in the interface's language, whatever the
 // system's: a French program on an English desktop reads « 48,09 Kio », not « 48.09 KiB ».
@@ -71,5 +72,6 @@ TEST(ColonnesFichiersLangue, EveryFileDialogShowsThemInTheInterfacesLanguage) {
   EXPECT_EQ(QLocale(), QLocale::system());
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

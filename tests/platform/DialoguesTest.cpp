@@ -9,6 +9,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 TEST(Dialogs, RealBoxHasTheAskedButtonsDefaultWayOutAndIcon) {
   struct Cas {
@@ -152,5 +153,6 @@ TEST(Dialogs, FatalEndShowsItsMessageThenEndsWithAFailureStatus) {
   EXPECT_EQ(faux.demandes[0].icone, Icone::Aucune);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

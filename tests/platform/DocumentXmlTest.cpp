@@ -6,6 +6,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 TEST(DocumentXmlTest, ChildrenByPositionOrNameAndTheirTexts) {
   DocumentXml document;
@@ -42,5 +43,6 @@ TEST(DocumentXmlTest, MalformedInputIsToldWithThePlace) {
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -13,6 +13,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 TEST(Folders, ProgramFolderIsTheExecutablesUnlessATestSetsIt) {
   const std::string executable = QCoreApplication::applicationDirPath().toStdString() + "/";
@@ -103,5 +104,6 @@ TEST(DateTimeText, ShortDateThenTimeExceptAtExactMidnight) {
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

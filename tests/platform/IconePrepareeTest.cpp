@@ -18,6 +18,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 // The sizes drawn when the program is built, then sizes drawn from the SVG picture.
 constexpr int kTaillesPreparees[] = {16, 24};
@@ -86,5 +87,6 @@ TEST(IconePreparee, ServesTheSizesDrawnAtBuildTimeWithoutReadingItsPicture) {
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

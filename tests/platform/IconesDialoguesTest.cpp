@@ -39,6 +39,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 // Drawn at the size a list or a button asks for: a missing picture or icon engine shows here.
 bool Dessinee(const QIcon& icone) {
@@ -464,5 +465,6 @@ TEST(IconesDialogues, TabPageFramesLaidFromTheirSidesLookAsTheStyleDrawsThem) {
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -12,6 +12,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 QByteArray Jpeg(const QImage& image) {
   QByteArray octets;
@@ -116,5 +117,6 @@ TEST(ImageJpeg, PixelsGiveThePictureBackAndCutBytesNone) {
   EXPECT_TRUE(ImageDesPixels(autreMarque).isNull());
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

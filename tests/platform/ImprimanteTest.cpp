@@ -22,6 +22,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 QString TexteDuPdf(const QString& fichier) {
   QProcess pdftotext;
@@ -313,5 +314,6 @@ TEST(ImprimanteSansReponse, AFreshPrinterGivesUpOnASilentServerWithinSeconds) {
   AttendreFinInterrogations();
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

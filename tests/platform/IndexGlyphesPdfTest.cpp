@@ -23,6 +23,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 // The file of one of the Liberation faces the program depends on; empty where it is not installed.
 QByteArray FichierPolice(const char* nom) {
@@ -231,5 +232,6 @@ TEST_F(IndexGlyphes, LoadsTheFontsOwnOutlinesAtOnePixelPerUnitOnly) {
   FT_Done_Face(face);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

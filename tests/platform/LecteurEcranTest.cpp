@@ -25,6 +25,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 // Qt's messages on accessibility while it lives.
 class Messages {
@@ -183,5 +184,6 @@ TEST(LecteurEcran, OnlyTheFocusProxyHoldingTheKeyboardSaysItHasIt) {
   EXPECT_EQ(QAccessible::queryAccessibleInterface(onglets)->role(), QAccessible::Client);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -13,6 +13,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 TexteDessine T(int x, int y, std::string texte, int hauteur = 12) {
   return {{x, y, x + 6 * static_cast<int>(texte.size()), y + hauteur}, std::move(texte)};
@@ -75,5 +76,6 @@ TEST(CanvasLecteur, KeepsTheTextsItDoesNotDraw) {
   EXPECT_EQ(lignes[0].texte, "Bilan; Total");
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -14,6 +14,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 // The preparation waits for the window's first paint, whatever the messages handled before it: a
 // start that ran it earlier would hold the main window's first paint back.
@@ -115,5 +116,6 @@ TEST(PreparationFenetres, StopsAtItsEnd) {
   EXPECT_EQ(tranches, 3);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -21,6 +21,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 bool Charge(const std::string& bibliotheque) {
   void* ouverte = dlopen(bibliotheque.c_str(), RTLD_LAZY | RTLD_NOLOAD);
@@ -67,5 +68,6 @@ TEST(CheminModuleSon, BesideTheProgramElseFromTheExecutablesFolder) {
             (programme + QStringLiteral("/libtarnelio_son.so")).toStdString());
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -15,6 +15,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class VerrouFichierTest : public ::testing::Test {
  protected:
@@ -137,5 +138,6 @@ TEST_F(VerrouFichierTest, AFolderWhereNoMarkCanBeWrittenRefusesNoOne) {
   QFile::setPermissions(dossier.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

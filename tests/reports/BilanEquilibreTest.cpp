@@ -25,6 +25,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::Trace;
 
@@ -188,5 +189,6 @@ TEST_F(BilanEquilibre, TheSimplifiedReportCountsTheExceptionalDebtResource) {
             (std::vector<double>{10000, -300, 700}));
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

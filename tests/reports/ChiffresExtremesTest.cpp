@@ -29,6 +29,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::Trace;
 
@@ -132,5 +133,6 @@ TEST_F(ChiffresExtremes, AGapBeyondRoundingIsNotCalledARounding) {
   EXPECT_TRUE(grands.arrondi) << grands.ecart;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

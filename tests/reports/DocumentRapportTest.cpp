@@ -25,6 +25,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::Trace;
 
@@ -217,5 +218,6 @@ TEST_F(DocumentRapportTest, CommercialAndForecastsOfTenFirmsWithLongNamesPrinted
                                               ValiditeResultatPrevisionnel[0][5])));
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -38,6 +38,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 // A price of 37 and an amount of 4321 held in the reference currency, shown in a display currency
 // worth `taux` of it in the unit `unite` (1 units, 3 thousands); no rate: the reference itself.
@@ -286,5 +287,6 @@ TEST_F(EcritureMonnaies, EnglishPagesWriteEnglishTypography) {
   EXPECT_NE(TitreDocumentSimplifie(1).find("firm No. 2: Sud"), std::string::npos);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -14,6 +14,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::Trace;
 
@@ -312,5 +313,6 @@ TEST_F(CompteResultatEnColonne, ExceptionalItemsOfOneRankShareARowAndNonPositive
   EXPECT_EQ(t.produits, 450);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -12,6 +12,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::Trace;
 
@@ -174,5 +175,6 @@ TEST_F(EtatsFinanciersEnLigne, OperatingOptionOnlyAsksTwoMoreLinesOfThePage) {
   EXPECT_FALSE(ADessine(Msg("Rapports_ResultatExploitation_benefice")));
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -9,6 +9,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class EtudesMarche : public test::RapportFixture {
  protected:
@@ -204,5 +205,6 @@ TEST_F(EtudesMarche, MotivationShowsAThousandTimesEachWeightOfTheYearShown) {
   EXPECT_EQ(Rangee(12).front(), Msg("Rapport_EtudeMarche_motivation_total_des_reponses_superieur_500") + ".");
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -17,6 +17,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class ExplicationsTest : public test::GameFixture {
  protected:
@@ -153,5 +154,6 @@ TEST_F(ExplicationsTest, TreasuryAmountsFollowTheDisplayCurrencyScoresDoNot) {
   EXPECT_EQ(t.caScore, "80\u202f%");
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

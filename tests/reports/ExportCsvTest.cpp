@@ -32,6 +32,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 namespace fs = std::filesystem;
 using Lignes = std::vector<std::vector<std::string>>;
@@ -653,5 +654,6 @@ TEST_F(ExportFichiersTest, ComputedGameReadBack) {
   EXPECT_EQ(l[NombreEntreprises + 3][0], TexteGeneral(PONDPXA[AnneeCourante], ','));
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -22,6 +22,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class FenetreRapportsTest : public test::GameFixture {
  protected:
@@ -288,5 +289,6 @@ TEST_F(FenetreRapportsTest, PrinterRefusingPortraitWritesOneErrorLineAndNothingE
   EXPECT_TRUE(dialogues.demandes.empty()) << "the user sees nothing";
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -12,6 +12,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 TEST(TexteGeneral, FifteenSignificantDigitsWithTheGivenSeparator) {
   struct Cas {
@@ -92,5 +93,6 @@ TEST(RapportTextes, WholeNumbersAndCutTexts) {
   EXPECT_EQ(Rapport::TronquerTexte(canvas, "W", 2), "W");
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

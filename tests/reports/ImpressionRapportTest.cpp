@@ -30,6 +30,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::Trace;
 
@@ -509,5 +510,6 @@ TEST_F(ImpressionRapport, TheLastYearPrintsNoSheetAndARefusedJobStopsTheChoice) 
   for (const auto& d : dialogues.demandes) EXPECT_NE(d.texte, Msg("Rapports_EnvoyeImprimante"));
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -32,6 +32,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::Trace;
 
@@ -292,5 +293,6 @@ TEST_F(LibellesExceptionnels, PastedCharactersAreCutAlikeInThePreviewAndThePdf) 
   canvas.mesure = nullptr;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -10,6 +10,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class NotesCommerciales : public test::GameFixture {
  protected:
@@ -251,5 +252,6 @@ TEST_F(NotesCommerciales, FamiliesComeInOrder) {
   EXPECT_EQ(besoins, (std::vector<int>{3, 3, 3, 1, 1, 2}));
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -23,6 +23,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::Trace;
 
@@ -442,5 +443,6 @@ TEST_F(RapportSimplifie, PrintedToPdfTheHeaderComesBackOnEveryPage) {
   EXPECT_TRUE(tout.contains(QString::fromStdString(Msg("Rapports_RAPPORTCONJONCTURE"))));
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -9,6 +9,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::Trace;
 
@@ -153,5 +154,6 @@ TEST(UnitesImpression, EightPointsOnAPageOf600UnitsAnInch) {
   EXPECT_EQ(rapport.NumeroPage, 1);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -15,6 +15,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::Trace;
 
@@ -344,5 +345,6 @@ TEST_F(SectionCommerciale, ANoteWiderThanTheSectionFlowsAsOneFullParagraph) {
   EXPECT_EQ(dessines, attendus);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -19,6 +19,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class SectionComptable : public test::RapportFixture {
  protected:
@@ -165,5 +166,6 @@ TEST(SectionComptableMoteur, ComputedStatementsBalanceForEveryFirmAndYear) {
   test::RemettreEtatDemarrage();
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

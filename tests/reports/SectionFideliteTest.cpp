@@ -9,6 +9,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::Trace;
 
@@ -124,5 +125,6 @@ TEST_F(SectionFidelite, ABlockThatDoesNotFitGoesToTheNextPage) {
   EXPECT_EQ(Rangee(66).front(), "Beta");
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -28,6 +28,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::Trace;
 
@@ -399,5 +400,6 @@ TEST_F(SectionFinanciere, ComputedFirmsStatementsAndFinancialReportPrintedToPdfI
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -9,6 +9,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::Trace;
 
@@ -168,5 +169,6 @@ TEST_F(SectionPrevisions, TheMotivationStudyAloneNeedsRoomForTheProductsSold) {
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

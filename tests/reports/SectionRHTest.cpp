@@ -25,6 +25,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::Trace;
 
@@ -446,5 +447,6 @@ TEST_F(SectionRH, ComputedGamePrintedToPdf) {
     EXPECT_TRUE(tout.contains(QString::fromStdString(attendu))) << attendu << " in " << tout.toStdString();
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

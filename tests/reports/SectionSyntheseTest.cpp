@@ -10,6 +10,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class SectionSynthese : public test::RapportFixture {
  protected:
@@ -151,5 +152,6 @@ TEST_F(SectionSynthese, DisplayCurrencyChangesTheAmountsNotTheScores) {
   EXPECT_NE(Phrases()[1].find(" 100 "), std::string::npos);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

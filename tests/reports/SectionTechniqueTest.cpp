@@ -18,6 +18,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::Trace;
 
@@ -298,5 +299,6 @@ TEST_F(SectionTechnique, ComputedGamePrintedToPdf) {
     EXPECT_TRUE(tout.contains(QString::fromStdString(attendu))) << attendu << " in " << tout.toStdString();
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

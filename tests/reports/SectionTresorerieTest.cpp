@@ -8,6 +8,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class SectionTresorerie : public test::RapportFixture {
  protected:
@@ -58,5 +59,6 @@ TEST_F(SectionTresorerie, LastYearsTreasuryIsSignedAndAmountsAreConverted) {
   EXPECT_EQ(Rangee(8)[1], "0");
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

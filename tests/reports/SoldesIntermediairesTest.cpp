@@ -8,6 +8,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class SoldesIntermediairesTest : public test::RapportFixture {
  protected:
@@ -74,5 +75,6 @@ TEST_F(SoldesIntermediairesTest, KeptWholeOnThePreviewPage) {
   EXPECT_EQ(Dessiner(53, true), 59);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

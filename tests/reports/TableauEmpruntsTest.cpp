@@ -9,6 +9,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class TableauEmprunts : public test::RapportFixture {
  protected:
@@ -85,5 +86,6 @@ TEST_F(TableauEmprunts, AmountsFollowTheDisplayCurrency) {
   EXPECT_EQ(Rangee(4), (Ligne{Prevision(2026), "400 000", "200 000", "200 000", "40 000"}));
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

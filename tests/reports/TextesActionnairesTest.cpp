@@ -11,6 +11,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using TextesActionnaires = test::RapportFixture;
 
@@ -99,5 +100,6 @@ TEST_F(TextesActionnaires, ExceptionalItemsAddUpWhateverTheirSigns) {
   EXPECT_EQ(Rapport::SommeChargesExceptionnelles(0, 2), 0);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

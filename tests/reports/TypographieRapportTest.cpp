@@ -20,6 +20,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::Trace;
 
@@ -85,5 +86,6 @@ TEST_F(TypographieRapport, EveryPageOfAFrenchReportIsSetByTheBook) {
   EXPECT_GT(deuxPoints, 20);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

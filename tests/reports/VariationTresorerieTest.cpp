@@ -14,6 +14,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class VariationTresorerie : public test::RapportFixture {
  protected:
@@ -173,5 +174,6 @@ TEST(VariationTresorerieMoteur, MovementsLeadFromBalanceToBalanceInAComputedGame
   test::RemettreEtatDemarrage();
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -23,6 +23,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class BoiteNombreTest : public ::testing::Test {
  protected:
@@ -375,5 +376,6 @@ TEST_F(BoiteNombreTest, OneSeparatorAndASeparatorTypedIntoTheZeroFollowsIt) {
   EXPECT_EQ(Bulle(), Msg("ChampEntier_SecondSeparateur"));
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

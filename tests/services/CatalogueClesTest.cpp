@@ -22,6 +22,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 namespace fs = std::filesystem;
 
@@ -234,5 +235,6 @@ TEST(CatalogueCles, ProgramLanguageFilesGiveEveryKey) {
   EXPECT_TRUE(boites.empty()) << boites.front();
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

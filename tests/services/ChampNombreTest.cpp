@@ -8,6 +8,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 TEST(ChampNombre, ReadsZeroAndLargeNumbersThatOnlyARateRefuses) {
   EXPECT_EQ(LireNombre("0"), 0.0);
@@ -68,5 +69,6 @@ TEST(ChampNombre, AFieldTakesOneSeparatorShownAsTheInterfaceOne) {
   EXPECT_EQ(FiltrerSaisieNombre(U'0', "3,1", ','), '0');
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -16,6 +16,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class ChangementLangue : public ::testing::Test {
  protected:
@@ -91,5 +92,6 @@ TEST_F(ChangementLangue, TheKeptLanguageIsLoadedAtStartUpWithoutBeingWrittenAgai
   EXPECT_EQ(LangueGardee(), "01");
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -30,6 +30,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 TEST(CurrencyRateField, ReadsEitherSeparatorAndRefusesWhatWouldStoreNoRate) {
   struct Cas {
@@ -572,5 +573,6 @@ TEST_F(CurrencyDialogs, DeletionAsksFirstAndSelectsTheEntryThatTookItsPlace) {
   EXPECT_EQ(question.parDefaut, Reponse::Non);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -18,6 +18,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::DocumentBlocs;
 using test::ImprimanteEnregistreuse;
@@ -289,5 +290,6 @@ TEST(ImprimerDocument, RecordingPrinterAndPdfFileBreakAtTheSameLines) {
   Printer().SetOrientation(OrientationPage::Portrait);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

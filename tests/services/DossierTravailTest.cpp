@@ -11,6 +11,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class WorkingFolder : public test::GameFixture {
  protected:
@@ -42,5 +43,6 @@ TEST_F(WorkingFolder, FailureToCreateItIsIgnored) {
   EXPECT_FALSE(QDir(QString::fromStdString(DossierDocuments() + "STN")).exists());
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

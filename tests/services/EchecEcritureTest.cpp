@@ -33,6 +33,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 namespace fs = std::filesystem;
 
@@ -299,11 +300,13 @@ TEST(EchecEcriture, EachCauseHasItsOwnWords) {
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 // The rule of every writer is what the user running the program may write, asked of the system
 // (never the owner's mark alone): the save, the CSV export and the PDF printout alike. A folder
@@ -405,5 +408,6 @@ TEST_F(DroitsDesEcrivains, EveryWriterMeetsTheRightsOfTheUserRunningIt) {
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

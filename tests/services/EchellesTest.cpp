@@ -9,6 +9,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 TEST(ValeurExtreme, FindsTheLargestAndTheSmallestOfTheStretchOnly) {
   const float serie[] = {9.0f, 3.0f, -2.0f, 7.0f, 5.0f, -8.0f};
@@ -128,5 +129,6 @@ TEST(CalculerEchelles, AnOffsetOfMinusTwoPointSevenIsStoredAsMinusTwo) {
   EXPECT_EQ(decalageY, 5);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -11,6 +11,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 // A catalogue with the manager's texts and a manager as the main window sets it up.
 class CurrencyManager : public ::testing::Test {
@@ -278,5 +279,6 @@ TEST_F(CurrencyManager, TheFileReadBackGivesTheSameManager) {
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -20,6 +20,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 // The program's language files, behind a reference table that also holds slots not to be listed.
 class LanguageDialog : public ::testing::Test {
@@ -212,5 +213,6 @@ TEST_F(LanguageDialog, NoLanguageToOfferEndsTheProgramAsAFailure) {
   EXPECT_EQ(dialogues.demandes[0].titre, "Erreur fatale.");
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -8,6 +8,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 TEST(Brouillage, EveryByteComesBackAndLineBreaksNeverAppear) {
   std::set<int> images;
@@ -92,5 +93,6 @@ TEST(AnalyseLigne, AllBlankExactlyWhenTrimmingLeavesNothing) {
   EXPECT_TRUE(ToutBlanc(std::string_view("\0 \x7f", 3)));
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

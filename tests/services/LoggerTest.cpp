@@ -16,6 +16,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using Horloge = std::chrono::system_clock;
 
@@ -144,5 +145,6 @@ TEST_F(LoggerFixture, UnwritableFolderGivesOneMessageAndTheRunGoesOn) {
   EXPECT_FALSE(QFile::exists(QString::fromStdString(CheminLog())));
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

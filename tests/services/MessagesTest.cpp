@@ -15,6 +15,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 namespace fs = std::filesystem;
 
@@ -384,5 +385,6 @@ TEST(LibelleSansDeuxPoints, DropsTheCaptionsOwnColonAndItsBlanks) {
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

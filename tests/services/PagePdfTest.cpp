@@ -26,6 +26,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::MotsDuPdf;
 using Mot = test::MotPdf;
@@ -308,5 +309,6 @@ TEST_F(PagePdf, PagesAreDeflatedAtThePdfLevelAndNothingElse) {
   EXPECT_EQ(niveauZlib(qCompress(QByteArray(1000, 'a')).mid(4)), 0x9C);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

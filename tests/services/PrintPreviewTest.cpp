@@ -17,6 +17,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class PrintPreviewTest : public ::testing::Test {
  protected:
@@ -213,5 +214,6 @@ TEST_F(PrintPreviewTest, LandscapeDocumentIsLaidOutOnTheWidePageWhateverThePrint
   EXPECT_GT(fenetre.Preview->width(), fenetre.Preview->height());
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

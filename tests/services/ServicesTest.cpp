@@ -16,6 +16,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class ServicesPartie : public ::testing::Test {
  protected:
@@ -101,5 +102,6 @@ TEST(ServicesNeutres, WithoutTheRunsServicesAmountsShowAsHeldAndKeysAsMissing) {
   EXPECT_EQ(Msg("Retour"), "!msg!!Retour!!!");
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -12,6 +12,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::Trace;
 
@@ -81,5 +82,6 @@ TEST(SortieBandesDessous, AnAbandonedJobLaysNothingMore) {
   EXPECT_TRUE(imprimante.pages.empty() || imprimante.pages[0].traces.empty());
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

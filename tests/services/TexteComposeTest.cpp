@@ -7,6 +7,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 TEST(Composer, PlaceholdersTakeTheValuesInOrder) {
   struct Cas {
@@ -43,5 +44,6 @@ TEST(Composer, PlaceholderListIgnoresPercentSigns) {
   EXPECT_TRUE(Emplacements("Aucun").empty());
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

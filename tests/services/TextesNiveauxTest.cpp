@@ -11,6 +11,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 // Every text of the catalogue is its key behind a mark, so a test sees which key was asked.
 class TextesNiveauxTest : public ::testing::Test {
@@ -58,5 +59,6 @@ TEST(TextesNiveauxLangues, FollowTheLanguageChange) {
   EXPECT_EQ(TexteImage(-3), "Tarnished (stock destroyed)");
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -23,6 +23,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 void EcrireFichier(const std::string& chemin, const std::string& contenu) {
   QFile fichier(QString::fromStdString(chemin));
@@ -202,5 +203,6 @@ TEST_F(Registry, WithoutDocumentsFolderTheFileIsInTheCurrentFolderAndNoLogIsNeed
   EXPECT_EQ(test::LireOctets(courant.path().toStdString() + "/reg.tn"), "Langue\r\n02\r\n");
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -22,6 +22,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::CanvasEnregistreur;
 using test::Trace;
@@ -427,5 +428,6 @@ TEST_F(ToolboxDessin, ClosingWithNoBandOpenDrawsNoLeftEdge) {
   EXPECT_EQ(lignes[21].points, (std::vector<Point>{{680, 500}, {680, 60}}));
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -21,6 +21,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 namespace fs = std::filesystem;
 
@@ -124,5 +125,6 @@ TEST(Typographie, EnglishTextsAreLoadedAsTyped) {
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

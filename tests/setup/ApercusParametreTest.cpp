@@ -11,6 +11,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class ApercusParametreTest : public test::JeuEnFrancais {
  protected:
@@ -60,5 +61,6 @@ TEST_F(ApercusParametreTest, ARefreshShowsTheGamesCurrentValues) {
   EXPECT_EQ(A(Apercu::ProduitB).valeurs[1][2], 0.4f);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

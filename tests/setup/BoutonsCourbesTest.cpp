@@ -21,6 +21,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::CanvasEnregistreur;
 using test::Trace;
@@ -278,5 +279,6 @@ TEST_F(BoutonsCourbesTest, AClimateRaiseBeyondTheWageWeightIsRefused) {
   EXPECT_NEAR(PONDCLIMATBAISSESAL[3], 0.25f, 1e-6f);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

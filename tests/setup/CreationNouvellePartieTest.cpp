@@ -19,6 +19,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class CreationNouvellePartie : public test::NouvellePartieFixture {
  protected:
@@ -222,5 +223,6 @@ TEST_F(CreationNouvellePartie, TakesTheWebBranchOnlyForAWebGame) {
   EXPECT_EQ(NouvellePartieCreee, 1);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

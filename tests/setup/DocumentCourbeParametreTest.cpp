@@ -28,6 +28,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 constexpr int kLargeur = 764;
 constexpr int kHauteur = 539;
@@ -160,5 +161,6 @@ TEST_F(DocumentCourbeParametreTest, ValuesAndNamesStandClearOfEverythingElseOnPa
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -15,6 +15,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class EditionCourbeTest : public test::JeuEnFrancais {
  protected:
@@ -184,5 +185,6 @@ TEST_F(EditionCourbeTest, TheLeastWindowLeavesAPlotOf380By42) {
   EXPECT_EQ(edition.SourisEnfoncee(z.gauche + 4, z.haut + 4), Curseur::Main);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -18,6 +18,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 // A decision that tells every firm and year apart.
 float Code(int e, int a) {
@@ -218,5 +219,6 @@ TEST_F(InitialiserPartieTest, LeavesNoScenarioHeaderInTheNewGame) {
   EXPECT_FALSE(p.scenarioAvecToutesLesEntreprises);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -13,6 +13,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 // A name typed without the extension is the game's whole name, ".STN" to be added, as the save
 // dialogs of desktop programs add theirs.
@@ -98,5 +99,6 @@ TEST_F(ListesDossiers, ListsTheSavedGamesAndTheSubFoldersOfAFolder) {
   EXPECT_EQ(ListerSousDossiers(DossierParties()), (std::vector<std::string>{"Classe"}));
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -18,6 +18,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class NouvellePartieTest : public test::NouvellePartieFixture {
  protected:
@@ -232,5 +233,6 @@ TEST_F(NouvellePartieTest, ReadsTheDialogsListsAsTexts) {
   EXPECT_TRUE(std::filesystem::exists(DossierParties() + "a.STN"));
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -30,6 +30,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::CanvasEnregistreur;
 using test::Trace;
@@ -649,5 +650,6 @@ TEST_F(PagesParametreTest, EightPagesInOnePdfShowTheirTitlesAtTheSamePlacesAt96A
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -15,6 +15,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 // A game of `n` firms with the colours and styles of a new game.
 class Personnalisation : public test::GameFixture {
@@ -219,5 +220,6 @@ TEST_F(Personnalisation, ANameIsCutAtItsCapacityWhenItReachesTheGameData) {
   EXPECT_EQ(NomEntreprise[0], std::string(CAPACITE_NOM_ENTREPRISE, 'n'));
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -17,6 +17,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class ParametrageWebTest : public test::GameFixture {
  protected:
@@ -109,5 +110,6 @@ TEST_F(ParametrageWebTest, FoldingTwiceGivesBackTheSameHeight) {
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -24,6 +24,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class ParametreTest : public test::JeuEnFrancais {
  protected:
@@ -669,5 +670,6 @@ TEST(ControlesParametreTest, EveryValueControlNamesAGameParameter) {
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

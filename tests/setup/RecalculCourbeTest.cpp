@@ -12,6 +12,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class RecalculCourbeTest : public test::JeuEnFrancais {
  protected:
@@ -51,5 +52,6 @@ TEST_F(RecalculCourbeTest, OkRecomputesTheGameAsIfPlayedWithTheNewCurve) {
   EXPECT_EQ(Jouer(), apres) << "the same results as the game played again with the new curve";
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

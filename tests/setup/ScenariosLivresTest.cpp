@@ -17,6 +17,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 namespace fs = std::filesystem;
 
@@ -122,5 +123,6 @@ TEST_F(ScenariosLivres, EachLanguageListsTheSampleInItsOwnLanguageFirst) {
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -6,6 +6,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::CanvasEnregistreur;
 using test::Trace;
@@ -115,5 +116,6 @@ TEST(StylePanel, NoCaptionIsEverDrawn) {
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -38,6 +38,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 namespace fs = std::filesystem;
 
@@ -453,5 +454,6 @@ TEST_F(ChargementRefuse, ANameTypedWithoutItsExtensionOpensTheGamesFile) {
     EXPECT_EQ(demande.texte.rfind(Msg("Monnaie_PartieAutreMonnaie").substr(0, 20), 0), 0u) << demande.texte;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

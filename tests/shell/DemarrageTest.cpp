@@ -25,6 +25,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class DemarrageTest : public test::GameFixture {
  protected:
@@ -289,5 +290,6 @@ TEST_F(DemarrageTest, EndOfTheRunReleasesTheServices) {
   EXPECT_EQ(std::filesystem::file_size(CheminUtf8(chemin)), taille);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

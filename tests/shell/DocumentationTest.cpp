@@ -16,6 +16,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 TEST(Documentation, ScenarioCaptionsTakeTheNameBetweenItsLastHashAndItsLastDot) {
   EXPECT_EQ(LegendeDocumentScenario("Notice[P]#Fiche_eleve.pdf"), "    Fiche eleve");
@@ -172,5 +173,6 @@ TEST(Documentation, AnEnglishSessionOpensTheEnglishVersionWhenThereIsOne) {
   DefinirOuvreurBureau({});
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

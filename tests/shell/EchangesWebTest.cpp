@@ -14,6 +14,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class EchangesWebTest : public test::PartieWebDeTest {};
 
@@ -380,5 +381,6 @@ TEST_F(EchangesWebTest, AGameLoadedOnAnEarlierYearOpensOnTheServersTurnAndSavesO
   EXPECT_FALSE(menu.actions.anneeSuivante);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -28,6 +28,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 QByteArray Contenu(const std::string& chemin) {
   QFile f(QString::fromStdString(chemin));
@@ -345,5 +346,6 @@ TEST_F(EcriturePartieTest, TheFileThisCopyLastWroteIsWrittenAgainWithoutAQuestio
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

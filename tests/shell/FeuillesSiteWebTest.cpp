@@ -18,6 +18,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class FeuillesSiteWebTest;
 
@@ -133,5 +134,6 @@ INSTANTIATE_TEST_SUITE_P(
                                      {}}),
     [](const ::testing::TestParamInfo<CasFeuilleSite>& info) { return std::string(info.param.nom); });
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

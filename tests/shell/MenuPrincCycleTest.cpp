@@ -31,6 +31,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class CycleAnnee : public test::GameFixture {
  protected:
@@ -790,5 +791,6 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, ScenarioLivre,
                          ::testing::Values("Tarnelio#Premiers_pas.STNScenario",
                                            "Tarnelio#First_steps.STNScenario"));
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

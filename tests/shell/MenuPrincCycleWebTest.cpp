@@ -16,6 +16,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 // Where the game stands when the command is given; the game is written and opened as the title
 // screen opens it.
@@ -355,5 +356,6 @@ TEST_F(MenuPrincCycleWebTest, TheLastYearsLockAnnouncesNoNextTurn) {
   EXPECT_FALSE(menu.actions.cadreAnneeSuivante);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -19,6 +19,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::GameFixture;
 
@@ -314,5 +315,6 @@ TEST(MenuPrincEcran, TheLargestScalingOfferedStillLeavesTheMainWindowItsRoom) {
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

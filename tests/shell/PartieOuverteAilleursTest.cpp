@@ -30,6 +30,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class PartieOuverteAilleurs : public test::GameFixture {
  protected:
@@ -267,5 +268,6 @@ TEST_F(PartieOuverteAilleurs, ANameTooLongForTheLockIsRefusedBySaveAsAndAGameWit
   EXPECT_EQ(boites.demandes[0].texte.find('\n'), std::string::npos) << "one line";
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -17,6 +17,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::ReponseWeb;
 
@@ -327,5 +328,6 @@ TEST_F(PartieWebBoutEnBoutTest, ANewWebGameWithoutHistoryLocksItsFirstTurn) {
   EXPECT_EQ(Boites()[0].texte, Msg("EcranPrincipal_OrdresValides"));
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -13,6 +13,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::CanvasEnregistreur;
 using test::Trace;
@@ -154,5 +155,6 @@ TEST_F(ProgressPanelTest, NothingForAGameWithoutYears) {
   EXPECT_TRUE(canvas.traces.empty());
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

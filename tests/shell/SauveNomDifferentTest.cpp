@@ -19,6 +19,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 struct CasNom {
   const char* saisi;
@@ -123,5 +124,6 @@ TEST_F(DialogueSauveNom, AGameFileInAnyCaseOfItsExtensionIsAskedAboutAndNoLeaves
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -18,6 +18,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 namespace fs = std::filesystem;
 
@@ -145,5 +146,6 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(info.param.nom);
     });
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

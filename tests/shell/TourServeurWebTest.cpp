@@ -19,6 +19,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::ReponseWeb;
 
@@ -392,5 +393,6 @@ INSTANTIATE_TEST_SUITE_P(
                                           false, "EcranPrincipal_SauvegardeLocale_SaisieEnCours"}),
     [](const ::testing::TestParamInfo<CasSauvegardeLocale>& info) { return std::string(info.param.nom); });
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -27,6 +27,7 @@
 
 namespace tn::docgen {
 namespace {
+namespace TN_FICHIER {
 
 class Captures : public test::NouvellePartieFixture {
  protected:
@@ -182,5 +183,6 @@ TEST_F(Captures, ThePicturesShowTheWindowsAsTheAnimatorMeetsThem) {
   EXPECT_TRUE(vu);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn::docgen

@@ -7,6 +7,7 @@
 
 namespace tn::docgen {
 namespace {
+namespace TN_FICHIER {
 
 TEST(Typographie, BindsPunctuationAndQuotesToTheirWords) {
   struct Cas {
@@ -37,5 +38,6 @@ TEST(Typographie, ElidesDeBeforeAVowel) {
   EXPECT_EQ(De("Hachette"), "de Hachette");
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn::docgen

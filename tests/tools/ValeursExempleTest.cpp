@@ -32,6 +32,7 @@
 
 namespace tn::docgen {
 namespace {
+namespace TN_FICHIER {
 
 namespace fs = std::filesystem;
 
@@ -606,5 +607,6 @@ TEST(DocumentsInstalles, HoldEveryHeadingOfTheirSourcesInOrder) {
   EXPECT_GE(lus, 14);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn::docgen

@@ -13,6 +13,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class CatalogueCriteresTest : public test::GameFixture {};
 
@@ -103,5 +104,6 @@ TEST_F(CatalogueCriteresTest, ANodeUnderAHeadingGivesItsEntry) {
   EXPECT_EQ(c.EntreeDuNoeud(0, -1), -1) << "a heading itself";
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

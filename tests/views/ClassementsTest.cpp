@@ -16,6 +16,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::kCA;
 using test::kResultat;
@@ -318,5 +319,6 @@ TEST(DisposerControles, AtTheLeastSizeTheBoxScrolls) {
   EXPECT_EQ(d.hauteurGraphique, 213);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

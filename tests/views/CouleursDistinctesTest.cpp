@@ -15,6 +15,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 // Worked pairs of the CIEDE2000 formula's published test data (Sharma, Wu and Dalal, 2005).
 struct PaireLab {
@@ -221,5 +222,6 @@ TEST(StyleRempli, AMarkGivesAHatchOtherThanTheSums) {
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

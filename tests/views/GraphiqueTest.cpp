@@ -42,6 +42,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::CanvasEnregistreur;
 using test::Trace;
@@ -2251,5 +2252,6 @@ TEST_F(DixEntreprisesTest, EveryPairOfFirmsIsToldApartOnEveryChartKind) {
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

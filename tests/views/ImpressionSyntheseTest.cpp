@@ -27,6 +27,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::Trace;
 
@@ -371,5 +372,6 @@ TEST_F(ImpressionSyntheseTest, TenFirmsPrintedToPdfGiveTwoPagesWithEveryTable) {
   EXPECT_EQ(tout.count(QString::fromStdString(Msg("Synthese_Moyenne"))), 5) << tout.toStdString();
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

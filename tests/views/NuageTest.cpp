@@ -34,6 +34,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::CanvasEnregistreur;
 using test::Trace;
@@ -634,5 +635,6 @@ TEST_F(ImpressionNuageTest, AFailedJobIsClosedPutsTheFactorsBackAndSaysSo) {
   EXPECT_EQ(enPanne.abandons, 1);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

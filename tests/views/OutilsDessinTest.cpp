@@ -13,6 +13,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 Boite BoitePoint(double x, double y) {
   return {x, y, x, y};
@@ -101,5 +102,6 @@ TEST(PlaceurEtiquettes, APlacedLabelIsInTheWayOfTheNextAndAFrameBoundsThem) {
   EXPECT_TRUE(placeur.Placer({Etiquette(10, 10)}, -1).has_value());
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -31,6 +31,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::CanvasEnregistreur;
 using test::Trace;
@@ -533,5 +534,6 @@ TEST_F(PageClassementsTest, RealPrinterWritesTheHeadingAndEveryFirmToPdf) {
   for (int i = 1; i <= 4; ++i) EXPECT_TRUE(texte.contains(QStringLiteral("Firme%1").arg(i))) << i;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -26,6 +26,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 namespace fs = std::filesystem;
 
@@ -341,5 +342,6 @@ TEST_F(ProfilsClassementTest, FilesNeverMoveTheWorkingDirectory) {
   EXPECT_EQ(fs::current_path(), avant);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -14,6 +14,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 enum class Forme { General, UneDecimale, Entier };
 
@@ -260,5 +261,6 @@ TEST(PlacesSynthese, RowsAverageAndFramesFollowTheNumberOfFirms) {
   EXPECT_EQ(ControlesSynthese(0), 0);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -24,6 +24,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::kCA;
 constexpr int kStocks = 15;  // criterion numbers of the catalogue
@@ -276,5 +277,6 @@ TEST_F(TableauCritereTest, PrintingTellsWhetherThePageWasSent) {
   EXPECT_EQ(dialogues.demandes[0].icone, Icone::Erreur);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -17,6 +17,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::CookieSession;
 
@@ -244,5 +245,6 @@ TEST_F(CommandesWebTest, ASaveThatFailsNamesTheFileOnDiskAndTheCauseTheSystemGav
   fs::remove_all(dossier.parent_path());
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -31,6 +31,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 constexpr const char* PAGE_CONNEXION = "app-connexion.php5";
 
@@ -237,5 +238,6 @@ TEST_F(CreationPartieWebFichierTest, NothingIsSentForAFileThatCannotBeWrittenOrC
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

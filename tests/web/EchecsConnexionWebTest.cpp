@@ -6,6 +6,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::CookieSession;
 
@@ -100,5 +101,6 @@ TEST_F(EchecsConnexionWebTest, TheStateQueryOfAnOpeningShowsOneMessageAndLogsThe
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -39,6 +39,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 // What became of a number: kept as `valeur`, refused as unreadable in one of three ways, or read
 // and refused by the order form's bounds.
@@ -335,5 +336,6 @@ TEST_F(NombreEquipeDeuxVoies, EachTextHasTheSameOutcomeFromAFileAndFromTheSite) 
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

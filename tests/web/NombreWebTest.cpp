@@ -10,6 +10,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 void VerifierFormats() {
   struct Cas {
@@ -56,5 +57,6 @@ TEST(NombreWebTest, TheSameUnderALocaleWithADecimalComma) {
   std::setlocale(LC_ALL, ancienne.c_str());
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -9,6 +9,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::Corps;
 using test::Statut;
@@ -206,5 +207,6 @@ TEST_F(PartieWebReseauTest, AnExpiredLogInOnTheStateQueryIsRenewed) {
   EXPECT_EQ(Requetes("app-info-etat-partie.php5").size(), 2u);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -8,6 +8,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::CookieSession;
 
@@ -425,5 +426,6 @@ TEST_F(EtatPartieTest, ALocalGameIsAskedAsMinusOne) {
   EXPECT_EQ(script.requetes.at(1).url, "https://service.test/tn-web/app-info-etat-partie.php5?idPartie=-1");
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -4,6 +4,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::CookieSession;
 
@@ -161,5 +162,6 @@ TEST_F(TestConnexionTest, AnOtherFailureIsNotRetried) {
   EXPECT_TRUE(module->connecte);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -6,6 +6,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::Corps;
 using test::Statut;
@@ -75,5 +76,6 @@ TEST_F(TourWebReseauTest, AnExpiredLogInIsRenewedAndTheRequestRepeated) {
   EXPECT_TRUE(Boites().empty());
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -4,6 +4,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::CookieSession;
 
@@ -113,5 +114,6 @@ TEST_F(UploadOrdresTest, ACancelledLogInStillSends) {
   EXPECT_NE(script.requetes[0].url.find("app-update-ordres.php5"), std::string::npos);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

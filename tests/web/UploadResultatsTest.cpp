@@ -8,6 +8,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::CookieSession;
 
@@ -236,5 +237,6 @@ TEST_F(UploadResultatsTest, ConnectionFailuresGiveOneBoxAndFalse) {
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

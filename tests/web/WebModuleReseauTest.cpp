@@ -10,6 +10,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::Corps;
 using test::Mode;
@@ -241,5 +242,6 @@ TEST_F(WebModuleReseauTest, ARequestStartedWhileAnotherRunsFailsAndLeavesTheFirs
   EXPECT_EQ(serveur.requetes.size(), 1u);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -13,6 +13,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::CookieSession;
 using test::WebModuleFixture;
@@ -529,5 +530,6 @@ TEST(SupprimerAccents, ReplacesTheTableInBothCasesByTheSmallPlainLetter) {
   EXPECT_EQ(original, "Été");
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

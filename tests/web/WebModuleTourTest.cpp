@@ -5,6 +5,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::CookieSession;
 
@@ -179,5 +180,6 @@ TEST_F(TourWebTest, TheSynchronisationDateIsSentWithoutLogIn) {
   AucunPanneauOuvert();
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -26,6 +26,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 // A reply of one year and one team (number `equipe`), whose items are given as XML.
 std::string ReponseOrdres(const std::string& equipe, const std::string& items, const std::string& set = "yes",
@@ -869,5 +870,6 @@ TEST_F(WebOrdreTest, TheThreeOrdersNameEveryDecisionOnce) {
   EXPECT_EQ(IndexVariableOrdreWeb("qpa"), -1);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

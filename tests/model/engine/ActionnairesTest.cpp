@@ -5,6 +5,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::ComptesTest;
 namespace comptes = moteur::comptes;
@@ -128,5 +129,6 @@ TEST_F(ComptesTest, SatisfactionWeighsSixCriteria) {
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

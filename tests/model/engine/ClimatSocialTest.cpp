@@ -5,6 +5,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using namespace moteur::climat;
 
@@ -283,5 +284,6 @@ TEST_F(ClimatSocial, StrikesFollowABadClimateTwoYearsRunning) {
   EXPECT_NEAR(EffetClimatJours[0][a], 336, 1e-3);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -8,6 +8,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::ComptesTest;
 
@@ -277,5 +278,6 @@ TEST_F(ComptesTest, IncomeStatementAndBalanceSheetBalanceInEveryYear) {
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

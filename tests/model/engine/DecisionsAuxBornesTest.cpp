@@ -18,6 +18,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 // The decisions of the order sheet.
 TableauEntrepriseAnnee* const kDecisions[] = {
@@ -127,5 +128,6 @@ INSTANTIATE_TEST_SUITE_P(Champs, DecisionsAuxBornes, ::testing::ValuesIn(Cas()),
                                                         : std::to_string(info.param.champ));
                          });
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

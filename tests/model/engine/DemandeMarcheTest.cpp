@@ -2,6 +2,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using DemandeMarche = test::PremieresEtapesFixture;
 
@@ -93,5 +94,6 @@ TEST_F(DemandeMarche, RigidityRewardsSalesWellAboveTheMean) {
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -3,6 +3,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 // Two firms in year 2; every product open to both (no research threshold).
 class ImageChiffreAffaires : public test::GameFixture {
@@ -134,5 +135,6 @@ TEST_F(ImageChiffreAffaires, SubContractingIncomeIsStoredAtEachAddition) {
   EXPECT_EQ(CA[0][a], 16777216.0f);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -5,6 +5,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using MainOeuvre = test::PremieresEtapesFixture;
 
@@ -134,5 +135,6 @@ TEST_F(MainOeuvre, MeanWageWagesAndBonus) {
   EXPECT_EQ(PrimeAnnuelleMoyenne[1], 0.0f);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

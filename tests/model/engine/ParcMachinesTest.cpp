@@ -2,6 +2,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using ParcMachines = test::PremieresEtapesFixture;
 
@@ -74,5 +75,6 @@ TEST_F(ParcMachines, ASaleBeyondTheParkIsCutInTheDecision) {
   EXPECT_EQ(VenteDeMachines[1][2], 0.0f);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -3,6 +3,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 // Three firms over five years, with a firm that starts without workers, wage cuts, lay-offs and
 // machine sales beyond what is owned, and last years' accounts as the later stages leave them.
@@ -91,5 +92,6 @@ TEST_F(PremieresEtapes, LoadingAGameGivesTheResultsOfTheGamePlayed) {
   EXPECT_TRUE(partieJouee.Identique());
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -5,6 +5,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::ComptesTest;
 namespace comptes = moteur::comptes;
@@ -97,5 +98,6 @@ TEST_F(ComptesTest, NextYearsDemandFramesTheSalesForecast) {
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -13,6 +13,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 // Machines of one kind and age, with the yield of one worker on them as the yield stage leaves it.
 struct Machines {
@@ -470,5 +471,6 @@ TEST_F(Production, ProductsOpenTheYearAfterResearchReachesTheirThreshold) {
   EXPECT_FALSE(ProduitCDisponible(NB_ENTREPRISES_MAX));
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

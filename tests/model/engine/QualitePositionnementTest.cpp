@@ -5,6 +5,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 // The tables of one product that the quality and positioning stages read and write.
 struct Produit {
@@ -194,5 +195,6 @@ TEST_F(QualitePositionnement, RecomputingAYearGivesTheSameRuns) {
   EXPECT_FLOAT_EQ(CoherencePositionnementA[0][2], 1.5f);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

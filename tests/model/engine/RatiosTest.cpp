@@ -6,6 +6,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::ComptesTest;
 namespace comptes = moteur::comptes;
@@ -159,5 +160,6 @@ TEST_F(ComptesTest, TurnoverIsCumulatedFromYearOne) {
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -3,6 +3,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using RendementCapacite = test::PremieresEtapesFixture;
 
@@ -57,5 +58,6 @@ TEST_F(RendementCapacite, TheCeilingCountsTheMachinesLeftAfterSales) {
   EXPECT_EQ(QPMAXUP[0][1], 3 * 1000.0f + 1 * 1500.0f);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -5,6 +5,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 // Two firms selling product A on a market of 1000 units: both at the mean price, the mean
 // communication and the mean quality, each with its customers fully loyal; the weights of the
@@ -264,5 +265,6 @@ TEST_F(RepartitionDemande, AYearWithoutSellersGivesNoExpectedSalesNorShares) {
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -7,6 +7,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 // The tables of one product that the settlement reads and writes.
 struct TablesSousTraitance {
@@ -187,5 +188,6 @@ TEST_F(SousTraitance, RandomOrdersAreSettledWithoutOverselling) {
   EXPECT_GT(essaisAvecCoupe, 100);  // the matrices are tight enough to need cuts
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

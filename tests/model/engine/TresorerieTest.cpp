@@ -7,6 +7,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::ComptesTest;
 
@@ -153,5 +154,6 @@ TEST_F(ComptesTest, MoneyBeyondThe32BitRangeSaturates) {
   EXPECT_EQ(Decouvert[1][1], -plancher);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

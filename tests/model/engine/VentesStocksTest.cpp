@@ -6,6 +6,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 constexpr int a = 1;
 
@@ -116,5 +117,6 @@ TEST_F(VentesStocks, ProductsAreSettledEachWithItsOwnTables) {
   EXPECT_EQ(VentesTotalesReellesC[a], 20.0f);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

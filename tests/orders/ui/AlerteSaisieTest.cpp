@@ -24,6 +24,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 TEST(AlerteSaisieAccessible, IsAnAlertWhoseTextComesBeforeItsButtons) {
   test::ServicesDeTest services{std::string("00")};
@@ -121,5 +122,6 @@ TEST_F(AlerteFermee, TheEndOfEntrysWarningsClosedGoBackToTheSheets) {
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -25,6 +25,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class ChampsChiffres : public test::GameFixture {
  protected:
@@ -105,5 +106,6 @@ TEST_F(ChampsChiffres, AnExceptionalAmountTheGameWouldNotKeepIsRefusedNamingWhat
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -20,6 +20,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class ConfigurationImpression : public test::GameFixture {
  protected:
@@ -67,5 +68,6 @@ TEST_F(ConfigurationImpression, TheOrderFormsPrintSetUpIsTitledAndAnsweredAsASet
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -33,6 +33,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class FenetreDuplication : public test::GameFixture {
  protected:
@@ -228,5 +229,6 @@ TEST_F(ImportDansLeFormulaire, ImportedContractsAndThoseTypedBeforeSurviveTheEnd
   EXPECT_EQ(PrixSsTraitB[2][3][2], 25.0f);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

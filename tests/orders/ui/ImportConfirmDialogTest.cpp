@@ -24,6 +24,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 TEST(ImportConfirmDialog, TextsLayoutFocusAndAWindowThatGrowsWithItsQuestion) {
   test::ServicesDeTest services{"00"};
@@ -194,5 +195,6 @@ TEST_F(ImportParLaFenetre, AnswersReachTheImportAndFailuresShowUnderTheProgramsT
   DefinirSourceTextes({});
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

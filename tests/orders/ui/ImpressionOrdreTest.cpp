@@ -32,6 +32,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class FenetreImpressionOrdre : public test::GameFixture {
  protected:
@@ -303,5 +304,6 @@ TEST_F(FenetreImpressionOrdre, TheHiddenPrintAllEntryKeepsItsShortcut) {
   EXPECT_EQ(appels, 1);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

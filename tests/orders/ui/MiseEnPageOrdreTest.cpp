@@ -50,6 +50,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 // Shown on whichever tab it lies: neither it nor a parent is hidden but by a tab bar.
 bool Montre(const QWidget* w, const QWidget* fenetre) {
@@ -379,5 +380,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Cas{"NouvellePartieWeb", false, NouvellePartieWeb}),
     [](const auto& info) { return std::string(info.param.nom); });
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -35,6 +35,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class OrdreLu : public test::GameFixture {
  protected:
@@ -320,5 +321,6 @@ TEST_F(OrdreLu, InALargeFontTheEndOfEntryHoldsItsCaption) {
   EXPECT_EQ(fin->geometry().right(), droite);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -50,6 +50,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class FenetreOrdre : public test::GameFixture {
  protected:
@@ -1945,5 +1946,6 @@ TEST(PreparationFeuilleOrdre, DrawsOneControlInEachSlice) {
   EXPECT_GT(bilan.nombre, 3);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

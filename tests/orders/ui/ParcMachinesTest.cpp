@@ -22,6 +22,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 TEST(FenetreParcMachines, AFullParkStandsInRowsUnderHeadersInsideTheFrameInBothLanguages) {
   test::RemettreEtatDemarrage();
@@ -69,5 +70,6 @@ TEST(FenetreParcMachines, AFullParkStandsInRowsUnderHeadersInsideTheFrameInBothL
   test::RemettreEtatDemarrage();
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

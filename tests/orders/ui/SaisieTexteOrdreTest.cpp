@@ -35,6 +35,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class SaisieTexteOrdre : public test::GameFixture {
  protected:
@@ -357,5 +358,6 @@ TEST_F(SaisieTexteOrdre, TheCommentTakesAPasteByTheSameRule) {
   EXPECT_EQ(bips, 1);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

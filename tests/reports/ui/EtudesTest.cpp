@@ -25,6 +25,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class FenetreEtudes : public test::GameFixture {
  protected:
@@ -135,5 +136,6 @@ TEST_F(FenetreEtudes, ATallerStudyMakesItsBoxGrowPastItsDesignedHeight) {
   EXPECT_EQ(f.PBMotivation->HauteurEtude(18), 546);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -29,6 +29,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class RapportsLus : public test::GameFixture {
  protected:
@@ -230,5 +231,6 @@ TEST_F(RapportsLus, EveryTextOfATabStandsInsideWhatItsTabScrollsOver) {
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

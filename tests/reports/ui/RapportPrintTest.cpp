@@ -25,6 +25,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 TEST(DispositionRapportPrintTest, PanelAndWindowGrowTwentyFivePixelsAFirm) {
   for (const auto& [n, panel, fenetre] : {std::tuple{2, 60, 424}, std::tuple{10, 260, 624}}) {
@@ -235,5 +236,6 @@ TEST_F(RapportPrintTest, TheSeparatorBoxSaysWhatAPasteLeftOut) {
   DefinirBip({});
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

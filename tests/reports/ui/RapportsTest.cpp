@@ -55,6 +55,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class FenetreRapportsReelle : public test::GameFixture {
  protected:
@@ -540,5 +541,6 @@ TEST_F(ExportPartieCalculee, FileMatchesTheCopyCheckedByHand) {
   EXPECT_EQ(dialogues.demandes[0].texte, Composer(Msg("Rapports_ExportTermine"), {chemin + ".csv"}));
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -18,6 +18,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class FenetreCourbeTest : public test::JeuEnFrancais {
  protected:
@@ -149,5 +150,6 @@ TEST_F(FenetreCourbeTest, TheMenuReturnsWithoutApplying) {
   EXPECT_TRUE(anneesCalculees.empty());
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

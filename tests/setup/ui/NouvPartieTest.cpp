@@ -25,6 +25,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class NouvPartieFenetre : public test::NouvellePartieFixture {
  protected:
@@ -164,5 +165,6 @@ TEST_F(NouvPartieFenetre, ShowsAScenarioAndCancelsWithEscape) {
   EXPECT_FALSE(std::filesystem::exists(DossierParties() + "Nouvelle.STN"));
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

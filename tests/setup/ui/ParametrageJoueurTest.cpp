@@ -20,6 +20,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class DialoguePersonnalisation : public test::GameFixture {
  protected:
@@ -175,5 +176,6 @@ TEST_F(DialoguePersonnalisation, TabsTakeTheShortLabelsOnlyWhenTheFullCaptionsDo
   EXPECT_LE(d.PC->tabBar()->sizeHint().width(), d.PC->width());
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

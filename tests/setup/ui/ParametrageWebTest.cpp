@@ -18,6 +18,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class FenetreParametrageWebTest : public test::GameFixture {
  protected:
@@ -92,5 +93,6 @@ TEST_F(FenetreParametrageWebTest, OkSetsTheCredentialsTyped) {
   EXPECT_EQ(WebPassword, "pw");
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -18,6 +18,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class AbandonParametres : public test::JeuEnFrancais {
  protected:
@@ -76,5 +77,6 @@ TEST_F(AbandonParametres, EscapeAndTheCloseBoxAskBeforeDroppingTheTyping) {
       }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

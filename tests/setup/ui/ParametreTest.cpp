@@ -35,6 +35,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class FenetreParametreTest : public test::JeuEnFrancais {
  protected:
@@ -405,5 +406,6 @@ TEST_F(FenetreParametreTest, PrintButtonsShowOnceThePagesAreGivenAndPrintTheTabS
   DefinirPagesParametres({}, {});
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -32,6 +32,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class PrintPreviewParametreTest : public test::JeuEnFrancais {
  protected:
@@ -162,5 +163,6 @@ TEST_F(PrintPreviewParametreTest, ThePrintButtonPrintsTheShownTabsPageWithTheTex
   EXPECT_EQ(Printer().GetOrientation(), OrientationPage::Portrait);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

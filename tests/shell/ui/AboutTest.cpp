@@ -19,6 +19,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class AboutBox : public test::GameFixture {
  protected:
@@ -73,5 +74,6 @@ TEST_F(AboutBox, DoubleClickTellsTheBuildDateAndTime) {
   EXPECT_EQ(DateConstruction().size(), 20u);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

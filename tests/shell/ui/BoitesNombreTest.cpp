@@ -29,6 +29,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 constexpr const char* FINE = "\u202f";  // the blank between groups of digits
 
@@ -232,5 +233,6 @@ TEST(TableBoitesNombre, NamesEachBoxOnceAndReadsEverySumOfMoneyAsMoney) {
   EXPECT_EQ(genre("TFFOrdre", "EditPVB"), GenreNombre::Monnaie);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -29,6 +29,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 struct Ecran {
   const char* nom;
@@ -123,5 +124,6 @@ INSTANTIATE_TEST_SUITE_P(Ecrans, EcranBas,
                                   kEcrans[std::get<1>(info.param)].nom;
                          });
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -32,6 +32,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class FinDeSaisieLecon : public test::GameFixture {
  protected:
@@ -232,5 +233,6 @@ TEST_F(FinDeSaisieLecon, LeavingWithTypingNotStoredAsksAndGoesBackByDefault) {
     }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

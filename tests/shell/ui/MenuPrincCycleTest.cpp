@@ -51,6 +51,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class CycleFenetre : public test::GameFixture {
  protected:
@@ -575,5 +576,6 @@ TEST_F(CycleFenetre, SaveAsOverAnExistingFileWhateverTheCaseOfItsExtension) {
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -37,6 +37,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class FermetureFenetre : public test::GameFixture {
  protected:
@@ -320,5 +321,6 @@ TEST_F(FermetureFenetre, TheYearComputedIsToldWithTheNextStep) {
   EXPECT_EQ(fenetre.focusWidget(), fenetre.BoutonAnneeSuivante);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

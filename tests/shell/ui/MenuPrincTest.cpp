@@ -44,6 +44,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class MainWindow : public test::GameFixture {
  protected:
@@ -394,5 +395,6 @@ TEST_F(MainWindow, QuittingAsksAndNoKeepsTheWindow) {
             Msg("EcranPrincipal_NonSauve_Ordres") + "\n\n" + Msg("EcranPrincipal_QuitterSansSauver"));
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

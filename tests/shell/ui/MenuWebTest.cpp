@@ -19,6 +19,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class MenuWebTest : public test::PartieWebDeTest {};
 
@@ -132,5 +133,6 @@ TEST_F(MenuWebTest, TheWebCommandsThatNameATurnFollowTheTurnTheWindowKnows) {
   fenetre.Controleur().AttendreOrdresAnnee();  // nothing left to ask on the way out
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -36,6 +36,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 // The two-firm fixture, a web game, as a local game in the documents folder: a web game would
 // go to the web service as it opens.
@@ -262,5 +263,6 @@ TEST_F(Programme, NeverWaitsOnAPrintServerThatDoesNotAnswer) {
   EXPECT_FALSE(Printer().Imprime());
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

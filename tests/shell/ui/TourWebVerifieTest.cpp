@@ -27,6 +27,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::ReponseWeb;
 
@@ -355,5 +356,6 @@ TEST_F(TourWebVerifieTest, ALogInRefusedInTheMiddleOfASaveIsAskedAgainThenTheSte
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

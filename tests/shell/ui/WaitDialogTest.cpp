@@ -11,6 +11,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 TEST(WaitDialog, OnlyHidesAndKeepsItsCaption) {
   const test::ServicesDeTest services{"00"};
@@ -26,5 +27,6 @@ TEST(WaitDialog, OnlyHidesAndKeepsItsCaption) {
   EXPECT_EQ(attente.ProgressBar->value(), 60);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -48,6 +48,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 constexpr int kCA = 27;  // criterion number of the turnover
 
@@ -567,5 +568,6 @@ TEST_F(FenetreClassementsTest, AScreenReaderReadsTheRankingTheChartAndTheRowsOfT
   QAccessible::setActive(false);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

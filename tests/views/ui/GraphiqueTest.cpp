@@ -38,6 +38,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class FenetreGraphiqueTest : public test::GameFixture {
  protected:
@@ -311,5 +312,6 @@ TEST_F(GraphiquePartieTest, ABarChartPrintsToPdfWithItsHeaderLinesAndYears) {
   EXPECT_TRUE(texte.contains(QString::fromStdString(Msg("Graphique_Somme"))));
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -29,6 +29,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class FenetreNuageTest : public test::GameFixture {
  protected:
@@ -232,5 +233,6 @@ TEST_F(FenetreNuageTest, PrintsThePageIntoAPdfFileThroughTheRealPrinter) {
     EXPECT_TRUE(texte.contains(QLatin1String(annee))) << annee;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -35,6 +35,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 namespace fs = std::filesystem;
 
@@ -265,5 +266,6 @@ TEST_F(ProfilsFenetreTest, PreviewDrawsInTheFontsUnitsOnAPageTwiceTheWindowsHeig
   EXPECT_EQ(canvas.Texte(Msg("Classements_Ponderations"))->points[0], (Point{52 * 11, 8 * 16}));
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -42,6 +42,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class FenetreSyntheseTest : public test::GameFixture {
  protected:
@@ -467,5 +468,6 @@ TEST_F(FenetreSyntheseTest, AScreenReaderGetsEachFigureWithItsFirmAndColumnInBot
   QAccessible::setActive(false);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

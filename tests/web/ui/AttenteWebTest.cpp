@@ -11,6 +11,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class AttenteWebTest : public test::WebModuleFixture {
  protected:
@@ -135,5 +136,6 @@ TEST(CreationWebModule, MakesTheRunsModuleAndResetsTheServersTurn) {
   delete module;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

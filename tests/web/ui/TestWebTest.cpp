@@ -11,6 +11,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::CookieSession;
 
@@ -107,5 +108,6 @@ TEST_F(TestWebTest, WithoutAWebClientNoAttemptIsMade) {
   EXPECT_EQ(sansClient.Memo->toPlainText(), "Connected : NON");
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -12,6 +12,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 class WebNouvellePartieInfoTest : public test::WebModuleFixture {
  protected:
@@ -88,5 +89,6 @@ TEST_F(WebNouvellePartieInfoTest, EachLinkLogsInThenOpensItsPageWhateverTheLogIn
                                                AdressePageSite(*module, PageSite::Equipes)}));
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

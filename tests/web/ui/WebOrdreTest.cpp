@@ -26,6 +26,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 using test::Corps;
 using test::FeuilleEquipeWeb;
@@ -566,5 +567,6 @@ TEST_F(TFWebOrdreTest, TheHiddenUseChecksTheCurrentYearWithoutCopying) {
   EXPECT_FALSE(fenetreOrdres->isVisible());
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn
