@@ -1620,6 +1620,9 @@ struct CasProches {
   int annees = 0;
   // On paper every value near its own bar's end (VerifierPresDesBarres).
   bool pres = false;
+  // On the screen the plot leaves too little room for the rows of values over narrow bars: some
+  // year's values stand in a block over its group (VerifierBlocs).
+  bool blocs = false;
 };
 
 void PrintTo(const CasProches& cas, std::ostream* os) {
@@ -1801,7 +1804,54 @@ class ProchesTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
                           p.y >= r.haut - fy && p.y <= r.bas + fy);
       EXPECT_TRUE(tire) << "a value away from its point is tied to it";
     }
-    if (cas.type == GRAPHIQUE_BARRES) VerifierPresDesBarres(c, valeurs, fx, fy, fx > 1 && cas.pres);
+    if (cas.type == GRAPHIQUE_BARRES && cas.blocs && fx == 1)
+      VerifierBlocs(c, valeurs);
+    else if (cas.type == GRAPHIQUE_BARRES)
+      VerifierPresDesBarres(c, valeurs, fx, fy, fx > 1 && cas.pres);
+  }
+
+  // The values of a year set in a block stand within their year's room, over no other text, and
+  // at least one year's are in a block: level, wider than their bars (on the screen).
+  void VerifierBlocs(const CanvasEnregistreur& c, const std::vector<const Trace*>& valeurs) const {
+    const double bw = std::trunc(g.echelleX / static_cast<float>(g.NombreChoisies() + (g.somme ? 2 : 1)));
+    const double x0 = g.gaucheGraphe + g.decalageX;
+    std::vector<bool> pris(valeurs.size());
+    int enBloc = 0;
+    for (int a = g.Depuis() + 1; a <= AnneeCourante; ++a) {
+      const double annee = x0 + (a - 1 - g.Depuis()) * static_cast<double>(g.echelleX);
+      std::vector<float> attendues;
+      for (int f = 0; f < NombreEntreprises; ++f)
+        if (g.entrepriseSelectionnee[Indice(f + 1)]) attendues.push_back(g.SerieEntreprise(f)[Indice(a)]);
+      if (g.somme) attendues.push_back(g.SerieSomme()[Indice(a)]);
+      for (const float v : attendues) {
+        SCOPED_TRACE(::testing::Message() << "year " << a << ": " << TexteValeurGraphique(v));
+        std::size_t trouvee = valeurs.size();
+        for (std::size_t i = 0; i < valeurs.size() && trouvee == valeurs.size(); ++i) {
+          const Rect& r = valeurs[i]->rect;
+          const double centre = (r.gauche + r.droite) / 2.0;
+          if (!pris[i] && valeurs[i]->texte == TexteValeurGraphique(v) && centre >= annee &&
+              centre <= annee + g.echelleX)
+            trouvee = i;
+        }
+        ASSERT_LT(trouvee, valeurs.size()) << "not within its year " << annee << ".." << annee + g.echelleX;
+        pris[trouvee] = true;
+        const Trace& t = *valeurs[trouvee];
+        if (t.police.orientation == 0 && t.rect.droite - t.rect.gauche > bw) ++enBloc;
+      }
+    }
+    EXPECT_GT(enBloc, 0) << "no year's values in a block";
+    // Over no other text: the years, the unit, the graduations, the legend.
+    for (const Trace& t : c.DeType(Trace::Type::Texte)) {
+      if (t.police.couleur == COULEUR_BLANC ||
+          std::any_of(valeurs.begin(), valeurs.end(), [&](const Trace* v) { return v->rect == t.rect; }))
+        continue;
+      for (const Trace* v : valeurs) {
+        const Rect& r = v->rect;
+        EXPECT_FALSE(r.gauche < t.rect.droite && t.rect.gauche < r.droite && r.haut < t.rect.bas &&
+                     t.rect.haut < r.bas)
+            << v->texte << " over \"" << t.texte << "\"";
+      }
+    }
   }
 
   // Every bar's value stands next to its own bar: its box centred on the bar's column, beyond the
@@ -2061,6 +2111,10 @@ std::vector<CasProches> TousLesCasProches() {
   // still next to its own bar's end.
   cas.push_back({"Bars10FirmsCloseSixYearsNearTheirEnds", GRAPHIQUE_BARRES, 10, ValeursProches::Proches,
                  LEGENDE_BAS, false, 0, 0, 6, true});
+  // A window shorter still over six years: the rows of values over the narrow bars would lack more
+  // room than a block of each year's values over its group.
+  cas.push_back({"Bars10FirmsCloseEitherSideOfZeroShortWindowInBlocks", GRAPHIQUE_BARRES, 10,
+                 ValeursProches::Melangees, LEGENDE_BAS, false, 0, 350, 6, false, true});
   // A short window: the rows of upright values over the bars take much of the plot's height.
   for (const int legende : {LEGENDE_DROITE, LEGENDE_BAS})
     cas.push_back({std::string("Bars10FirmsCloseShortWindow") +
