@@ -46,6 +46,9 @@ extern int PositionLegende;
 constexpr int LARGEUR_CLIENT_GRAPHIQUE = 892;
 constexpr int HAUTEUR_CLIENT_GRAPHIQUE = 586;
 constexpr int TAILLE_MIN_GRAPHIQUE = 300;
+// The smallest size, in points, a chart sets its labels in where their room is short (a pie's
+// names beside it, the values over narrow bars): still read on a printed page.
+constexpr int TAILLE_TEXTE_MIN_GRAPHIQUE = 6;
 // The left of the pie's list of years, which stands over the chart right of the pie.
 constexpr int GAUCHE_LISTE_ANNEES = LARGEUR_CLIENT_GRAPHIQUE + 6 - 110;
 
@@ -386,6 +389,7 @@ class Graphique {
       Boite boite;
       std::size_t valeur;  // in valeurs.somme, then valeurs.firmes
       bool debout;
+      bool surRelief = false;  // over a neighbouring bar's relief: outlined as over the grid
     };
     std::vector<Place> places;
     double manque = 0;
@@ -398,7 +402,12 @@ class Graphique {
     std::vector<std::pair<int, int>> somme;
     std::vector<std::pair<int, int>> firmes;
     std::pair<int, int> chiffre{0, 0};  // one digit's
+    int taille = 0;                     // the font's size they are measured and written in
   };
+  // The size the bars' values are written in: the chart's own, or where an upright line of it is
+  // wider than the firms' bars, the largest size whose line fits them, down to
+  // TAILLE_TEXTE_MIN_GRAPHIQUE.
+  int TailleValeursBarres(Canvas& canvas) const;
   // Every value placed on bars laid out in the plot as it stands, the labels kept within the room
   // from `hautCadre` down: each over its own bar (under it below zero), or, with `blocs`, the
   // values of a year whose bars are narrower than a line of text in a block over the year's group.

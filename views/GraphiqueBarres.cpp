@@ -96,6 +96,7 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
   // reach the top of the room given, the axis and the years its foot.
   const double hautCadre = static_cast<double>(hautGraphe - HauteurAuDessus(canvas));
   TextesValeurs textes;
+  textes.taille = TailleValeursBarres(canvas);
   const auto manque = [](const ValeursPlacees& p) { return p.manque > 0 || p.manqueBas > 0; };
   const auto placer = [&](bool blocs, bool reprendre) {
     if (reprendre) {
@@ -170,11 +171,14 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
       return g.second >= b.haut && g.second <= b.bas + 1;
     });
   };
+  const Police police = canvas.police;
+  canvas.police.taille = textes.taille;
   for (const bool blanc : {true, false})
     for (const bool debout : {true, false})
       for (const ValeursPlacees::Place& p : placees.places)
-        if (p.debout == debout && (!blanc || surGrille(p.boite)))
+        if (p.debout == debout && (!blanc || p.surRelief || surGrille(p.boite)))
           EcrireValeurBarre(canvas, p.boite.gauche, p.boite.haut, p.boite.bas, valeur(p).v, p.debout, blanc);
+  canvas.police = police;
 
   const double x0 = X0();
   const double y0 = Y0();
@@ -192,6 +196,20 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
   if (legende != LEGENDE_SERIE) DessineLegende(canvas);
   colonnesLegendeForcees = 0;
   canvas.brosse.style = BROSSE_VIDE;
+}
+
+int Graphique::TailleValeursBarres(Canvas& canvas) const {
+  // Values wider than their bars need rows over their neighbours' values, which lift them away
+  // from their own bars: a smaller size of the chart's font, one for the whole chart, keeps each
+  // upright value over its own bar. Under the floor a printed digit is no longer read: there the
+  // rows, or a year's block, still take the values too wide for their bars.
+  const double bw = LargeurBarre();
+  const Police police = canvas.police;
+  const auto tient = [&] { return static_cast<double>(canvas.HauteurTexte("0")) / facteurX + 3 <= bw - 1; };
+  int taille = police.taille;
+  while (taille > TAILLE_TEXTE_MIN_GRAPHIQUE && !tient()) canvas.police.taille = --taille;
+  canvas.police = police;
+  return taille;
 }
 
 Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double hautCadre,
@@ -215,10 +233,18 @@ Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double 
   const int colonnes = std::max(1, static_cast<int>(std::ceil(limiteDroite + kRelief)) - premiere + 2);
   std::vector<double> dessus(static_cast<std::size_t>(colonnes), y0);
   std::vector<double> dessous(static_cast<std::size_t>(colonnes), y0);
+  // Bars narrower than a relief is deep: a taller bar's relief covers the ends of the bars beside it
+  // whole, and a value kept clear of it would stand far from its own bar. There a value keeps clear
+  // of the bars' fronts and of its own relief only, and is outlined where it stands over another's.
+  const bool etroites = bw - 1 < kRelief;
+  std::vector<double> dessusFronts(etroites ? static_cast<std::size_t>(colonnes) : 0, y0);
+  std::vector<double> dessousFronts(etroites ? static_cast<std::size_t>(colonnes) : 0, y0);
   // The values' boxes apart: a value keeps a gap from the others' whole boxes, but only its ink
-  // from the bars.
-  std::vector<double> dessusValeurs(static_cast<std::size_t>(colonnes), y0);
-  std::vector<double> dessousValeurs(static_cast<std::size_t>(colonnes), y0);
+  // from the bars. A value may stand under another one placed before it where the room between
+  // that one and the bars holds it, so that it is not lifted far from a short bar by a tall
+  // neighbour's value.
+  std::vector<Boite> dessusValeurs;
+  std::vector<Boite> dessousValeurs;
   const auto colonne = [&](double x) {
     return static_cast<std::size_t>(std::clamp(static_cast<int>(std::floor(x)) - premiere, 0, colonnes - 1));
   };
@@ -246,6 +272,10 @@ Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double 
       dessus[c] = std::min(dessus[c], haut - std::clamp(gaucheColonne + 1 - x1, 0.0, kRelief));
       if (e.v < 0) dessous[c] = std::max(dessous[c], e.bout - std::clamp(gaucheColonne - x2, 0.0, kRelief));
     }
+    if (etroites) {
+      occuper(dessusFronts, x1, x2, haut, true);
+      if (e.v < 0) occuper(dessousFronts, x1, x2, e.bout, false);
+    }
   };
   for (const ValeurBarre& e : valeurs.firmes)
     if (e.v != 0) barre(e, bw - 1);
@@ -256,6 +286,10 @@ Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double 
     const double x = x0 + (a - d) * static_cast<double>(echelleX);
     occuper(dessus, x - 1, x + 1, y0 - 4, true);
     occuper(dessous, x - 1, x + 1, y0 + 4, false);
+    if (etroites) {
+      occuper(dessusFronts, x - 1, x + 1, y0 - 4, true);
+      occuper(dessousFronts, x - 1, x + 1, y0 + 4, false);
+    }
   }
 
   // Each value's text measured once, level; written upright, the same box turned a quarter.
@@ -267,9 +301,12 @@ Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double 
       tailles.emplace_back(canvas.LargeurTexte(texte), canvas.HauteurTexte(texte));
     }
   };
+  const Police police = canvas.police;
+  canvas.police.taille = textes.taille;
   mesurer(valeurs.somme, textes.somme);
   mesurer(valeurs.firmes, textes.firmes);
   if (textes.chiffre.second == 0) textes.chiffre = {canvas.LargeurTexte("0"), canvas.HauteurTexte("0")};
+  canvas.police = police;
   // A box across and down in the chart's units, its halo included.
   const auto boite = [&](std::pair<int, int> texte, bool debout) {
     const double l = static_cast<double>(texte.first);
@@ -304,17 +341,42 @@ Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double 
   // them that the columns it spans leave free, kept from the boxes beside it by a gap. Upright, its
   // digits ink only the middle of its box across: the room over the accents on its left and the
   // descenders' on its right may stand over a neighbouring bar.
-  const auto niveau = [&](double gauche, double largeur, bool dessousZero, bool debout) {
+  // `propre`: the value's own bar, whose relief alone it keeps clear of over narrow bars.
+  const auto niveau = [&](double gauche, double largeur, double hauteur, bool dessousZero, bool debout,
+                          const ValeurBarre* propre) {
     const double droite = gauche + largeur;
     const double ligne = largeur - 1;
     const double encreGauche = debout ? gauche + ligne / 10 : gauche;
     const double encreDroite = debout ? gauche + 1 + ligne * 5 / 6 : droite;
-    return dessousZero ? std::max(extreme(dessous, encreGauche, encreDroite, false),
-                                  extreme(dessousValeurs, gauche - ecartX, droite + ecartX, false)) +
-                             ecartY
-                       : std::min(extreme(dessus, encreGauche, encreDroite, true),
-                                  extreme(dessusValeurs, gauche - ecartX, droite + ecartX, true)) -
-                             ecartY;
+    const bool fronts = etroites && propre != nullptr;
+    double barres =
+        extreme(dessousZero ? (fronts ? dessousFronts : dessous) : (fronts ? dessusFronts : dessus),
+                encreGauche, encreDroite, !dessousZero);
+    // Over zero its own relief's top face rises to the right from the bar's end, as in `barre`;
+    // under it the side face stays over the bar's end.
+    if (fronts && !dessousZero && propre->v > 0) {
+      const bool somme =
+          !valeurs.somme.empty() && propre >= &valeurs.somme.front() && propre <= &valeurs.somme.back();
+      const double x1 = propre->centre - (somme ? bw : bw - 1) / 2;
+      const double fin = static_cast<double>(premiere) + static_cast<double>(colonne(encreDroite)) + 1;
+      if (fin > x1) barres = std::min(barres, propre->bout - std::min(fin - x1, kRelief));
+    }
+    // The box's foot (its top under zero), moved away from the bars past every value it would meet,
+    // until it meets none.
+    double y = dessousZero ? barres + ecartY : barres - ecartY;
+    const std::vector<Boite>& autres = dessousZero ? dessousValeurs : dessusValeurs;
+    for (bool bouge = true; bouge;) {
+      bouge = false;
+      for (const Boite& b : autres) {
+        if (b.gauche >= droite + ecartX || b.droite <= gauche - ecartX) continue;
+        const double haut = dessousZero ? y : y - hauteur;
+        const double bas = dessousZero ? y + hauteur : y;
+        if (b.haut - ecartY >= bas || b.bas + ecartY <= haut) continue;
+        y = dessousZero ? b.bas + ecartY : b.haut - ecartY;
+        bouge = true;
+      }
+    }
+    return y;
   };
   // The box at the height niveau gave it, taken.
   const auto prendre = [&](double gauche, double largeur, double hauteur, bool dessousZero, double y) {
@@ -322,12 +384,12 @@ Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double 
     Boite b;
     if (!dessousZero) {
       b = {gauche, y - hauteur, droite, y};
-      occuper(dessusValeurs, gauche, droite, b.haut, true);
+      dessusValeurs.push_back(b);
       const double plafond = gauche < droiteUnite ? std::max(hautCadre, basUnite + 1) : hautCadre;
       placees.manque = std::max(placees.manque, plafond - b.haut);
     } else {
       b = {gauche, y, droite, y + hauteur};
-      occuper(dessousValeurs, gauche, droite, b.bas, false);
+      dessousValeurs.push_back(b);
       placees.manqueBas = std::max(placees.manqueBas, b.bas - basCadre);
     }
     return b;
@@ -357,8 +419,8 @@ Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double 
     const double largeur = static_cast<double>(colonnesBloc) * pas - 2 * ecartX;
     const double hauteur = static_cast<double>(lignes) * (hauteurLigne + ecartY) - ecartY;
     const double gaucheBloc = dansCadre(debut + (place - largeur) / 2, largeur);
-    const Boite b =
-        prendre(gaucheBloc, largeur, hauteur, dessousZero, niveau(gaucheBloc, largeur, dessousZero, false));
+    const Boite b = prendre(gaucheBloc, largeur, hauteur, dessousZero,
+                            niveau(gaucheBloc, largeur, hauteur, dessousZero, false, nullptr));
     for (std::size_t i = 0; i < n; ++i) {
       const std::size_t ligne = i / colonnesBloc;
       // Over zero the first row stands nearest the bars, at the block's foot.
@@ -374,9 +436,9 @@ Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double 
   // Each value over its own bar, its box centred on the bar's column. Boxes wider than their bars
   // would meet their neighbours' at the same height: they stand in rows, each value in the lowest
   // row where it meets no value of that row (first fit, left to right, which takes the fewest rows),
-  // and the rows are placed one after the other, each value over whatever its columns hold then.
-  // Every other value thus stands over its neighbours' where bars are a little narrower than an
-  // upright line, and no value needs a line to its bar.
+  // and the rows are placed one after the other, each value as near its bar as the values placed
+  // before leave it room. Every other value thus stands over its neighbours' where bars are a
+  // little narrower than an upright line, and no value needs a line to its bar.
   struct Seule {
     const ValeurBarre* e;
     double gauche;
@@ -443,21 +505,25 @@ Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double 
       const double largeur = v.taille.first;
       const double demi = v.numero < valeurs.somme.size() ? demiSomme : demiFirme;
       double gauche = v.gauche;
-      double y = niveau(gauche, largeur, dessousZero, v.debout);
+      double y = niveau(gauche, largeur, v.taille.second, dessousZero, v.debout, v.e);
       // Only a box that climbs higher than its own bar's relief would lift it has a neighbour to
       // move from.
       const double propre = dessousZero ? v.e->bout + ecartY : std::min(v.e->bout, y0) - kRelief - ecartY;
       if (largeur > 2 * demi && (dessousZero ? y > propre + 1 : y < propre - 1))
         for (const double milieu : {v.e->centre - demi + 0.5, v.e->centre + demi - 1}) {
           const double g = dansCadre(milieu - largeur / 2, largeur);
-          const double yg = niveau(g, largeur, dessousZero, v.debout);
+          const double yg = niveau(g, largeur, v.taille.second, dessousZero, v.debout, v.e);
           if (dessousZero ? yg < y - 1 : yg > y + 1) {
             gauche = g;
             y = yg;
           }
         }
+      // Where it would have had to climb over the others' reliefs, it stands over one of them.
+      const double pleine =
+          etroites ? niveau(gauche, largeur, v.taille.second, dessousZero, v.debout, nullptr) : y;
+      const bool surRelief = dessousZero ? pleine > y + 0.5 : pleine < y - 0.5;
       placees.places.push_back(
-          {prendre(gauche, largeur, v.taille.second, dessousZero, y), v.numero, v.debout});
+          {prendre(gauche, largeur, v.taille.second, dessousZero, y), v.numero, v.debout, surRelief});
     }
   return placees;
 }

@@ -279,9 +279,6 @@ bool EmpilerEtiquettesCamembert(std::vector<EtiquetteCamembert*>& cote, double h
   return false;
 }
 
-// The smallest size the labels are set in to stand beside the pie.
-constexpr int kTailleMinimaleCamembert = 6;
-
 }  // namespace
 
 void Graphique::EcrireEtiquettesCamembert(Canvas& canvas, const std::vector<PartCamembert>& tranches,
@@ -334,7 +331,7 @@ void Graphique::EcrireEtiquettesCamembert(Canvas& canvas, const std::vector<Part
       tiennent = EmpilerEtiquettesCamembert(droites, haut, bas, ecart) && aGauche;
       if (tiennent) break;
     }
-    if (tiennent || std::abs(taille) <= kTailleMinimaleCamembert) break;
+    if (tiennent || std::abs(taille) <= TAILLE_TEXTE_MIN_GRAPHIQUE) break;
   }
   for (const EtiquetteCamembert& e : etiquettes) {
     const double milieu = e.haut + e.hauteur / 2;

@@ -1331,8 +1331,12 @@ class EtiquettesTest : public DixEntreprisesMesureesTest,
   // What the canvas drew less the white copies that outline a bar's value, since the value is read
   // on its black copy one unit off (the white copies are all written before the black ones), and
   // less the sum's and the average's lines, which are series and not rules: the names at the series'
-  // ends cover them with their ground.
-  static CanvasEnregistreur SansContours(const CanvasEnregistreur& c) {
+  // ends cover them with their ground. Over bars narrower than a relief is deep, a value stands over
+  // its neighbours' reliefs, outlined: their edges (drawn on a full brush) are left out too.
+  CanvasEnregistreur SansContours(const CanvasEnregistreur& c) const {
+    const bool etroites =
+        g.typeGraphique == GRAPHIQUE_BARRES &&
+        std::trunc(g.echelleX / static_cast<float>(g.NombreChoisies() + (g.somme ? 2 : 1))) - 1 < 20;
     CanvasEnregistreur sans = c;
     sans.traces.clear();
     std::set<std::string> noirs;
@@ -1343,7 +1347,8 @@ class EtiquettesTest : public DixEntreprisesMesureesTest,
       const bool contour =
           t.type == Trace::Type::Texte && t.police.couleur == COULEUR_BLANC && noirs.contains(t.texte);
       const bool serie = t.type == Trace::Type::Ligne && t.stylo.epaisseur == 2;
-      if (!contour && !serie) sans.traces.push_back(t);
+      const bool relief = etroites && t.type == Trace::Type::Ligne && t.brosse.style == BROSSE_PLEINE;
+      if (!contour && !serie && !relief) sans.traces.push_back(t);
     }
     return sans;
   }
@@ -1612,6 +1617,13 @@ struct CasProches {
   // The window's height, where not the chart window's own: in a short window the plot gives the
   // rows of values over narrow bars the more of its height.
   int hauteurFenetre = 0;
+  // The years shown, where not ten (or six of a played game).
+  int annees = 0;
+  // On paper every value near its own bar's end (VerifierPresDesBarres).
+  bool pres = false;
+  // On the screen the plot leaves too little room for the rows of values over narrow bars: some
+  // year's values stand in a block over its group (VerifierBlocs).
+  bool blocs = false;
 };
 
 void PrintTo(const CasProches& cas, std::ostream* os) {
@@ -1793,16 +1805,75 @@ class ProchesTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
                           p.y >= r.haut - fy && p.y <= r.bas + fy);
       EXPECT_TRUE(tire) << "a value away from its point is tied to it";
     }
-    if (cas.type == GRAPHIQUE_BARRES) VerifierPresDesBarres(c, valeurs, fx, fy);
+    if (cas.type == GRAPHIQUE_BARRES && cas.blocs && fx == 1)
+      VerifierBlocs(c, valeurs);
+    else if (cas.type == GRAPHIQUE_BARRES)
+      VerifierPresDesBarres(c, valeurs, fx, fy, fx > 1 && cas.pres);
+  }
+
+  // The values of a year set in a block stand within their year's room, over no other text, and
+  // at least one year's are in a block: level, wider than their bars (on the screen).
+  void VerifierBlocs(const CanvasEnregistreur& c, const std::vector<const Trace*>& valeurs) const {
+    const double bw = std::trunc(g.echelleX / static_cast<float>(g.NombreChoisies() + (g.somme ? 2 : 1)));
+    const double x0 = g.gaucheGraphe + g.decalageX;
+    std::vector<bool> pris(valeurs.size());
+    int enBloc = 0;
+    for (int a = g.Depuis() + 1; a <= AnneeCourante; ++a) {
+      const double annee = x0 + (a - 1 - g.Depuis()) * static_cast<double>(g.echelleX);
+      std::vector<float> attendues;
+      for (int f = 0; f < NombreEntreprises; ++f)
+        if (g.entrepriseSelectionnee[Indice(f + 1)]) attendues.push_back(g.SerieEntreprise(f)[Indice(a)]);
+      if (g.somme) attendues.push_back(g.SerieSomme()[Indice(a)]);
+      for (const float v : attendues) {
+        SCOPED_TRACE(::testing::Message() << "year " << a << ": " << TexteValeurGraphique(v));
+        std::size_t trouvee = valeurs.size();
+        for (std::size_t i = 0; i < valeurs.size() && trouvee == valeurs.size(); ++i) {
+          const Rect& r = valeurs[i]->rect;
+          const double centre = (r.gauche + r.droite) / 2.0;
+          if (!pris[i] && valeurs[i]->texte == TexteValeurGraphique(v) && centre >= annee &&
+              centre <= annee + g.echelleX)
+            trouvee = i;
+        }
+        ASSERT_LT(trouvee, valeurs.size()) << "not within its year " << annee << ".." << annee + g.echelleX;
+        pris[trouvee] = true;
+        const Trace& t = *valeurs[trouvee];
+        if (t.police.orientation == 0 && t.rect.droite - t.rect.gauche > bw) ++enBloc;
+      }
+    }
+    EXPECT_GT(enBloc, 0) << "no year's values in a block";
+    // Over no other text: the years, the unit, the graduations, the legend.
+    for (const Trace& t : c.DeType(Trace::Type::Texte)) {
+      if (t.police.couleur == COULEUR_BLANC ||
+          std::any_of(valeurs.begin(), valeurs.end(), [&](const Trace* v) { return v->rect == t.rect; }))
+        continue;
+      for (const Trace* v : valeurs) {
+        const Rect& r = v->rect;
+        EXPECT_FALSE(r.gauche < t.rect.droite && t.rect.gauche < r.droite && r.haut < t.rect.bas &&
+                     t.rect.haut < r.bas)
+            << v->texte << " over \"" << t.texte << "\"";
+      }
+    }
   }
 
   // Every bar's value stands next to its own bar: its box centred on the bar's column, beyond the
   // bar's end (over it, or under it below zero; a bar of 0 over the zero line), and no value over
-  // a bar's front or a face of a relief, its own bar's or a neighbour's.
+  // a bar's front or a face of a relief, its own bar's or a neighbour's. Bars narrower than a
+  // relief is deep are covered by their neighbours' reliefs: there a value may stand over a
+  // neighbour's relief, never over a front or its own relief. With `pres`, each value's box starts
+  // within a small gap of its own bar's end: its own relief's rise over the bar and a gap.
   void VerifierPresDesBarres(const CanvasEnregistreur& c, const std::vector<const Trace*>& valeurs, int fx,
-                             int fy) const {
+                             int fy, bool pres = false) const {
     if (valeurs.empty()) return;
     const double bw = std::trunc(g.echelleX / static_cast<float>(g.NombreChoisies() + (g.somme ? 2 : 1)));
+    const bool etroites = bw - 1 < 20;
+    // Near its end: over its own relief's rise across the bar, a gap, and the length of a value
+    // beside it, which may stand under it.
+    int longueur = 0;
+    for (const Trace* v : valeurs) longueur = std::max(longueur, v->rect.bas - v->rect.haut);
+    const int ecart = static_cast<int>((std::min(bw, 20.0) + 6) * fy) + longueur;
+    // Each value's own relief, by the value's index, and every bar's front.
+    std::vector<std::vector<std::vector<Point>>> propres(valeurs.size());
+    std::vector<std::vector<Point>> fronts;
     const double x0 = g.gaucheGraphe + g.decalageX;
     const double y0 = g.hautGraphe + g.hauteurGraphe - g.decalageY;
     const auto dx = [&](double x) { return static_cast<int>(std::trunc(x * fx)); };
@@ -1835,6 +1906,23 @@ class ProchesTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
         } else {
           EXPECT_GE(r.haut, bout - fy) << "under its bar's end at " << bout;
         }
+        if (pres) {
+          EXPECT_LE(v >= 0 ? bout - r.bas : r.haut - bout, ecart) << "far from its bar's end at " << bout;
+        }
+        // Its own relief: the top face at its end over zero, the side face right of it.
+        const int y0b = dy(y0);
+        const int haut = std::min(bout, y0b);
+        const int bas = std::max(bout, y0b);
+        const int rx = 20 * fx;
+        const int ry = 20 * fy;
+        if (v != 0) {
+          fronts.push_back({{gauche, haut}, {droite, haut}, {droite, bas}, {gauche, bas}});
+          if (v > 0)
+            propres[trouvee].push_back(
+                {{gauche, haut}, {gauche + rx, haut - ry}, {droite + rx, haut - ry}, {droite, haut}});
+          propres[trouvee].push_back(
+              {{droite, haut}, {droite + rx, haut - ry}, {droite + rx, bas - ry}, {droite, bas}});
+        }
       };
       int rang = 0;
       for (int f = 0; f < NombreEntreprises; ++f)
@@ -1864,7 +1952,12 @@ class ProchesTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
       if (b.gauche < axe || b.droite - b.gauche > dx(bw + 21) || b.bas - b.haut < fy) continue;
       faces.push_back(coins);
     }
-    for (const Trace* v : valeurs) {
+    // Over narrow bars only the fronts, and each value's own relief.
+    if (etroites) faces = fronts;
+    for (std::size_t i = 0; i < valeurs.size(); ++i) {
+      const Trace* v = valeurs[i];
+      std::vector<std::vector<Point>> sesFaces = faces;
+      if (etroites) sesFaces.insert(sesFaces.end(), propres[i].begin(), propres[i].end());
       // The value's ink: its cell less the room over the accents (a tenth of its line) and the
       // descenders' (a sixth), a unit less on either side.
       const Rect& r = v->rect;
@@ -1875,7 +1968,7 @@ class ProchesTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
                          static_cast<double>(r.droite - ligne / 6), static_cast<double>(r.bas - fy)}
                  : Boite{static_cast<double>(r.gauche + fx), static_cast<double>(r.haut + ligne / 10),
                          static_cast<double>(r.droite - fx), static_cast<double>(r.bas - ligne / 6)};
-      for (const std::vector<Point>& face : faces) {
+      for (const std::vector<Point>& face : sesFaces) {
         // Across an edge of the face, or wholly within it (the faces are convex).
         int gauches = 0;
         int droites = 0;
@@ -1915,7 +2008,7 @@ TEST_P(ProchesTest, EveryValueIsWrittenApartFromTheOthersWithinThePlotOnScreenAn
     g.ChoisirVariable(cas.variable);
   }
   NombreEntreprises = cas.entreprises;
-  AnneeCourante = cas.valeurs == ValeursProches::Partie ? 6 : 10;
+  AnneeCourante = cas.annees > 0 ? cas.annees : cas.valeurs == ValeursProches::Partie ? 6 : 10;
   if (cas.hauteurFenetre > 0) g.hauteurFenetre = cas.hauteurFenetre;
   PositionLegende = cas.legende;
   g.typeGraphique = cas.type;
@@ -2015,6 +2108,14 @@ std::vector<CasProches> TousLesCasProches() {
                        GRAPHIQUE_BARRES, entreprises, valeurs, LEGENDE_DROITE, longs});
   for (const int type : {GRAPHIQUE_COURBES, GRAPHIQUE_BARRES})
     cas.push_back({std::string(types[type]) + "10FirmsGame", type, 10, ValeursProches::Reelles, LEGENDE_BAS});
+  // Six years on the portrait page: bars about half a line of the chart's font wide, every value
+  // still next to its own bar's end.
+  cas.push_back({"Bars10FirmsCloseSixYearsNearTheirEnds", GRAPHIQUE_BARRES, 10, ValeursProches::Proches,
+                 LEGENDE_BAS, false, 0, 0, 6, true});
+  // A window shorter still over six years: the rows of values over the narrow bars would lack more
+  // room than a block of each year's values over its group.
+  cas.push_back({"Bars10FirmsCloseEitherSideOfZeroShortWindowInBlocks", GRAPHIQUE_BARRES, 10,
+                 ValeursProches::Melangees, LEGENDE_BAS, false, 0, 350, 6, false, true});
   // A short window: the rows of upright values over the bars take much of the plot's height.
   for (const int legende : {LEGENDE_DROITE, LEGENDE_BAS})
     cas.push_back({std::string("Bars10FirmsCloseShortWindow") +
