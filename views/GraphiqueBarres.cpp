@@ -98,6 +98,11 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
   TextesValeurs textes;
   textes.taille = TailleValeursBarres(canvas);
   const auto manque = [](const ValeursPlacees& p) { return p.manque > 0 || p.manqueBas > 0; };
+  // How far the plot may be lowered and raised, in tenths of its height, and how many columns a
+  // legend under it may take; a window at its least height may need more (see below).
+  int dixiemesMax = 5;
+  int colonnesMax = 4;
+  int passes = 4;
   const auto placer = [&](bool blocs, bool reprendre) {
     if (reprendre) {
       colonnesLegendeForcees = 0;
@@ -107,9 +112,9 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
     }
     ValeursPlacees placees = PlacerValeursBarres(canvas, hautCadre, textes, blocs);
     const auto fairePlace = [&] {
-      const int leveeMax = hauteurGraphe / 2;
-      for (int levee = 0, baisse = 0, passe = 0; manque(placees) && levee + baisse < leveeMax && passe < 4;
-           ++passe) {
+      const int leveeMax = hauteurGraphe * dixiemesMax / 10;
+      for (int levee = 0, baisse = 0, passe = 0;
+           manque(placees) && levee + baisse < leveeMax && passe < passes; ++passe) {
         // The bars shrink with the plot: a little more than the room lacking.
         if (placees.manque > 0) levee += static_cast<int>(std::ceil(placees.manque * 1.1)) + 2;
         if (placees.manqueBas > 0) baisse += static_cast<int>(std::ceil(placees.manqueBas * 1.1)) + 2;
@@ -129,7 +134,8 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
       // the names are cut with "…" to stand in two columns, or more, the fewest that make room.
       const int entrees = NombreChoisies() + (somme ? 1 : 0);
       for (int colonnes = std::max(2, colonnesLegende + 1);
-           manque(placees) && legende == LEGENDE_BAS && colonnes <= std::min(4, entrees); ++colonnes) {
+           manque(placees) && legende == LEGENDE_BAS && colonnes <= std::min(colonnesMax, entrees);
+           ++colonnes) {
         colonnesLegendeForcees = colonnes;
         GeometrieBarres(canvas, gauche, haut, largeur, hauteur);
         leveeAxe = 0;
@@ -152,6 +158,24 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
       placees = std::move(enBlocs);
     else
       placees = placer(false, true);
+  }
+  // A window at its least height leaves the plot a few lines: where neither the rows nor the blocks
+  // fit, the plot gives up to nine tenths of its height, its bars growing shorter, and the names of
+  // a legend under it are cut to stand in as many columns as it takes, so that every value stays
+  // within the chart, its bars still read against one another.
+  if (manque(placees)) {
+    dixiemesMax = 9;
+    colonnesMax = NB_ENTREPRISES_MAX + 1;
+    passes = 8;
+    ValeursPlacees rangees = placer(false, true);
+    if (manque(rangees)) {
+      ValeursPlacees enBlocs = placer(true, true);
+      if (enBlocs.manque + enBlocs.manqueBas < rangees.manque + rangees.manqueBas)
+        rangees = std::move(enBlocs);
+      else
+        rangees = placer(false, true);
+    }
+    placees = std::move(rangees);
   }
 
   DessineAxeY(canvas, false);

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <QImage>
@@ -2121,6 +2122,14 @@ std::vector<CasProches> TousLesCasProches() {
     cas.push_back({std::string("Bars10FirmsCloseShortWindow") +
                        (legende == LEGENDE_DROITE ? "LegendRight" : "LegendBelow"),
                    GRAPHIQUE_BARRES, 10, ValeursProches::Proches, legende, false, 0, 430});
+  // The window at its least height: the plot, lowered further and the legend under it in more
+  // columns, still holds every value.
+  for (const auto& [nom, valeurs, legende] :
+       {std::tuple{"Bars10FirmsCloseLeastWindowLegendRight", ValeursProches::Proches, LEGENDE_DROITE},
+        std::tuple{"Bars10FirmsCloseLeastWindowLegendBelow", ValeursProches::Proches, LEGENDE_BAS},
+        std::tuple{"Bars10FirmsCloseBelowZeroLeastWindowLegendBelow", ValeursProches::Negatives,
+                   LEGENDE_BAS}})
+    cas.push_back({nom, GRAPHIQUE_BARRES, 10, valeurs, legende, false, 0, TAILLE_MIN_GRAPHIQUE});
   // A played game's first criterion, every variable, the legend right and below.
   for (int variable = 0; variable < 6; ++variable)
     for (const int legende : {LEGENDE_DROITE, LEGENDE_BAS})
