@@ -21,6 +21,7 @@
 #include "tests/support/VariedGame.h"
 
 namespace {
+namespace TN_FICHIER {
 
 namespace fs = std::filesystem;
 
@@ -64,4 +65,5 @@ void BM_ChargerEtRecalculerDixAnneesDixEntreprises(benchmark::State& state) {
 }
 BENCHMARK(BM_ChargerEtRecalculerDixAnneesDixEntreprises)->Unit(benchmark::kMillisecond);
 
+}  // namespace TN_FICHIER
 }  // namespace

@@ -10,6 +10,7 @@
 #include "tests/support/VariedGame.h"
 
 namespace {
+namespace TN_FICHIER {
 
 // All ten years of a game of ten firms, computed in order as a load computes them.
 void BM_CalculerDixAnneesDixEntreprises(benchmark::State& state) {
@@ -107,4 +108,5 @@ void BM_ProductionUneSerieDeMachines(benchmark::State& state) {
 }
 BENCHMARK(BM_ProductionUneSerieDeMachines)->RangeMultiplier(2)->Range(1, 1 << 12)->Arg(2000000000);
 
+}  // namespace TN_FICHIER
 }  // namespace

@@ -41,6 +41,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 const std::string& FinOrdres() {
   static const std::string fin = NormaliserLibelle(stn::FIN_VARIABLES_ELEVE);
@@ -335,6 +336,7 @@ struct ValeurParametre {
   std::string nombre;  // a number's text as the file gives it, for a refusal to quote
 };
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 // ---- Firm-year blocks.
@@ -359,7 +361,7 @@ bool Persistence::LireBloc(std::istream& flux, BlocEntrepriseAnnee& bloc, Origin
       return false;
     }
     const std::string normalise = NormaliserLibelle(nom);
-    if (normalise == FinOrdres()) break;
+    if (normalise == TN_FICHIER::FinOrdres()) break;
     const int i = VariablesFeuilleOrdre.IndexNormalise(normalise);
     const auto k = static_cast<std::size_t>(i);
     const bool deuxFois = i >= 0 && (bloc.lignesLues & (std::uint64_t{1} << k)) != 0;
@@ -373,8 +375,8 @@ bool Persistence::LireBloc(std::istream& flux, BlocEntrepriseAnnee& bloc, Origin
                               : origine == OrigineBloc::FichierOrdres ? VariablesFeuilleOrdre[i].genre
                               : VariablesFeuilleOrdre[i].entier       ? GenreNombre::Compte
                                                                       : GenreNombre::Monnaie;
-    const float valeur = LireNombreBloc(flux, bloc, nom, origine, genre,
-                                        textes != nullptr && i >= 0 ? &textes->ordres[k] : nullptr);
+    const float valeur = TN_FICHIER::LireNombreBloc(
+        flux, bloc, nom, origine, genre, textes != nullptr && i >= 0 ? &textes->ordres[k] : nullptr);
     if (flux.fail()) {
       // A decision's unreadable number is named as the order form names the decision, as one out
       // of its bounds is.
@@ -394,7 +396,7 @@ bool Persistence::LireBloc(std::istream& flux, BlocEntrepriseAnnee& bloc, Origin
   const auto montant = [&](float& cible, const std::string& cle, std::string* texte) {
     const std::string libelle = LireLigne(flux);
     // A team types these amounts whole, as the order form takes them.
-    cible = LireNombreBloc(
+    cible = TN_FICHIER::LireNombreBloc(
         flux, bloc, libelle, origine,
         origine == OrigineBloc::FichierOrdres ? GenreNombre::MontantEntier : GenreNombre::Monnaie, texte);
     if (flux.fail() && !bloc.champIllisible.empty() && bloc.champIllisible == libelle)
@@ -405,7 +407,7 @@ bool Persistence::LireBloc(std::istream& flux, BlocEntrepriseAnnee& bloc, Origin
   for (int k = 0; k < NB_EXCEPTIONNELS; ++k) {
     const std::string libelle = LireLigne(flux);
     if (flux.fail()) return false;
-    if (NormaliserLibelle(libelle) == FinBloc()) return true;
+    if (NormaliserLibelle(libelle) == TN_FICHIER::FinBloc()) return true;
     bloc.descriptionCharge[k] = LireLigne(flux);
     LireLigne(flux);
     bloc.descriptionProduit[k] = LireLigne(flux);
@@ -423,7 +425,7 @@ bool Persistence::LireBloc(std::istream& flux, BlocEntrepriseAnnee& bloc, Origin
   if (flux.fail()) return false;
   bloc.commentaireLu = true;
 
-  if (!LirePartieSousTraitance(flux, bloc, origine, textes)) return false;
+  if (!TN_FICHIER::LirePartieSousTraitance(flux, bloc, origine, textes)) return false;
   bloc.sousTraitanceLue = true;
 
   // Blocks of a TNB2B file end with their sub-contracting part.
@@ -431,7 +433,7 @@ bool Persistence::LireBloc(std::istream& flux, BlocEntrepriseAnnee& bloc, Origin
 
   const std::string libelle = LireLigne(flux);
   if (flux.fail()) return false;
-  if (NormaliserLibelle(libelle) == FinBloc()) return true;
+  if (NormaliserLibelle(libelle) == TN_FICHIER::FinBloc()) return true;
   bloc.descriptionPropre = LireLigne(flux);
   montant(bloc.montantPropre, "Ordre_NomChamp_EditRessourcePropreExceptionnelleMontant",
           textes != nullptr ? &textes->montantPropre : nullptr);
@@ -470,7 +472,7 @@ void Persistence::StockerBloc(const BlocEntrepriseAnnee& bloc, int e, int a) {
     }
   }
 
-  if (bloc.sousTraitanceLue) StockerSousTraitance(e, a, bloc.vendeurs, bloc.achats, bloc.prix);
+  if (bloc.sousTraitanceLue) TN_FICHIER::StockerSousTraitance(e, a, bloc.vendeurs, bloc.achats, bloc.prix);
 }
 
 bool Persistence::LireDonneesEntrepriseAnnee(std::istream& flux, int e, int a, bool partiel) {
@@ -505,7 +507,7 @@ bool Persistence::LireSousTraitance(std::istream& flux, int i, int a, bool parti
   const auto champ = [&anneeAnimateur](const std::string& nom) {
     return TexteFichier("Fichier_ChampAnimateur", {anneeAnimateur, nom});
   };
-  if (!LirePartieSousTraitance(flux, bloc, OrigineBloc::PartieSauvegardee, &textes)) {
+  if (!TN_FICHIER::LirePartieSousTraitance(flux, bloc, OrigineBloc::PartieSauvegardee, &textes)) {
     if (animateur && bloc.vendeursHorsLimites)
       Borner(*bloc.vendeursHorsLimites, 0, NB_PARTIES_MAX,
              champ(TexteFichier("Fichier_NombreSousTraitants")));
@@ -540,7 +542,7 @@ bool Persistence::LireSousTraitance(std::istream& flux, int i, int a, bool parti
   } else if (const auto refus = BlocHorsBornes(bloc, VariablesFeuilleOrdre, i, &textes)) {
     throw FichierRefuse(*refus);
   }
-  StockerSousTraitance(i, a, bloc.vendeurs, bloc.achats, bloc.prix);
+  TN_FICHIER::StockerSousTraitance(i, a, bloc.vendeurs, bloc.achats, bloc.prix);
   return true;
 }
 
@@ -548,7 +550,7 @@ bool Persistence::LireSousTraitance(std::istream& flux, int i, int a, bool parti
 
 void Persistence::LireParametres(std::istream& flux, bool& finSurDemande) {
   constexpr std::size_t N = stn::PARAMETRES_FICHIER.size();
-  std::array<ValeurParametre, N> valeurs;
+  std::array<TN_FICHIER::ValeurParametre, N> valeurs;
   std::array<bool, N> lus{};
   for (std::size_t k = 0; k < N; ++k) {
     const stn::ParametreFichier& p = stn::PARAMETRES_FICHIER[k];
@@ -569,7 +571,7 @@ void Persistence::LireParametres(std::istream& flux, bool& finSurDemande) {
     const auto p = std::find_if(stn::PARAMETRES_FICHIER.begin(), stn::PARAMETRES_FICHIER.end(),
                                 [&](const stn::ParametreFichier& q) { return q.tag == tag; });
     if (p == stn::PARAMETRES_FICHIER.end()) continue;
-    ValeurParametre& v = valeurs[static_cast<std::size_t>(p - stn::PARAMETRES_FICHIER.begin())];
+    TN_FICHIER::ValeurParametre& v = valeurs[static_cast<std::size_t>(p - stn::PARAMETRES_FICHIER.begin())];
     const std::istream::pos_type debutValeur = flux.tellg();
     switch (p->forme) {
       case stn::Forme::Reel:
@@ -597,7 +599,8 @@ void Persistence::LireParametres(std::istream& flux, bool& finSurDemande) {
     }
     // A number that cannot be read is named with its parameter and its text as the file holds it.
     if (p->forme != stn::Forme::Texte)
-      RefuserNombreIllisible(flux, debutValeur, NomParametreDansFichier(*p, p->tag), LargeurDeLaForme(*p));
+      TN_FICHIER::RefuserNombreIllisible(flux, debutValeur, TN_FICHIER::NomParametreDansFichier(*p, p->tag),
+                                         TN_FICHIER::LargeurDeLaForme(*p));
     Verifier(flux, std::string(tag));
     lus[static_cast<std::size_t>(p - stn::PARAMETRES_FICHIER.begin())] = true;
   }
@@ -609,7 +612,7 @@ void Persistence::LireParametres(std::istream& flux, bool& finSurDemande) {
     for (std::size_t k = 0; k < N; ++k) {
       const stn::ParametreFichier& p = stn::PARAMETRES_FICHIER[k];
       if (!lus[k] || p.saisie == Saisie::Aucune || p.saisie == Saisie::Texte) continue;
-      const ValeurParametre& v = valeurs[k];
+      const TN_FICHIER::ValeurParametre& v = valeurs[k];
       double valeur = 0.0;
       switch (p.forme) {
         case stn::Forme::Reel:
@@ -626,13 +629,13 @@ void Persistence::LireParametres(std::istream& flux, bool& finSurDemande) {
         case stn::Forme::Texte:
           continue;
       }
-      BornerParametre(valeur, p, p.tag, v.nombre);
+      TN_FICHIER::BornerParametre(valeur, p, p.tag, v.nombre);
     }
 
   if (ModuleParametrage != 0) {
     for (std::size_t k = 0; k < N; ++k) {
       const stn::ParametreFichier& p = stn::PARAMETRES_FICHIER[k];
-      const ValeurParametre& v = valeurs[k];
+      const TN_FICHIER::ValeurParametre& v = valeurs[k];
       switch (p.forme) {
         case stn::Forme::Reel:
         case stn::Forme::ReelEntier:
@@ -658,6 +661,7 @@ void Persistence::LireParametres(std::istream& flux, bool& finSurDemande) {
 // ---- The sections of a saved game, in the order of the file.
 
 namespace {
+namespace TN_FICHIER {
 
 // The tagged header, as the loader and the header reader both take it: the first line, then an
 // edition line (absent from the old form, whose third line closes the header), then tag and value
@@ -1018,11 +1022,13 @@ void ChargerSeries(std::istream& flux) {
   Verifier(flux, ou);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 // ---- The whole game.
 
 namespace {
+namespace TN_FICHIER {
 
 // The path of the game file read, for the refusals of it to name, while a read of it lasts.
 class CheminLu {
@@ -1037,6 +1043,7 @@ class CheminLu {
   std::string avant;
 };
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 std::string TexteNonOuvert(const std::string& chemin, CauseEchecLecture cause) {
@@ -1048,11 +1055,11 @@ void Persistence::SignalerNonOuvert(const std::string& chemin, CauseEchecLecture
 }
 
 int Persistence::ChargerPartie(const std::string& chemin, bool partiel, EmpreinteFichier* empreinte) {
-  const CheminLu lu(cheminLu_, chemin);
+  const TN_FICHIER::CheminLu lu(cheminLu_, chemin);
   FichierLu fichier(CheminUtf8(chemin));
   echecOuverture = fichier.Cause();
   if (!fichier) return 0;
-  if (const std::optional<FichierRefuse> refus = RefusPasUnFichierLu(chemin)) {
+  if (const std::optional<FichierRefuse> refus = TN_FICHIER::RefusPasUnFichierLu(chemin)) {
     Signaler(*refus);
     return 0;
   }
@@ -1071,18 +1078,18 @@ int Persistence::ChargerPartie(std::istream& flux, bool partiel) {
 
   try {
     scenarioAvecToutesLesEntreprises = false;
-    const IdentiteWebEntete identiteWeb = ChargerEntete(flux, *this);
+    const TN_FICHIER::IdentiteWebEntete identiteWeb = TN_FICHIER::ChargerEntete(flux, *this);
     const std::optional<std::int32_t>& webIdEntete = identiteWeb.webId;
     std::array<std::int32_t, NB_ANNEES_SLOTS> sauvegardees{};
-    const Dimensions d = ChargerDimensions(flux, sauvegardees);
-    ChargerNoms(flux, d);
-    ChargerBlocs(flux, *this, d);
-    ChargerAnimateur(flux, *this, d);
+    const TN_FICHIER::Dimensions d = TN_FICHIER::ChargerDimensions(flux, sauvegardees);
+    TN_FICHIER::ChargerNoms(flux, d);
+    TN_FICHIER::ChargerBlocs(flux, *this, d);
+    TN_FICHIER::ChargerAnimateur(flux, *this, d);
     bool finSurDemande = false;
     LireParametres(flux, finSurDemande);
-    ChargerCourbes(flux, finSurDemande);
-    const IndicesMonnaies monnaies = ChargerPersonnalisation(flux, d);
-    ChargerSeries(flux);
+    TN_FICHIER::ChargerCourbes(flux, finSurDemande);
+    const TN_FICHIER::IndicesMonnaies monnaies = ChargerPersonnalisation(flux, d);
+    TN_FICHIER::ChargerSeries(flux);
 
     // The whole file is read: the game takes its dimensions.
     NombreEntreprises = d.entreprises;
@@ -1123,7 +1130,7 @@ int Persistence::ChargerPartie(std::istream& flux, bool partiel) {
 bool Persistence::LireEntetePartie(const std::string& chemin, int& nombreAnnees, int& anneeCourante,
                                    int& anneeInitiale, SerieAnnuelleEntier& anneesSauvegardees, int& webId,
                                    bool bavard) {
-  const CheminLu lu(cheminLu_, chemin);
+  const TN_FICHIER::CheminLu lu(cheminLu_, chemin);
   const Entete avant = EnteteCourante();
   scenarioAvecToutesLesEntreprises = false;
   FichierLu fichier(CheminUtf8(chemin));
@@ -1136,26 +1143,26 @@ bool Persistence::LireEntetePartie(const std::string& chemin, int& nombreAnnees,
   // A path that opens but cannot be read (a folder, a disk error) is refused as a whole.
   const auto illisible = [&] {
     RestaurerEntete(avant);
-    Signaler(FichierRefuse(TexteFichier("Fichier_Illisible", {EnTete()})));
+    Signaler(FichierRefuse(TexteFichier("Fichier_Illisible", {TN_FICHIER::EnTete()})));
     return false;
   };
 
-  if (const std::optional<FichierRefuse> refus = RefusPasUnFichierLu(chemin)) {
+  if (const std::optional<FichierRefuse> refus = TN_FICHIER::RefusPasUnFichierLu(chemin)) {
     RestaurerEntete(avant);
     Signaler(*refus);
     return false;
   }
-  if (Vide(flux)) {
+  if (TN_FICHIER::Vide(flux)) {
     RestaurerEntete(avant);
     Signaler(FichierRefuse(TexteFichier("Fichier_Vide")));
     return false;
   }
-  const ChampsEntete champs = LireChampsEntete(flux);
+  const TN_FICHIER::ChampsEntete champs = TN_FICHIER::LireChampsEntete(flux);
   if (flux.bad()) return illisible();
   // Another file than a saved game is said as the loader says it, before anything of it is taken.
   if (champs.premiereLigne != stn::PREMIERE_LIGNE && champs.premiereLigne != stn::PREMIERE_LIGNE_B2B) {
     RestaurerEntete(avant);
-    Signaler(RefusPremiereLigne(champs.premiereLigne));
+    Signaler(TN_FICHIER::RefusPremiereLigne(champs.premiereLigne));
     return false;
   }
   // A line too long for the readers is named as the loader names it, never taken for an unknown tag.
@@ -1184,12 +1191,12 @@ bool Persistence::LireEntetePartie(const std::string& chemin, int& nombreAnnees,
   }
 
   // The dimensions go out together, and only inside the bounds the loader accepts.
-  const Dimensions d = LireDimensions(flux);
+  const TN_FICHIER::Dimensions d = TN_FICHIER::LireDimensions(flux);
   if (flux.bad()) return illisible();
   if (flux.fail() || d.entreprises < 2 || d.entreprises > NB_ENTREPRISES_MAX || d.annees < 0 ||
       d.annees > NB_ANNEES_MAX || d.courante < 0 || d.courante > NB_ANNEES_MAX)
     return false;
-  const std::array<std::int32_t, NB_ANNEES_SLOTS> liste = LireAnneesSauvegardees(flux, d.annees);
+  const std::array<std::int32_t, NB_ANNEES_SLOTS> liste = TN_FICHIER::LireAnneesSauvegardees(flux, d.annees);
   if (flux.bad()) return illisible();
   if (flux.fail()) return false;
 

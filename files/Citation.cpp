@@ -12,6 +12,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // The bytes of a file's text read through the code page, when they were UTF-8 with characters the
 // code page would have shown as two or three ("é" as "Ã©"); the text itself otherwise.
@@ -59,10 +60,11 @@ std::string Valeur(T valeur, std::string_view texte) {
     return NombreALaFacon(FormaterDoubleExact(valeur), SeparateurDansMessage());
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 std::string Citation(std::string_view texte) {
-  const std::string origine = TexteDOrigine(texte);
+  const std::string origine = TN_FICHIER::TexteDOrigine(texte);
   std::string citation;
   std::size_t caracteres = 0;
   for (std::size_t pos = 0; pos < origine.size();) {
@@ -71,15 +73,15 @@ std::string Citation(std::string_view texte) {
     const std::size_t longueur = utf8::Decoder(origine, pos, c);
     if (longueur == 0) {
       // A byte of no character: its code, as a control character's.
-      citation += Code(static_cast<unsigned char>(origine[pos]));
+      citation += TN_FICHIER::Code(static_cast<unsigned char>(origine[pos]));
       ++pos;
     } else {
       // The mark an editor puts in front of a file's text is named, as a code would mean nothing
       // to the one who saved the file.
       if (c == 0xFEFF)
         citation += TexteFichier("Fichier_MarqueOrdreOctets");
-      else if (Controle(c))
-        citation += Code(static_cast<unsigned>(c));
+      else if (TN_FICHIER::Controle(c))
+        citation += TN_FICHIER::Code(static_cast<unsigned>(c));
       else
         citation.append(origine, pos, longueur);
       pos += longueur;
@@ -90,11 +92,11 @@ std::string Citation(std::string_view texte) {
 }
 
 std::string CitationValeur(float valeur, std::string_view texte) {
-  return Valeur(valeur, texte);
+  return TN_FICHIER::Valeur(valeur, texte);
 }
 
 std::string CitationValeur(double valeur, std::string_view texte) {
-  return Valeur(valeur, texte);
+  return TN_FICHIER::Valeur(valeur, texte);
 }
 
 }  // namespace tn

@@ -8,6 +8,7 @@
 namespace tn::cp1252 {
 
 namespace {
+namespace TN_FICHIER {
 
 // Code points of the bytes 80..9F; the unassigned ones keep their own number.
 constexpr std::array<char32_t, 32> PLAGE_80_9F = {
@@ -73,10 +74,11 @@ bool MarqueCombinante(char32_t c) {
   return (c >= 0x300 && c <= 0x36F);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 bool Contient(char32_t c) {
-  return c < 0x80 || Octet(c) != 0;
+  return c < 0x80 || TN_FICHIER::Octet(c) != 0;
 }
 
 std::string DepuisUtf8(std::string_view utf8) {
@@ -98,15 +100,16 @@ std::string DepuisUtf8(std::string_view utf8) {
       continue;
     }
     pos += longueur;
-    unsigned char octet = Octet(c);
-    if (octet == 0 && MarqueCombinante(c) && !sortie.empty()) {
+    unsigned char octet = TN_FICHIER::Octet(c);
+    if (octet == 0 && TN_FICHIER::MarqueCombinante(c) && !sortie.empty()) {
       // Every base letter that composes is ASCII, so the byte before is the letter itself.
-      if (const unsigned char compose = Compose(static_cast<unsigned char>(sortie.back()), c); compose != 0) {
+      if (const unsigned char compose = TN_FICHIER::Compose(static_cast<unsigned char>(sortie.back()), c);
+          compose != 0) {
         sortie.back() = static_cast<char>(compose);
         continue;
       }
     }
-    if (octet == 0) octet = Compose(c, 0);
+    if (octet == 0) octet = TN_FICHIER::Compose(c, 0);
     sortie += octet != 0 ? static_cast<char>(octet) : '?';
   }
   return sortie;
@@ -120,7 +123,7 @@ std::string VersUtf8(std::string_view octets) {
     if (octet < 0x80)
       sortie += o;  // ASCII is the same byte in UTF-8
     else
-      utf8::Ajouter(sortie, CodePoint(octet));
+      utf8::Ajouter(sortie, TN_FICHIER::CodePoint(octet));
   }
   return sortie;
 }

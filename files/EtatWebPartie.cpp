@@ -12,6 +12,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // The whole content of a regular file; nothing when it cannot be read to its end.
 std::optional<std::string> LireOctets(const std::filesystem::path& chemin) {
@@ -23,6 +24,7 @@ std::optional<std::string> LireOctets(const std::filesystem::path& chemin) {
   return octets.str();
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 std::filesystem::path CheminEtatWeb(const std::filesystem::path& fichierPartie) {
@@ -69,7 +71,7 @@ bool EffacerEtatWeb(const std::filesystem::path& fichierPartie) {
 }
 
 std::optional<int> LireEtatWeb(const std::filesystem::path& fichierPartie) {
-  const std::optional<std::string> record = LireOctets(CheminEtatWeb(fichierPartie));
+  const std::optional<std::string> record = TN_FICHIER::LireOctets(CheminEtatWeb(fichierPartie));
   if (!record) return std::nullopt;
   std::istringstream flux(*record);
   if (LireLigne(flux) != etatweb::PREMIERE_LIGNE || LireLigne(flux) != etatweb::TAG_TOUR_RESULTATS)
@@ -83,7 +85,7 @@ std::optional<int> LireEtatWeb(const std::filesystem::path& fichierPartie) {
   if (flux.fail()) return std::nullopt;
 
   // The record speaks only for the bytes it was written with.
-  const std::optional<std::string> partie = LireOctets(fichierPartie);
+  const std::optional<std::string> partie = TN_FICHIER::LireOctets(fichierPartie);
   if (!partie || taille != std::to_string(partie->size()) || empreinte != EmpreinteOctets(*partie))
     return std::nullopt;
   return tour;

@@ -9,6 +9,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 std::optional<FichierPartieConnu>& Note() {
   static std::optional<FichierPartieConnu> note;
@@ -22,6 +23,7 @@ std::filesystem::path Normalise(const std::filesystem::path& chemin) {
   return erreur ? chemin.lexically_normal() : resolu;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 EmpreinteFichier EmpreinteDe(std::string_view octets) {
@@ -62,24 +64,24 @@ FichierSurDisque LireFichierSurDisque(const std::filesystem::path& chemin) {
 }
 
 void NoterFichierPartie(const std::filesystem::path& chemin, const EmpreinteFichier& empreinte) {
-  Note() = FichierPartieConnu{Normalise(chemin), empreinte};
+  TN_FICHIER::Note() = FichierPartieConnu{TN_FICHIER::Normalise(chemin), empreinte};
 }
 
 void OublierFichierPartie() {
-  Note().reset();
+  TN_FICHIER::Note().reset();
 }
 
 const std::optional<FichierPartieConnu>& FichierPartieNote() {
-  return Note();
+  return TN_FICHIER::Note();
 }
 
 bool MemeFichier(const std::filesystem::path& a, const std::filesystem::path& b) {
-  return Normalise(a) == Normalise(b);
+  return TN_FICHIER::Normalise(a) == TN_FICHIER::Normalise(b);
 }
 
 EcartFichierPartie EcartAvecFichierNote(const std::filesystem::path& cible) {
-  const std::optional<FichierPartieConnu>& note = Note();
-  if (!note || Normalise(cible) != note->chemin) return EcartFichierPartie::Aucun;
+  const std::optional<FichierPartieConnu>& note = TN_FICHIER::Note();
+  if (!note || TN_FICHIER::Normalise(cible) != note->chemin) return EcartFichierPartie::Aucun;
   const FichierSurDisque present = LireFichierSurDisque(cible);
   switch (present.etat) {
     case FichierSurDisque::Etat::Absent:

@@ -15,6 +15,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // `texte` with `valeurs` in place of its "%s" in order; a value's own "%s" stays as it is.
 std::string Remplir(std::string texte, const std::vector<std::string>& valeurs) {
@@ -28,10 +29,11 @@ std::string Remplir(std::string texte, const std::vector<std::string>& valeurs) 
   return texte;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 std::string TexteFichier(const std::string& cle, std::initializer_list<std::string> valeurs) {
-  return Remplir(TexteDuCatalogue(cle), valeurs);
+  return TN_FICHIER::Remplir(TexteDuCatalogue(cle), valeurs);
 }
 
 char SeparateurDansMessage() {
@@ -100,7 +102,7 @@ std::optional<std::string> TexteLigneTropLongue(std::istream& flux, const std::s
                                    NombreDansMessage(static_cast<double>(LONGUEUR_LIGNE_MAX)),
                                    Citation(cp1252::VersUtf8(ligne->octets))};
   tous.insert(tous.end(), valeurs.begin(), valeurs.end());
-  return Remplir(TexteDuCatalogue(cle), tous);
+  return TN_FICHIER::Remplir(TexteDuCatalogue(cle), tous);
 }
 
 void Verifier(std::istream& flux, const std::string& ou) {

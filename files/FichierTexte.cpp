@@ -17,6 +17,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 SynchroniserDisque& SynchronisationDeTest() {
   static SynchroniserDisque synchroniser;
@@ -69,6 +70,7 @@ int CreerTemporaire(const std::filesystem::path& dossier, std::filesystem::path&
   return -1;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 CauseEchecLecture CauseDeLErreurLecture(std::error_code erreur) {
@@ -142,11 +144,11 @@ std::string_view FichierLu::Contenu() const {
 }
 
 void DefinirJournalEcriture(std::function<void(const std::string&)> journal) {
-  JournalEcriture() = std::move(journal);
+  TN_FICHIER::JournalEcriture() = std::move(journal);
 }
 
 void DefinirSynchronisationDeTest(SynchroniserDisque synchroniser) {
-  SynchronisationDeTest() = std::move(synchroniser);
+  TN_FICHIER::SynchronisationDeTest() = std::move(synchroniser);
 }
 
 std::filesystem::path CheminUtf8(const std::string& utf8) {
@@ -193,7 +195,7 @@ CauseEchecEcriture SonderEcritureEnRemplacant(const std::filesystem::path& chemi
   // The same new file as the write's, in the same folder, so that the probe meets what it meets.
   fs::path temporaire;
   errno = 0;
-  const int descripteur = CreerTemporaire(dossier, temporaire);
+  const int descripteur = TN_FICHIER::CreerTemporaire(dossier, temporaire);
   if (descripteur < 0) {
     const int erreur = errno;
     return erreur != 0 ? CauseDeLErreur(std::error_code(erreur, std::generic_category()))
@@ -228,11 +230,11 @@ bool EcrireEnRemplacant(const std::filesystem::path& chemin, const std::function
   // in the middle leaves it as it was.
   fs::path temporaire;
   errno = 0;
-  const int descripteur = CreerTemporaire(dossier, temporaire);
+  const int descripteur = TN_FICHIER::CreerTemporaire(dossier, temporaire);
   if (descripteur < 0) return echecSysteme(errnoCourant());
   bool ecrit = false;
   {
-    TamponDescripteur tampon(descripteur, std::ios::out | std::ios::binary);
+    TN_FICHIER::TamponDescripteur tampon(descripteur, std::ios::out | std::ios::binary);
     std::ostream fichier(&tampon);
     // What the system says of the first failed write or of the close names the cause.
     errno = 0;
@@ -249,7 +251,7 @@ bool EcrireEnRemplacant(const std::filesystem::path& chemin, const std::function
   // power cut, with the old one already gone.
   if (ecrit && !erreur) {
     errno = 0;
-    ecrit = Synchroniser(temporaire);
+    ecrit = TN_FICHIER::Synchroniser(temporaire);
     if (!ecrit) erreur = errnoCourant();
   }
   if (ecrit && !erreur) fs::rename(temporaire, cible, erreur);
@@ -261,12 +263,12 @@ bool EcrireEnRemplacant(const std::filesystem::path& chemin, const std::function
   // The rename itself lives in the folder, which should reach the disk too; but the file is
   // replaced already, and a write that has replaced its file is never said to have failed.
   errno = 0;
-  if (!Synchroniser(dossier)) {
+  if (!TN_FICHIER::Synchroniser(dossier)) {
     const std::error_code erreurDossier = errnoCourant();
-    if (JournalEcriture())
-      JournalEcriture()("Dossier non mis sur le disque apr\u00e8s l'\u00e9criture de " +
-                        std::string(reinterpret_cast<const char*>(cible.u8string().c_str())) + " : " +
-                        erreurDossier.message());
+    if (TN_FICHIER::JournalEcriture())
+      TN_FICHIER::JournalEcriture()("Dossier non mis sur le disque apr\u00e8s l'\u00e9criture de " +
+                                    std::string(reinterpret_cast<const char*>(cible.u8string().c_str())) +
+                                    " : " + erreurDossier.message());
   }
   // What earlier writes stopped before their rename left in this folder goes with this one.
   RetirerRestesEcriture(dossier);

@@ -25,6 +25,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // A catalogue text whose "%s" receives `valeur`.
 std::string AvecValeur(const std::string& texte, const std::string& valeur) {
@@ -151,6 +152,7 @@ std::vector<BlocImporte> LireBlocs(Persistence& persistence, std::istream& flux,
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 float LireNombreEquipe(std::istream& flux, BlocEntrepriseAnnee& bloc, const std::string& champ,
@@ -177,7 +179,7 @@ int Persistence::ImporterFichier(const std::string& chemin, ConfirmationImport& 
   if (fichier) {
     if (const std::optional<std::string> refus = TextePasUnFichierLu(chemin)) {
       const std::string texte =
-          AvecValeur(TexteDuCatalogue("Persistence_ImportEchoue"), chemin) + "\n\n" + *refus;
+          TN_FICHIER::AvecValeur(TexteDuCatalogue("Persistence_ImportEchoue"), chemin) + "\n\n" + *refus;
       if (services.Erreur) services.Erreur(texte);
       confirmation.SignalerEchec(texte);
       return 0;
@@ -198,11 +200,11 @@ int Persistence::ImporterFichier(const std::string& chemin, ConfirmationImport& 
 int Persistence::ImporterFichier(std::istream& flux, const std::string& chemin,
                                  ConfirmationImport& confirmation, int entrepriseCourante,
                                  std::vector<std::pair<int, int>>* importesBlocs) {
-  const std::string echec = AvecValeur(TexteDuCatalogue("Persistence_ImportEchoue"), chemin);
-  std::vector<BlocImporte> blocs;
+  const std::string echec = TN_FICHIER::AvecValeur(TexteDuCatalogue("Persistence_ImportEchoue"), chemin);
+  std::vector<TN_FICHIER::BlocImporte> blocs;
   try {
-    blocs = LireBlocs(*this, flux, entrepriseCourante);
-  } catch (const ImportRefuse& refus) {
+    blocs = TN_FICHIER::LireBlocs(*this, flux, entrepriseCourante);
+  } catch (const TN_FICHIER::ImportRefuse& refus) {
     // A file the system could not read (a folder, a disk error) has nothing of its own to name.
     const std::string texte = flux.bad() ? echec : echec + "\n\n" + refus.what();
     if (services.Erreur) services.Erreur(texte);
@@ -217,7 +219,7 @@ int Persistence::ImporterFichier(std::istream& flux, const std::string& chemin,
   int importes = 0;
   bool ouiPourTous = false;
   std::vector<std::pair<int, int>> venus;  // firm and year of the blocks this file brought in
-  for (const BlocImporte& b : blocs) {
+  for (const TN_FICHIER::BlocImporte& b : blocs) {
     // « Oui à tout » means something only while a later block remains.
     confirmation.AutresBlocsAVenir(&b != &blocs.back());
     ReponseImport reponse = ReponseImport::Oui;
@@ -230,8 +232,8 @@ int Persistence::ImporterFichier(std::istream& flux, const std::string& chemin,
     if (!ouiPourTous || !remplace.empty()) {
       std::string question = TexteDuCatalogue("Persistence_Importer_donnees_entrprise") + " " +
                              NomEntreprise[b.e] +
-                             AvecValeur(TexteDuCatalogue("Persistence_Importer_pour_annee"),
-                                        std::to_string(AnneeCalendaire(b.a)));
+                             TN_FICHIER::AvecValeur(TexteDuCatalogue("Persistence_Importer_pour_annee"),
+                                                    std::to_string(AnneeCalendaire(b.a)));
       question += "\n" + TexteFichier("Persistence_ImportFichierQuestion", {chemin});
       if (b.sansAnnee) question += "\n\n" + TexteDuCatalogue("Persistence_attention_pas_annee_precisee");
       if (b.sansEntreprise)

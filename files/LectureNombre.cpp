@@ -10,6 +10,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 bool Chiffre(char c) {
   return c >= '0' && c <= '9';
@@ -37,12 +38,13 @@ NombreLu Convertir(const std::string& nombre) {
   return {LectureNombre::Lu, static_cast<double>(valeur)};
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 NombreLu LireNombreTexte(std::string_view texte, GenreNombre genre, RouteNombre route,
                          LargeurNombre largeur) {
-  while (!texte.empty() && Blanc(texte.front())) texte.remove_prefix(1);
-  while (!texte.empty() && Blanc(texte.back())) texte.remove_suffix(1);
+  while (!texte.empty() && TN_FICHIER::Blanc(texte.front())) texte.remove_prefix(1);
+  while (!texte.empty() && TN_FICHIER::Blanc(texte.back())) texte.remove_suffix(1);
   if (texte.empty()) return {LectureNombre::Vide, 0.0};
 
   const NombreLu illisible{LectureNombre::Illisible, 0.0};
@@ -55,14 +57,14 @@ NombreLu LireNombreTexte(std::string_view texte, GenreNombre genre, RouteNombre 
   const bool negatif = texte[0] == '-';
   if (texte[0] == '+' || texte[0] == '-') i = 1;
   const std::size_t debutEntiere = i;
-  while (i < texte.size() && Chiffre(texte[i])) ++i;
+  while (i < texte.size() && TN_FICHIER::Chiffre(texte[i])) ++i;
   const std::string_view entiere = texte.substr(debutEntiere, i - debutEntiere);
   std::string_view decimales;
   int separateurs = 0;
   while (i < texte.size() && separateur(texte[i])) {
     ++separateurs;
     const std::size_t debut = ++i;
-    while (i < texte.size() && Chiffre(texte[i])) ++i;
+    while (i < texte.size() && TN_FICHIER::Chiffre(texte[i])) ++i;
     decimales = texte.substr(debut, i - debut);
   }
   const bool chiffres = !entiere.empty() || !decimales.empty();
@@ -73,7 +75,7 @@ NombreLu LireNombreTexte(std::string_view texte, GenreNombre genre, RouteNombre 
     const std::size_t debut = i++;
     if (i < texte.size() && (texte[i] == '+' || texte[i] == '-')) ++i;
     const std::size_t debutChiffres = i;
-    while (i < texte.size() && Chiffre(texte[i])) ++i;
+    while (i < texte.size() && TN_FICHIER::Chiffre(texte[i])) ++i;
     if (i == debutChiffres) return illisible;
     exposant = texte.substr(debut, i - debut);
   }
@@ -83,7 +85,7 @@ NombreLu LireNombreTexte(std::string_view texte, GenreNombre genre, RouteNombre 
   const bool fraction = decimales.find_first_not_of('0') != std::string_view::npos;
   if (separateurs == 1 && !ecrite) {
     // Typed by a person: the separator may be a thousands separator to them.
-    const bool milliers = RessembleAuxMilliers(entiere, decimales);
+    const bool milliers = TN_FICHIER::RessembleAuxMilliers(entiere, decimales);
     if (entier) return {fraction && !milliers ? LectureNombre::NonEntier : LectureNombre::Separateur, 0.0};
     if ((genre == GenreNombre::Monnaie || genre == GenreNombre::Decimal) && milliers)
       return {LectureNombre::Ambigu, 0.0};
@@ -95,14 +97,15 @@ NombreLu LireNombreTexte(std::string_view texte, GenreNombre genre, RouteNombre 
   nombre += entiere.empty() ? std::string_view("0") : entiere;
   NombreLu lu;
   if (largeur == LargeurNombre::Entier) {
-    lu = Convertir<std::int32_t>(nombre);
+    lu = TN_FICHIER::Convertir<std::int32_t>(nombre);
   } else {
     if (!decimales.empty()) {
       nombre += '.';
       nombre += decimales;
     }
     nombre += exposant;
-    lu = largeur == LargeurNombre::Reel ? Convertir<float>(nombre) : Convertir<double>(nombre);
+    lu = largeur == LargeurNombre::Reel ? TN_FICHIER::Convertir<float>(nombre)
+                                        : TN_FICHIER::Convertir<double>(nombre);
     // "1e-1" for a count holds a fraction as surely as "0.1" does.
     if (lu.Lu() && entier && std::trunc(lu.valeur) != lu.valeur) return {LectureNombre::NonEntier, 0.0};
   }

@@ -18,6 +18,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 constexpr std::string_view FIN_DE_LIGNE = "\r\n";
 
@@ -261,10 +262,11 @@ T LireFlottant(std::istream& flux, std::string& brut) {
   return ConvertirNombre<T>(flux, texte, surplus);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 std::string FormaterReel(double valeur) {
-  return std::isfinite(valeur) ? Formater(valeur) : "0";
+  return std::isfinite(valeur) ? TN_FICHIER::Formater(valeur) : "0";
 }
 
 void EcrireLigne(std::ostream& flux, std::string_view texte, std::size_t capacite) {
@@ -273,15 +275,15 @@ void EcrireLigne(std::ostream& flux, std::string_view texte, std::size_t capacit
   octets.resize(std::min({octets.size(), capacite, LONGUEUR_LIGNE_MAX}));
   for (char& o : octets)
     if (o == '\r' || o == '\n') o = ' ';
-  Ecrire(flux, octets);
+  TN_FICHIER::Ecrire(flux, octets);
 }
 
 std::string FormaterReelExact(float valeur) {
-  return FormaterExactFloat(valeur);
+  return TN_FICHIER::FormaterExactFloat(valeur);
 }
 
 std::string FormaterDoubleExact(double valeur) {
-  return FormaterExact(valeur);
+  return TN_FICHIER::FormaterExact(valeur);
 }
 
 bool EcrireReel(std::ostream& flux, float valeur) {
@@ -289,27 +291,28 @@ bool EcrireReel(std::ostream& flux, float valeur) {
 }
 
 bool EcrireReelExact(std::ostream& flux, float valeur) {
-  Ecrire(flux, FormaterReelExact(valeur));
+  TN_FICHIER::Ecrire(flux, FormaterReelExact(valeur));
   return std::isfinite(valeur);
 }
 
 bool EcrireDoubleExact(std::ostream& flux, double valeur) {
-  Ecrire(flux, FormaterDoubleExact(valeur));
+  TN_FICHIER::Ecrire(flux, FormaterDoubleExact(valeur));
   return std::isfinite(valeur);
 }
 
 bool EcrireDouble(std::ostream& flux, double valeur) {
-  Ecrire(flux, FormaterReel(valeur));
+  TN_FICHIER::Ecrire(flux, FormaterReel(valeur));
   return std::isfinite(valeur);
 }
 
 void EcrireEntier(std::ostream& flux, std::int32_t valeur) {
   char tampon[16];
   const auto fin = std::to_chars(tampon, tampon + sizeof tampon, valeur).ptr;
-  Ecrire(flux, std::string_view(tampon, static_cast<std::size_t>(fin - tampon)));
+  TN_FICHIER::Ecrire(flux, std::string_view(tampon, static_cast<std::size_t>(fin - tampon)));
 }
 
 namespace {
+namespace TN_FICHIER {
 
 // A file buffer throws when the system cannot read (a folder, a disk error): the reading then
 // fails the stream for good, like a file that breaks off, so that every reader refuses the file
@@ -363,10 +366,11 @@ std::int32_t LireEntierSansGarde(std::istream& flux, std::string& brut) {
   return ConvertirNombre<std::int32_t>(flux, texte, surplus);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 std::string LireLigne(std::istream& flux) {
-  return SansErreurLecture(flux, [&] { return LireLigneSansGarde(flux); });
+  return TN_FICHIER::SansErreurLecture(flux, [&] { return TN_FICHIER::LireLigneSansGarde(flux); });
 }
 std::int32_t LireEntier(std::istream& flux) {
   std::string brut;
@@ -381,13 +385,13 @@ double LireDouble(std::istream& flux) {
   return LireDouble(flux, brut);
 }
 std::int32_t LireEntier(std::istream& flux, std::string& texte) {
-  return SansErreurLecture(flux, [&] { return LireEntierSansGarde(flux, texte); });
+  return TN_FICHIER::SansErreurLecture(flux, [&] { return TN_FICHIER::LireEntierSansGarde(flux, texte); });
 }
 float LireReel(std::istream& flux, std::string& texte) {
-  return SansErreurLecture(flux, [&] { return LireFlottant<float>(flux, texte); });
+  return TN_FICHIER::SansErreurLecture(flux, [&] { return TN_FICHIER::LireFlottant<float>(flux, texte); });
 }
 double LireDouble(std::istream& flux, std::string& texte) {
-  return SansErreurLecture(flux, [&] { return LireFlottant<double>(flux, texte); });
+  return TN_FICHIER::SansErreurLecture(flux, [&] { return TN_FICHIER::LireFlottant<double>(flux, texte); });
 }
 
 }  // namespace tn

@@ -10,6 +10,7 @@ namespace tn {
 // ---- The object.
 
 namespace {
+namespace TN_FICHIER {
 std::unique_ptr<Persistence>& Unique() {
   static std::unique_ptr<Persistence> objet;
   return objet;
@@ -18,6 +19,7 @@ std::optional<ServicesPersistence>& ServicesParDefaut() {
   static std::optional<ServicesPersistence> services;
   return services;
 }
+}  // namespace TN_FICHIER
 }  // namespace
 
 Persistence::Persistence() {
@@ -29,7 +31,7 @@ Persistence::Persistence() {
   services.SetMonnaieReference = [](int) {};
   services.Erreur = [](const std::string&) {};
   services.Message = [](const std::string&, const std::string&) {};
-  if (ServicesParDefaut()) services = *ServicesParDefaut();
+  if (TN_FICHIER::ServicesParDefaut()) services = *TN_FICHIER::ServicesParDefaut();
 }
 
 void Persistence::Signaler(const FichierRefuse& refus) {
@@ -49,17 +51,17 @@ void Persistence::RestaurerEntete(const Entete& entete) {
 }
 
 Persistence& Persistence::Instance() {
-  auto& objet = Unique();
+  auto& objet = TN_FICHIER::Unique();
   if (!objet) objet.reset(new Persistence());
   return *objet;
 }
 
 void Persistence::Liberer() {
-  Unique().reset();
+  TN_FICHIER::Unique().reset();
 }
 
 void Persistence::DefinirServicesParDefaut(std::optional<ServicesPersistence> services) {
-  ServicesParDefaut() = std::move(services);
+  TN_FICHIER::ServicesParDefaut() = std::move(services);
 }
 
 }  // namespace tn

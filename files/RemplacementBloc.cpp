@@ -7,6 +7,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // A value the game holds that the block would change: the block's own value does not count as
 // typed (the same file imported twice replaces nothing).
@@ -36,13 +37,14 @@ bool FeuilleRemplacee(const BlocEntrepriseAnnee& bloc, const TableVariablesFeuil
           RemplaceNombre(RessourceExceptionnelleDetteMontant[e][a], bloc.montantDette));
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 RemplacementBloc CeQueRemplaceBloc(const BlocEntrepriseAnnee& bloc,
                                    const TableVariablesFeuilleOrdre& variables, int e, int a) {
   RemplacementBloc r;
   if (e < 0 || e >= NB_ENTREPRISES_MAX || a < 0 || a >= NB_ANNEES_SLOTS) return r;
-  r.feuille = FeuilleRemplacee(bloc, variables, e, a);
+  r.feuille = TN_FICHIER::FeuilleRemplacee(bloc, variables, e, a);
   if (ModuleSousTraitance == 0 || !bloc.sousTraitanceLue) return r;
   // Sellers are the firms in play, then the animator.
   for (int j = 0; j < bloc.vendeurs && j <= IndiceAnimateur() && j < NB_PARTIES_MAX; ++j) {
@@ -50,8 +52,8 @@ RemplacementBloc CeQueRemplaceBloc(const BlocEntrepriseAnnee& bloc,
     const float prix[] = {PrixSsTraitA[e][j][a], PrixSsTraitB[e][j][a], PrixSsTraitC[e][j][a]};
     bool change = false;
     for (int p = 0; p < NB_PRODUITS_MAX; ++p)
-      change =
-          change || RemplaceNombre(achats[p], bloc.achats[j][p]) || RemplaceNombre(prix[p], bloc.prix[j][p]);
+      change = change || TN_FICHIER::RemplaceNombre(achats[p], bloc.achats[j][p]) ||
+               TN_FICHIER::RemplaceNombre(prix[p], bloc.prix[j][p]);
     if (!change) continue;
     ++r.contrats;
     if (!r.vendeurs.empty()) r.vendeurs += ", ";

@@ -20,6 +20,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 std::string Numero(std::string_view debut, int nombre, std::string_view fin) {
   std::string ligne(debut);
@@ -28,6 +29,7 @@ std::string Numero(std::string_view debut, int nombre, std::string_view fin) {
   return ligne;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 void Persistence::Libelle(std::ostream& flux, std::string_view libelle) {
@@ -59,6 +61,7 @@ void Persistence::EntierTronque(std::ostream& flux, float valeur) {
 }
 
 namespace {
+namespace TN_FICHIER {
 
 bool MemeExtension(const std::string& a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -68,6 +71,7 @@ bool MemeExtension(const std::string& a, std::string_view b) {
   return true;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 std::filesystem::path CibleSauvegarde(const std::string& nomPartie) {
@@ -82,7 +86,7 @@ std::filesystem::path CibleSauvegarde(const std::string& nomPartie) {
   for (fs::directory_iterator it(dossier, erreur), fin; !erreur && it != fin; it.increment(erreur)) {
     const std::string nom = it->path().filename().string();
     if (nom.size() == racine.size() + stn::EXTENSION.size() && nom.compare(0, racine.size(), racine) == 0 &&
-        MemeExtension(nom.substr(racine.size()), stn::EXTENSION) && it->is_regular_file(erreur))
+        TN_FICHIER::MemeExtension(nom.substr(racine.size()), stn::EXTENSION) && it->is_regular_file(erreur))
       return cible.has_parent_path() ? dossier / nom : fs::path(nom);
   }
   return cible;
@@ -181,9 +185,9 @@ void Persistence::EcrirePartie(std::ostream& flux) {
 
   // Every firm has a block for every year slot, entered or not.
   for (int e = 0; e < NombreEntreprises; ++e) {
-    EcrireLigne(flux, Numero(stn::TITRE_ENTREPRISE_DEBUT, e + 1, stn::TITRE_ENTREPRISE_FIN));
+    EcrireLigne(flux, TN_FICHIER::Numero(stn::TITRE_ENTREPRISE_DEBUT, e + 1, stn::TITRE_ENTREPRISE_FIN));
     for (int a = 0; a <= NombreAnnees; ++a) {
-      EcrireLigne(flux, Numero(stn::TITRE_ANNEE_DEBUT, AnneeCalendaire(a), stn::TITRE_ANNEE_FIN));
+      EcrireLigne(flux, TN_FICHIER::Numero(stn::TITRE_ANNEE_DEBUT, AnneeCalendaire(a), stn::TITRE_ANNEE_FIN));
       EcrireDonneesEntrepriseAnnee(flux, e, a);
     }
   }

@@ -100,6 +100,7 @@ void TableVariablesFeuilleOrdre::Construire() {
 }
 
 namespace {
+namespace TN_FICHIER {
 
 // A name, normalised, matches a label bare or between brackets with nothing between them.
 bool LibelleCorrespond(const std::string& cherche, const std::string& libelle) {
@@ -108,6 +109,7 @@ bool LibelleCorrespond(const std::string& cherche, const std::string& libelle) {
          cherche.compare(1, libelle.size(), libelle) == 0;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 int TableVariablesFeuilleOrdre::Index(std::string_view nom) const {
@@ -116,7 +118,7 @@ int TableVariablesFeuilleOrdre::Index(std::string_view nom) const {
 
 int TableVariablesFeuilleOrdre::IndexNormalise(const std::string& cherche) const {
   for (int i = 0; i < nombre_; ++i)
-    if (LibelleCorrespond(cherche, libellesNormalises_[i])) return i;
+    if (TN_FICHIER::LibelleCorrespond(cherche, libellesNormalises_[i])) return i;
   return -1;
 }
 
@@ -127,8 +129,9 @@ bool TableVariablesFeuilleOrdre::LibelleDeFeuilleOrdre(const std::string& cherch
       l[i] = NormaliserLibelle(TOUTES_VARIABLES_FEUILLE_ORDRE[i].libelle);
     return l;
   }();
-  return std::any_of(libelles.begin(), libelles.end(),
-                     [&](const std::string& libelle) { return LibelleCorrespond(cherche, libelle); });
+  return std::any_of(libelles.begin(), libelles.end(), [&](const std::string& libelle) {
+    return TN_FICHIER::LibelleCorrespond(cherche, libelle);
+  });
 }
 
 }  // namespace tn

@@ -6,6 +6,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // The budget cumulated up to the end of the year before the current one; none outside a game's
 // firms and years, so that nothing opens there.
@@ -16,16 +17,17 @@ bool BudgetPrecedent(int i, Etendu& budget) {
   return true;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 bool ProduitBDisponible(int i) {
   Etendu budget = 0;
-  return BudgetPrecedent(i, budget) && budget >= X(RECHPRODB);
+  return TN_FICHIER::BudgetPrecedent(i, budget) && budget >= X(RECHPRODB);
 }
 
 bool ProduitCDisponible(int i) {
   Etendu budget = 0;
-  return BudgetPrecedent(i, budget) && X(RECHPRODB) + X(RECHPRODC) <= budget;
+  return TN_FICHIER::BudgetPrecedent(i, budget) && X(RECHPRODB) + X(RECHPRODC) <= budget;
 }
 
 }  // namespace tn

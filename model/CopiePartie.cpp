@@ -14,6 +14,7 @@ struct CopiePartie::Element {
 };
 
 namespace {
+namespace TN_FICHIER {
 
 template <class T>
 void Copier(T& cible, const T& source) {
@@ -57,13 +58,14 @@ struct ElementDe final : CopiePartie::Element {
   std::unique_ptr<Boite<T>> copie;
 };
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 CopiePartie::CopiePartie(std::function<bool(Famille)> familles) {
   PourChaqueElement([&](Famille famille, std::string_view nom, auto& item) {
     if (familles && !familles(famille)) return;
     using T = std::remove_reference_t<decltype(item)>;
-    auto element = std::make_unique<ElementDe<T>>(item);
+    auto element = std::make_unique<TN_FICHIER::ElementDe<T>>(item);
     element->nom = nom;
     elements_.push_back(std::move(element));
   });

@@ -17,6 +17,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 int AnneeHorlogeSysteme() {
   const std::time_t maintenant = std::time(nullptr);
@@ -193,22 +194,24 @@ void EcrireEcartsEdition(int edition, int variante) {
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 void DefinirSourceAnnee(SourceAnnee source) {
-  SourceAnneeCourante() = source ? std::move(source) : SourceAnnee(AnneeHorlogeSysteme);
+  TN_FICHIER::SourceAnneeCourante() =
+      source ? std::move(source) : SourceAnnee(TN_FICHIER::AnneeHorlogeSysteme);
 }
 
 void DefinirSourceTextes(SourceTextes source) {
-  SourceTextesCourante() = source ? std::move(source) : SourceTextes(CleCommeTexte);
+  TN_FICHIER::SourceTextesCourante() = source ? std::move(source) : SourceTextes(TN_FICHIER::CleCommeTexte);
 }
 
 int AnneeDuJour() {
-  return SourceAnneeCourante()();
+  return TN_FICHIER::SourceAnneeCourante()();
 }
 
 std::string TexteDuCatalogue(const std::string& cle) {
-  return SourceTextesCourante()(cle);
+  return TN_FICHIER::SourceTextesCourante()(cle);
 }
 
 void InitialiserDemarrage() {
@@ -216,7 +219,7 @@ void InitialiserDemarrage() {
   EcrireEditionDemarrage();
   PrimeDeLicenciement = 3;
   MontantRDMaxAnnuel = -1.0;  // no cap
-  EcrireCourbesIntegrees();
+  TN_FICHIER::EcrireCourbesIntegrees();
 }
 
 void InitialiserParametresPartie() {
@@ -225,19 +228,19 @@ void InitialiserParametresPartie() {
   const ChoixPresets choix = ChoisirPresets(edition, variante);
 
   webIdPartie = -1;
-  ViderEntreprises();
+  TN_FICHIER::ViderEntreprises();
   LogoEntete = "LOGO_ENTETE_TARNELIO";
 
   const std::string produit = TexteDuCatalogue("calculs_Produit");
-  AffecterAvecSuffixe(NomProduitA, produit, " A", CAPACITE_NOM_PRODUIT);
-  AffecterAvecSuffixe(NomProduitB, produit, " B", CAPACITE_NOM_PRODUIT);
-  AffecterAvecSuffixe(NomProduitC, produit, " C", CAPACITE_NOM_PRODUIT);
+  TN_FICHIER::AffecterAvecSuffixe(NomProduitA, produit, " A", CAPACITE_NOM_PRODUIT);
+  TN_FICHIER::AffecterAvecSuffixe(NomProduitB, produit, " B", CAPACITE_NOM_PRODUIT);
+  TN_FICHIER::AffecterAvecSuffixe(NomProduitC, produit, " C", CAPACITE_NOM_PRODUIT);
 
-  EcrireParametresCommuns(choix);
+  TN_FICHIER::EcrireParametresCommuns(choix);
 
-  EcrireCourbes(choix);
-  EcrireSeries(choix);
-  EcrireCouleursEtStyles();
+  TN_FICHIER::EcrireCourbes(choix);
+  TN_FICHIER::EcrireSeries(choix);
+  TN_FICHIER::EcrireCouleursEtStyles();
 
   // The animator's descriptions of exceptional items are shown on the order form and printed in
   // the reports: a new game gives them in the interface language, as it does the names.
@@ -260,7 +263,8 @@ void InitialiserParametresPartie() {
   // Every slot gets its name, firms beyond those in play included.
   const std::string entreprise = TexteDuCatalogue("calculs_Entreprise");
   for (int i = 0; i < NB_ENTREPRISES_MAX; ++i)
-    AffecterAvecSuffixe(NomEntreprise[i], entreprise, " " + std::to_string(i + 1), CAPACITE_NOM_ENTREPRISE);
+    TN_FICHIER::AffecterAvecSuffixe(NomEntreprise[i], entreprise, " " + std::to_string(i + 1),
+                                    CAPACITE_NOM_ENTREPRISE);
 
   AnneeInitiale = AnneeDuJour();
 
@@ -270,7 +274,7 @@ void InitialiserParametresPartie() {
                 CAPACITE_LIBELLE_RAPPORT);
   AffecterTexte(NomSalarie, TexteDuCatalogue(std::string(CLE_NOM_SALARIE_DEFAUT)), CAPACITE_LIBELLE_RAPPORT);
 
-  EcrireEcartsEdition(edition, variante);
+  TN_FICHIER::EcrireEcartsEdition(edition, variante);
 
   webIdPartie = -1;
   TourWebVerrouille = 1;

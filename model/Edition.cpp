@@ -5,6 +5,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 using Modules = std::array<Drapeau, NB_MODULES>;
 
@@ -47,27 +48,28 @@ void EcrireModules(const Modules& modules) {
   for (int m = 0; m < NB_MODULES; ++m) *interrupteurs[m] = modules[m];
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 DescriptionEdition DecrireEdition(int code, int variante) {
-  DescriptionEdition d = DescriptionHorsTable();
+  DescriptionEdition d = TN_FICHIER::DescriptionHorsTable();
   // One edition a row: known, tag, title, colour, products, scenario title, scenario key, switches.
   // clang-format off
   switch (code) {
-    case 1: d = {true, "17.2-Orvane",      "Tarnelio Orvane 17.2", kBleu, 3, "", "",                               kModulesEdition1}; break;
-    case 3: d = {true, "17.2-Melisk",      "Tarnelio Melisk 17.2", kVert, 3, "", "",                               kModulesEdition3}; break;
+    case 1: d = {true, "17.2-Orvane",      "Tarnelio Orvane 17.2", TN_FICHIER::kBleu, 3, "", "",                               TN_FICHIER::kModulesEdition1}; break;
+    case 3: d = {true, "17.2-Melisk",      "Tarnelio Melisk 17.2", TN_FICHIER::kVert, 3, "", "",                               TN_FICHIER::kModulesEdition3}; break;
     case 5:
       if (variante == 1)
-        d = {true, "17-Fenwar-GrandeDistribution", "Tarnelio Fenwar 17", kOcre, 3, "Scénario Veraruv",  "", kModulesEdition5Variantes12};
+        d = {true, "17-Fenwar-GrandeDistribution", "Tarnelio Fenwar 17", TN_FICHIER::kOcre, 3, "Scénario Veraruv",  "", TN_FICHIER::kModulesEdition5Variantes12};
       else if (variante == 2)
-        d = {true, "15-Fenwar-Luxe",               "Tarnelio Fenwar 17", kOcre, 3, "Scénario Zavovo",   "", kModulesEdition5Variantes12};
+        d = {true, "15-Fenwar-Luxe",               "Tarnelio Fenwar 17", TN_FICHIER::kOcre, 3, "Scénario Zavovo",   "", TN_FICHIER::kModulesEdition5Variantes12};
       else
-        d = {true, "17-Fenwar",                    "Tarnelio Fenwar 17", kOcre, 3, "Scénario standard", "", kModulesEdition5Variante0};
+        d = {true, "17-Fenwar",                    "Tarnelio Fenwar 17", TN_FICHIER::kOcre, 3, "Scénario standard", "", TN_FICHIER::kModulesEdition5Variante0};
       break;
-    case 6: d = {true, "17-DRUMET",        "Tarnelio Drumet 17",   kOcre, 1, "", "",                               kModulesEdition6et7}; break;
-    case 7: d = {true, "15-ISLADE",        "Tarnelio Islade 15",   kBleu, 1, "", "Islade_decouverte_classe_3eme",  kModulesEdition6et7}; break;
-    case 8: d = {true, "17-CLASSE_YOSTRE", "Tarnelio Yostre 17",   kBleu, 2, "", "Titre_PFEG_en_classe_de_yostre", kModulesEdition8}; break;
-    case 9: d = {true, "17-CLASSE_QUIBEL", "Tarnelio Quibel 17",   kBleu, 2, "", "Titre_en_classe_de_quibel",      kModulesEdition9}; break;
+    case 6: d = {true, "17-DRUMET",        "Tarnelio Drumet 17",   TN_FICHIER::kOcre, 1, "", "",                               TN_FICHIER::kModulesEdition6et7}; break;
+    case 7: d = {true, "15-ISLADE",        "Tarnelio Islade 15",   TN_FICHIER::kBleu, 1, "", "Islade_decouverte_classe_3eme",  TN_FICHIER::kModulesEdition6et7}; break;
+    case 8: d = {true, "17-CLASSE_YOSTRE", "Tarnelio Yostre 17",   TN_FICHIER::kBleu, 2, "", "Titre_PFEG_en_classe_de_yostre", TN_FICHIER::kModulesEdition8}; break;
+    case 9: d = {true, "17-CLASSE_QUIBEL", "Tarnelio Quibel 17",   TN_FICHIER::kBleu, 2, "", "Titre_en_classe_de_quibel",      TN_FICHIER::kModulesEdition9}; break;
     default: break;
   }
   // clang-format on
@@ -82,17 +84,17 @@ DescriptionEdition AppliquerEdition(int code, int variante) {
   TitreEdition = d.titre;
   TitreScenario = d.titreScenario;
   NombreProduits = d.nombreProduits;
-  EcrireModules(d.modules);
+  TN_FICHIER::EcrireModules(d.modules);
   return d;
 }
 
 void EcrireEditionDemarrage() {
-  const DescriptionEdition d = DescriptionHorsTable();
+  const DescriptionEdition d = TN_FICHIER::DescriptionHorsTable();
   EditionCode = EDITION_CODE_CONSTRUITE;
   VarianteScenario = VARIANTE_SCENARIO_CONSTRUITE;
   TitreEdition = d.titre;
   NombreProduits = d.nombreProduits;
-  EcrireModules(d.modules);
+  TN_FICHIER::EcrireModules(d.modules);
 }
 
 }  // namespace tn

@@ -15,6 +15,7 @@ const float CoefValeurMachinesParAge[5] = {0.8f, 0.6f, 0.4f, 0.2f, 0.0f};
 const float SeuilsFidelite[5] = {1.7f, 1.5f, 1.3f, 1.1f, 0.9f};
 
 namespace {
+namespace TN_FICHIER {
 
 template <class T>
 void Effacer(T& element) {
@@ -35,22 +36,23 @@ template <class T>
   Effacer(element);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 void RemettreAZero(Famille famille) {
   PourChaqueElement([famille](Famille f, std::string_view, auto& element) {
-    if (f == famille) EffacerItem(element);
+    if (f == famille) TN_FICHIER::EffacerItem(element);
   });
 }
 
 void InitialiserGlobales() {
-  PourChaqueElement([](Famille, std::string_view, auto& element) { EffacerItem(element); });
+  PourChaqueElement([](Famille, std::string_view, auto& element) { TN_FICHIER::EffacerItem(element); });
 }
 
 void DetruireGlobales() {
   PourChaqueElement([](Famille, std::string_view, auto& element) {
     using T = std::remove_reference_t<decltype(element)>;
-    if constexpr (std::is_same_v<std::remove_all_extents_t<T>, std::string>) EffacerItem(element);
+    if constexpr (std::is_same_v<std::remove_all_extents_t<T>, std::string>) TN_FICHIER::EffacerItem(element);
   });
 }
 

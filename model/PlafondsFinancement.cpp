@@ -7,6 +7,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 bool Dans(int e, int a) {
   return e >= 0 && e < NB_ENTREPRISES_MAX && a >= 0 && a < NB_ANNEES_SLOTS;
@@ -18,6 +19,7 @@ ValeurRetenue Plafonner(float valeur, float limite, MotifPlafond motif) {
   return {CoupeEntiere(X(limite)), motif};
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 float CoupeEntiere(long double limite) {
@@ -25,16 +27,17 @@ float CoupeEntiere(long double limite) {
 }
 
 std::optional<float> DividendeMaximum(int e, int a) {
-  if (!Dans(e, a) || !determinationDividendesParDirigeants || RATIODIVIDENDES == 0.0f) return std::nullopt;
+  if (!TN_FICHIER::Dans(e, a) || !determinationDividendesParDirigeants || RATIODIVIDENDES == 0.0f)
+    return std::nullopt;
   return Stocker(X(DividendeEspere[e][AnneePrecedente(a)]) / X(RATIODIVIDENDES));
 }
 
 float EmpruntMaximum(int e, int a) {
-  return Dans(e, a) ? EmpruntMax[e][AnneePrecedente(a)] : 0.0f;
+  return TN_FICHIER::Dans(e, a) ? EmpruntMax[e][AnneePrecedente(a)] : 0.0f;
 }
 
 float PlacementMaximum(int e, int a) {
-  return Dans(e, a) ? BANQUE[e][AnneePrecedente(a)] : 0.0f;
+  return TN_FICHIER::Dans(e, a) ? BANQUE[e][AnneePrecedente(a)] : 0.0f;
 }
 
 bool EmpruntFerme(int e, int a) {
@@ -49,17 +52,17 @@ ValeurRetenue PlafonnerFinancement(const TableauEntrepriseAnnee& table, int e, i
   if (&table == &DividendeSaisi) {
     const std::optional<float> limite = DividendeMaximum(e, a);
     if (!limite) return {valeur, MotifPlafond::Aucun};
-    return Plafonner(valeur, *limite, MotifPlafond::DividendeMaximum);
+    return TN_FICHIER::Plafonner(valeur, *limite, MotifPlafond::DividendeMaximum);
   }
   if (&table == &EmpruntAnnuel) {
     if (EmpruntFerme(e, a))
       return {0.0f, valeur == 0.0f ? MotifPlafond::Aucun : MotifPlafond::SansCapaciteEmprunt};
-    return Plafonner(valeur, EmpruntMaximum(e, a), MotifPlafond::EmpruntMaximum);
+    return TN_FICHIER::Plafonner(valeur, EmpruntMaximum(e, a), MotifPlafond::EmpruntMaximum);
   }
   if (&table == &PlacementTresorerie) {
     if (PlacementFerme(e, a))
       return {0.0f, valeur == 0.0f ? MotifPlafond::Aucun : MotifPlafond::SansTresorerie};
-    return Plafonner(valeur, PlacementMaximum(e, a), MotifPlafond::TresorerieDisponible);
+    return TN_FICHIER::Plafonner(valeur, PlacementMaximum(e, a), MotifPlafond::TresorerieDisponible);
   }
   return {valeur, MotifPlafond::Aucun};
 }

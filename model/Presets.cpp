@@ -7,6 +7,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // A curve row from its values of years 1 to 10; year index 0 is never used.
 constexpr LigneAnnuelle L(float a1, float a2, float a3, float a4, float a5, float a6, float a7, float a8,
@@ -365,58 +366,59 @@ void CopierLigne(ParAgeMachine& cible, const std::array<float, 5>& source) {
   for (int k = 0; k < 5; ++k) cible[k] = source[k];
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 const PresetPrixEtPonderations& PrixEtPonderationsDuPreset(PresetCourbes preset) {
   switch (preset) {
     case PresetCourbes::Variante1:
-      return kVariante1;
+      return TN_FICHIER::kVariante1;
     case PresetCourbes::Variante2:
-      return kVariante2;
+      return TN_FICHIER::kVariante2;
     case PresetCourbes::Edition8:
-      return kEdition8;
+      return TN_FICHIER::kEdition8;
     case PresetCourbes::Edition9:
-      return kEdition9;
+      return TN_FICHIER::kEdition9;
     case PresetCourbes::Standard:
       break;
   }
-  return kStandard;
+  return TN_FICHIER::kStandard;
 }
 
 const CourbeParProduit& DemandeDuPreset(PresetCourbes preset) {
   switch (preset) {
     case PresetCourbes::Variante1:
-      return kDemandeVariante1;
+      return TN_FICHIER::kDemandeVariante1;
     case PresetCourbes::Variante2:
-      return kDemandeVariante2;
+      return TN_FICHIER::kDemandeVariante2;
     case PresetCourbes::Edition8:
-      return kDemandeEdition8;
+      return TN_FICHIER::kDemandeEdition8;
     case PresetCourbes::Edition9:
-      return kDemandeEdition9;
+      return TN_FICHIER::kDemandeEdition9;
     case PresetCourbes::Standard:
       break;
   }
-  return kDemandeStandard;
+  return TN_FICHIER::kDemandeStandard;
 }
 
 const CourbeParProduit& DemandeEditions6et7() {
-  return kDemandeEditions6et7;
+  return TN_FICHIER::kDemandeEditions6et7;
 }
 
 const CourbeParProduit& PrixTheoriquesIntegres() {
-  return kPrixIntegres;
+  return TN_FICHIER::kPrixIntegres;
 }
 
 ChoixPresets ChoisirPresets(int edition, int variante) {
   ChoixPresets c;
-  c.demande = &kDemandeStandard;
-  CopierLigne(c.experienceOuvrier, kExperienceStandard);
+  c.demande = &TN_FICHIER::kDemandeStandard;
+  TN_FICHIER::CopierLigne(c.experienceOuvrier, TN_FICHIER::kExperienceStandard);
   c.hausseSalaireEsperee = 0.05f;
-  CopierLigne(c.contrend, kContrendEdition3);
+  TN_FICHIER::CopierLigne(c.contrend, TN_FICHIER::kContrendEdition3);
   switch (edition) {
     case 1:
       c.prixEtPonderations = PresetCourbes::Standard;
-      CopierLigne(c.contrend, kContrendEdition1);
+      TN_FICHIER::CopierLigne(c.contrend, TN_FICHIER::kContrendEdition1);
       break;
     case 5: {
       PresetCourbes preset = PresetCourbes::Standard;
@@ -424,32 +426,33 @@ ChoixPresets ChoisirPresets(int edition, int variante) {
       if (variante == 2) preset = PresetCourbes::Variante2;
       c.prixEtPonderations = preset;
       c.demande = &DemandeDuPreset(preset);
-      CopierLigne(c.experienceOuvrier, kExperienceEdition5);
+      TN_FICHIER::CopierLigne(c.experienceOuvrier, TN_FICHIER::kExperienceEdition5);
       c.hausseSalaireEsperee = 0.f;
-      CopierLigne(c.contrend, preset == PresetCourbes::Standard ? kContrendEdition1 : kContrendVariantes);
+      TN_FICHIER::CopierLigne(c.contrend, preset == PresetCourbes::Standard ? TN_FICHIER::kContrendEdition1
+                                                                            : TN_FICHIER::kContrendVariantes);
       break;
     }
     case 6:
     case 7:
       c.prixEtPonderations = PresetCourbes::Standard;
-      c.demande = &kDemandeEditions6et7;
+      c.demande = &TN_FICHIER::kDemandeEditions6et7;
       c.annees7et8CommeAnnee6 = edition == 7;
-      CopierLigne(c.experienceOuvrier, kExperienceUniforme);
-      CopierLigne(c.contrend, kContrendUniforme);
+      TN_FICHIER::CopierLigne(c.experienceOuvrier, TN_FICHIER::kExperienceUniforme);
+      TN_FICHIER::CopierLigne(c.contrend, TN_FICHIER::kContrendUniforme);
       break;
     case 8:
       c.prixEtPonderations = PresetCourbes::Edition8;
-      c.demande = &kDemandeEdition8;
-      CopierLigne(c.experienceOuvrier, kExperienceUniforme);
+      c.demande = &TN_FICHIER::kDemandeEdition8;
+      TN_FICHIER::CopierLigne(c.experienceOuvrier, TN_FICHIER::kExperienceUniforme);
       c.hausseSalaireEsperee = 0.f;
-      CopierLigne(c.contrend, kContrendUniforme);
+      TN_FICHIER::CopierLigne(c.contrend, TN_FICHIER::kContrendUniforme);
       break;
     case 9:
       c.prixEtPonderations = PresetCourbes::Edition9;
-      c.demande = &kDemandeEdition9;
-      CopierLigne(c.experienceOuvrier, kExperienceEdition9);
+      c.demande = &TN_FICHIER::kDemandeEdition9;
+      TN_FICHIER::CopierLigne(c.experienceOuvrier, TN_FICHIER::kExperienceEdition9);
       c.hausseSalaireEsperee = 0.f;
-      CopierLigne(c.contrend, kContrendUniforme);
+      TN_FICHIER::CopierLigne(c.contrend, TN_FICHIER::kContrendUniforme);
       break;
     default:  // edition 3 and any code outside the table: no curve preset
       break;
@@ -463,11 +466,11 @@ int AnneeDuPreset(const ChoixPresets& choix, int a) {
 }
 
 std::span<const LigneEconomie> LignesEconomie() {
-  return kEconomies;
+  return TN_FICHIER::kEconomies;
 }
 
 std::span<const EcartsEdition> EcartsDesEditions() {
-  return kEcartsDesEditions;
+  return TN_FICHIER::kEcartsDesEditions;
 }
 
 bool Concerne(const EcartsEdition& ecarts, int edition, int variante) {
@@ -488,13 +491,13 @@ bool Concerne(const EcartsEdition& ecarts, int edition, int variante) {
 const std::array<const char*, 9>& TextesConjoncture(Conjoncture jeu) {
   switch (jeu) {
     case Conjoncture::Edition8:
-      return kConjonctureEdition8;
+      return TN_FICHIER::kConjonctureEdition8;
     case Conjoncture::Edition9:
-      return kConjonctureEdition9;
+      return TN_FICHIER::kConjonctureEdition9;
     case Conjoncture::Standard:
       break;
   }
-  return kConjonctureStandard;
+  return TN_FICHIER::kConjonctureStandard;
 }
 
 }  // namespace tn

@@ -3,16 +3,19 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 std::vector<Profil> profilsDuProgramme;
 std::vector<Profil>* profilsInstalles = nullptr;
+}  // namespace TN_FICHIER
 }  // namespace
 
 std::vector<Profil>& Profils() {
-  return profilsInstalles != nullptr ? *profilsInstalles : profilsDuProgramme;
+  return TN_FICHIER::profilsInstalles != nullptr ? *TN_FICHIER::profilsInstalles
+                                                 : TN_FICHIER::profilsDuProgramme;
 }
 
 void DefinirProfils(std::vector<Profil>* liste) {
-  profilsInstalles = liste;
+  TN_FICHIER::profilsInstalles = liste;
 }
 
 }  // namespace tn

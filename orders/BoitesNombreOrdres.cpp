@@ -10,12 +10,14 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // A count the engine keeps as a whole number: digits only, up to its bound.
 BoiteNombreDecrite Compte(std::string fenetre, std::string champ, LargeurNombre stockage) {
   return {std::move(fenetre), std::move(champ), GenreNombre::Compte, stockage, 0.0, PLUS_GRAND_NOMBRE, 0};
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 const std::vector<BoiteNombreDecrite>& BoitesNombreOrdres() {
@@ -37,7 +39,7 @@ const std::vector<BoiteNombreDecrite>& BoitesNombreOrdres() {
                    entier ? 0 : DECIMALES_STOCKAGE, monnaie});
     }
     // A sub-contracting line: units, and their unit price in the reference currency.
-    BoiteNombreDecrite quantite = Compte("TFFOrdre", "EditQuantite", LargeurNombre::Reel);
+    BoiteNombreDecrite quantite = TN_FICHIER::Compte("TFFOrdre", "EditQuantite", LargeurNombre::Reel);
     quantite.lignes = true;
     b.push_back(quantite);
     b.push_back({"TFFOrdre", "EditPrix", GenreNombre::Monnaie, LargeurNombre::Reel, 0.0, PLUS_GRAND_NOMBRE,
@@ -49,8 +51,9 @@ const std::vector<BoiteNombreDecrite>& BoitesNombreOrdres() {
     // Copies and ranges of firms and years: the window holds them to its range once typed.
     for (const char* champ : {"imprimeNombre", "imprimeEntrepriseDebut", "imprimeEntrepriseFin",
                               "imprimeAnneeDebut", "imprimeAnneeFin"})
-      b.push_back(Compte("TFImpressionOrdre", champ, LargeurNombre::Entier));
-    b.push_back(Compte("TFChoixNombreFeuilleOrdreDlg", "EditNombreFeuilleVierge", LargeurNombre::Entier));
+      b.push_back(TN_FICHIER::Compte("TFImpressionOrdre", champ, LargeurNombre::Entier));
+    b.push_back(
+        TN_FICHIER::Compte("TFChoixNombreFeuilleOrdreDlg", "EditNombreFeuilleVierge", LargeurNombre::Entier));
     return b;
   }();
   return boites;

@@ -5,6 +5,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 template <int K>
 bool ProduitImprime() {
@@ -65,14 +66,15 @@ constexpr CaseFeuilleOrdre kCases[] = {
 };
 // clang-format on
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 std::span<const CaseFeuilleOrdre> CasesFeuilleOrdre() {
-  return kCases;
+  return TN_FICHIER::kCases;
 }
 
 bool CaseImprimee(std::string_view champ) {
-  for (const CaseFeuilleOrdre& c : kCases)
+  for (const CaseFeuilleOrdre& c : TN_FICHIER::kCases)
     if (c.champ == champ) return c.imprimee();
   return false;
 }

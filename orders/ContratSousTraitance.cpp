@@ -13,6 +13,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // One box of a row: its left and right columns and its label key (empty: a box to write in).
 struct CaseContrat {
@@ -39,6 +40,7 @@ const RangeeContrat kRangees[] = {
 };
 // clang-format on
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 int DessinerContratSousTraitance(Canvas& cible, int unite, int haut) {
@@ -64,11 +66,11 @@ int DessinerContratSousTraitance(Canvas& cible, int unite, int haut) {
   L += 2;
   canvas.police.taille += 2;
   int bas = Y(L);
-  for (const RangeeContrat& rangee : kRangees) {
+  for (const TN_FICHIER::RangeeContrat& rangee : TN_FICHIER::kRangees) {
     // Each box framed before its label, which stands in the middle of its height, clear of both
     // rules; a box without one is left to write in.
     for (int i = 0; i < rangee.nombre; ++i) {
-      const CaseContrat& c = rangee.cases[i];
+      const TN_FICHIER::CaseContrat& c = rangee.cases[i];
       DessinerCadre(canvas, c.gauche * unite, Y(L), c.droite * unite, Y(L + 1.5L));
       if (*c.cle == '\0') continue;
       const std::string libelle = Msg(c.cle);

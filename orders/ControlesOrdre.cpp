@@ -9,6 +9,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 using G = GenreControle;
 using Z = Zone;
@@ -452,34 +453,35 @@ std::string LireLibellesChamp(const std::array<std::string_view, 2>& libelles,
   return lu;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 std::span<const ControleOrdre> ControlesOrdre() {
-  return CONTROLES;
+  return TN_FICHIER::CONTROLES;
 }
 
 const ControleOrdre* ControleNomme(std::string_view nom) {
-  for (const ControleOrdre& c : CONTROLES)
+  for (const ControleOrdre& c : TN_FICHIER::CONTROLES)
     if (c.nom == nom) return &c;
   return nullptr;
 }
 
 const ControleOrdre* ControleDeTable(const TableauEntrepriseAnnee* table) {
-  for (const ControleOrdre& c : CONTROLES)
+  for (const ControleOrdre& c : TN_FICHIER::CONTROLES)
     if (c.table == table) return &c;
   return nullptr;
 }
 
 std::span<const NomChampOrdre> NomsChampsOrdre() {
-  return NOMS_CHAMPS;
+  return TN_FICHIER::NOMS_CHAMPS;
 }
 
 std::string NomAccessibleChamp(std::string_view champ,
                                const std::function<std::string(std::string_view)>& texte) {
-  for (const NomChampOrdre& n : NOMS_CHAMPS) {
+  for (const NomChampOrdre& n : TN_FICHIER::NOMS_CHAMPS) {
     if (n.champ != champ) continue;
-    const std::string nom = LireLibellesChamp(n.libelles, texte);
-    std::string precision = LireLibellesChamp(n.precision, texte);
+    const std::string nom = TN_FICHIER::LireLibellesChamp(n.libelles, texte);
+    std::string precision = TN_FICHIER::LireLibellesChamp(n.precision, texte);
     if (n.rang != 0) precision = Composer(Msg("Ordre_NomLuRang"), {precision, n.rang});
     return precision.empty() ? nom : Composer(Msg("Ordre_NomLu"), {nom, precision});
   }

@@ -37,6 +37,7 @@ int TaillePolicePourLigne(int hauteurLigne, int pixelsParPouce) {
 }
 
 namespace {
+namespace TN_FICHIER {
 
 constexpr Couleur GRIS_LIBELLE = RVB(240, 240, 240);
 // The pen of the thick frames round what the teams fill in, in screen dots.
@@ -813,6 +814,7 @@ class Feuille {
   int bas = 0;  // the lowest point drawn, in canvas units
 };
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 int DessinerFeuilleOrdre(Canvas& cible, int hauteurLigne, int haut, const ZonesFeuilleOrdre& zones,
@@ -823,7 +825,7 @@ int DessinerFeuilleOrdre(Canvas& cible, int hauteurLigne, int haut, const ZonesF
   canvas.police = cible.police;
   canvas.stylo = cible.stylo;
   canvas.brosse = cible.brosse;
-  Feuille feuille(canvas, std::max(hauteurLigne, 1), zones, entreprise, annee, monnaie);
+  TN_FICHIER::Feuille feuille(canvas, std::max(hauteurLigne, 1), zones, entreprise, annee, monnaie);
   const int bas = feuille.Dessiner();
   cible.police = canvas.police;
   cible.stylo = canvas.stylo;

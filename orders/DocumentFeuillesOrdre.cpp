@@ -8,12 +8,14 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 constexpr int TAILLE_POLICE_FEUILLE = 8;
 constexpr int LARGEUR_FEUILLE = 52;  // units, the two-column area included
 // The unit the sheets are measured with before they are sized to the page.
 constexpr int UNITE_MESURE = 100;
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 DocumentFeuillesOrdre::DocumentFeuillesOrdre(std::vector<FeuilleImprimee> feuilles, ZonesFeuilleOrdre zones,
@@ -28,16 +30,19 @@ DocumentFeuillesOrdre::DocumentFeuillesOrdre(std::vector<FeuilleImprimee> feuill
 int DocumentFeuillesOrdre::HauteurLigne(SortieImpression& sortie) const {
   Canvas& page = sortie.CanvasImprimante();
   const int ppp = page.PixelsParPouceY();
-  int lh = std::min(HauteurLigneFeuille(TAILLE_POLICE_FEUILLE, ppp), sortie.LargeurPage() / LARGEUR_FEUILLE);
+  int lh = std::min(HauteurLigneFeuille(TN_FICHIER::TAILLE_POLICE_FEUILLE, ppp),
+                    sortie.LargeurPage() / TN_FICHIER::LARGEUR_FEUILLE);
   // The height of each sheet, drawn nowhere at a known unit; heights grow with the unit.
   CanvasRelais mesure(&page);
   mesure.dessiner = false;
   for (const FeuilleImprimee& f : feuilles) {
     mesure.police = page.police;
-    mesure.police.taille = TaillePolicePourLigne(UNITE_MESURE, ppp);
-    const int hauteur = DessinerFeuilleOrdre(mesure, UNITE_MESURE, 0, zones, f.entreprise, f.annee, monnaie);
+    mesure.police.taille = TaillePolicePourLigne(TN_FICHIER::UNITE_MESURE, ppp);
+    const int hauteur =
+        DessinerFeuilleOrdre(mesure, TN_FICHIER::UNITE_MESURE, 0, zones, f.entreprise, f.annee, monnaie);
     if (hauteur > 0)
-      lh = std::min<int>(lh, static_cast<long long>(sortie.HauteurPage()) * UNITE_MESURE / hauteur);
+      lh = std::min<int>(lh,
+                         static_cast<long long>(sortie.HauteurPage()) * TN_FICHIER::UNITE_MESURE / hauteur);
   }
   return std::max(lh, 1);
 }

@@ -13,6 +13,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // Hands each decision the duplication copies, from firm `s` to firm `c` in year `a`, to `f` as a
 // pair (source, target): numbers and texts alike.
@@ -55,16 +56,17 @@ bool Vide(const std::string& t) {
   return t.empty();
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 void CopierOrdres(int s, int c, int a) {
-  ParcourirOrdresCopies(s, c, a, [](const auto& source, auto& cible) { cible = source; });
+  TN_FICHIER::ParcourirOrdresCopies(s, c, a, [](const auto& source, auto& cible) { cible = source; });
 }
 
 bool CopieRemplaceFeuille(int s, int c, int a) {
   bool remplace = false;
-  ParcourirOrdresCopies(s, c, a, [&](const auto& source, const auto& cible) {
-    remplace = remplace || (!Vide(cible) && cible != source);
+  TN_FICHIER::ParcourirOrdresCopies(s, c, a, [&](const auto& source, const auto& cible) {
+    remplace = remplace || (!TN_FICHIER::Vide(cible) && cible != source);
   });
   return remplace;
 }

@@ -57,6 +57,7 @@ float InvestissementRDMaximumAutorise() {
 // The visibility rules
 
 namespace {
+namespace TN_FICHIER {
 
 bool EditionDans(std::initializer_list<int> codes) {
   for (int c : codes)
@@ -149,10 +150,11 @@ std::string NumeroBouton(int k) {
   return "ButtonE" + std::to_string(k);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 std::span<const RegleVisibilite> ReglesVisibilite() {
-  return kRegles;
+  return TN_FICHIER::kRegles;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -164,10 +166,10 @@ FeuilleOrdre::FeuilleOrdre(const GestionnaireMonnaie& monnaie_) : monnaie(monnai
     if (c.legende == Legende::Fixe) etat.texte = std::string(c.cle);
     if (c.genre == GenreControle::Lecture) etat.lectureSeule = true;
   }
-  for (std::string_view nom : kAutres) etats[std::string(nom)];
-  for (std::string_view nom : kZeroInitial) Mut(nom).texte = "0";
+  for (std::string_view nom : TN_FICHIER::kAutres) etats[std::string(nom)];
+  for (std::string_view nom : TN_FICHIER::kZeroInitial) Mut(nom).texte = "0";
   // Firm buttons wait for the navigation bar; the last menu item has no command that shows it.
-  for (int k = 1; k <= NB_ENTREPRISES_MAX; ++k) Mut(NumeroBouton(k)).visible = false;
+  for (int k = 1; k <= NB_ENTREPRISES_MAX; ++k) Mut(TN_FICHIER::NumeroBouton(k)).visible = false;
   Mut("MenuImprimerTouslesOrdres").visible = false;
   Mut("BoutonOrdi").visible = false;
   if (!ModuleWeb) Mut("BoutonWeb").visible = false;
@@ -190,7 +192,7 @@ bool FeuilleOrdre::PartieWeb() {
 
 void FeuilleOrdre::AppliquerReglesVisibilite() {
   ajustements.clear();
-  for (const RegleVisibilite& regle : kRegles) {
+  for (const RegleVisibilite& regle : TN_FICHIER::kRegles) {
     if (!regle.condition()) continue;
     for (std::string_view nom : regle.masquer) Mut(nom).visible = false;
     for (std::string_view nom : regle.montrer) Mut(nom).visible = true;
@@ -375,6 +377,7 @@ void FeuilleOrdre::Pas(std::string_view upDown, int pas) {
 }
 
 namespace {
+namespace TN_FICHIER {
 
 struct GenreMachine {
   std::string_view achat, vente, rappel, cout;
@@ -383,6 +386,7 @@ struct GenreMachine {
   const float* prix;
 };
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 void FeuilleOrdre::EditChange(std::string_view champ) {
@@ -418,11 +422,11 @@ std::string FeuilleOrdre::MessageLimite(std::string_view nom, std::int64_t limit
 void FeuilleOrdre::Totaux() {
   const int e = entrepriseCourante;
   const int p = AnneePrecedente(AnneeCourante);
-  const GenreMachine genres[] = {{"EditSIM", "EditVENTECLASSIQUE", "EditRSIM", "EditINVSIM",
-                                  &PARCMACHINECLASSIQUE, &MACHINESCLASSIQUESDAGENU, &PRIXSIM},
-                                 {"EditSOP", "EditVENTEMODERNE", "EditRSOP", "EditINVSOP",
-                                  &PARCMACHINEMODERNE, &MACHINESMODERNESDAGENU, &PRIXSOP}};
-  for (const GenreMachine& g : genres) {
+  const TN_FICHIER::GenreMachine genres[] = {{"EditSIM", "EditVENTECLASSIQUE", "EditRSIM", "EditINVSIM",
+                                              &PARCMACHINECLASSIQUE, &MACHINESCLASSIQUESDAGENU, &PRIXSIM},
+                                             {"EditSOP", "EditVENTEMODERNE", "EditRSOP", "EditINVSOP",
+                                              &PARCMACHINEMODERNE, &MACHINESMODERNESDAGENU, &PRIXSOP}};
+  for (const TN_FICHIER::GenreMachine& g : genres) {
     const Etendu achetees = TronquerEntier(Nombre(g.achat));
     Etendu m[5];
     for (int k = 0; k < 5; ++k) m[k] = TronquerEntier(X((*g.ages)[e][p][k]));
@@ -465,6 +469,7 @@ void FeuilleOrdre::ChargerTexte(std::string_view nom, const std::string& texte) 
 }
 
 namespace {
+namespace TN_FICHIER {
 
 // A value held as its field shows it where it is shown as held: whole, or with the decimals that
 // give it back (typed so, or read from a team's file), so that the field never shows another number.
@@ -479,6 +484,7 @@ std::string TexteTel(float valeur) {
   return texte;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 void FeuilleOrdre::ChargerChamp(std::string_view nom, float valeur, Format format, bool conversion) {
@@ -499,11 +505,12 @@ void FeuilleOrdre::ChargerChamp(std::string_view nom, float valeur, Format forma
   const ControleOrdre* c = ControleNomme(nom);
   const bool decision = c != nullptr && c->genre == GenreControle::Saisie;
   ChargerTexte(nom, format == Format::General ? FormaterGeneral(montre)
-                    : decision                ? TexteTel(montre)
+                    : decision                ? TN_FICHIER::TexteTel(montre)
                                               : FormaterMontant(montre));
 }
 
 namespace {
+namespace TN_FICHIER {
 
 struct Exceptionnel {
   std::string_view description, montant;
@@ -543,6 +550,7 @@ bool EstVenteMachine(const TableauEntrepriseAnnee* t) {
   return t == &VENTE_CLA || t == &VENTE_MOD;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 void FeuilleOrdre::AfficherOrdres() {
@@ -559,7 +567,8 @@ void FeuilleOrdre::AfficherOrdres() {
   for (std::string_view nom : {"EditPVC", "EditCTQLC", "EditBPC"}) Mut(nom).actif = ProduitCEnJeu();
 
   // Navigation bar.
-  for (int k = 1; k <= NB_ENTREPRISES_MAX; ++k) Mut(NumeroBouton(k)).visible = k <= NombreEntreprises;
+  for (int k = 1; k <= NB_ENTREPRISES_MAX; ++k)
+    Mut(TN_FICHIER::NumeroBouton(k)).visible = k <= NombreEntreprises;
   Mut("BouttonSuite").visible = e < NombreEntreprises - 1;
   Mut("BouttonPrecedent").visible = e != 0;
 
@@ -588,8 +597,8 @@ void FeuilleOrdre::AfficherOrdres() {
       Mut(c->nom).coche = coche;
       continue;
     }
-    if (EstMachineModerne(v.table) && !moduleAchatMachinesModernes) continue;
-    if (EstVenteMachine(v.table) && !moduleVenteDeMachine) continue;
+    if (TN_FICHIER::EstMachineModerne(v.table) && !moduleAchatMachinesModernes) continue;
+    if (TN_FICHIER::EstVenteMachine(v.table) && !moduleVenteDeMachine) continue;
     ChargerChamp(c->nom, valeur, c->format, c->monnaie);
   }
 
@@ -599,11 +608,11 @@ void FeuilleOrdre::AfficherOrdres() {
   ChargerTexte("ENomEntreprise", NomEntreprise[e]);
 
   // The animator's inputs.
-  for (const Exceptionnel& x : kExceptionnels) {
+  for (const TN_FICHIER::Exceptionnel& x : TN_FICHIER::kExceptionnels) {
     ChargerTexte(x.description, (*x.descriptions)[e][a][x.k]);
     ChargerChamp(x.montant, (*x.montants)[e][a][x.k], Format::Montant, true);
   }
-  for (const Ressource& r : kRessources) {
+  for (const TN_FICHIER::Ressource& r : TN_FICHIER::kRessources) {
     ChargerTexte(r.description, (*r.descriptions)[e][a]);
     ChargerChamp(r.montant, (*r.montants)[e][a], Format::Montant, true);
   }
@@ -653,6 +662,7 @@ float FeuilleOrdre::ValeurStockee(std::string_view nom, float actuelle, bool con
 }
 
 namespace {
+namespace TN_FICHIER {
 
 // What a field holds, as a team's file and sheet read it: a count, or a sum of money.
 GenreNombre GenreChamp(const ControleOrdre* c) {
@@ -662,6 +672,7 @@ GenreNombre GenreChamp(const ControleOrdre* c) {
   return GenreNombre::Monnaie;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 bool FeuilleOrdre::ValeurEntiere(std::string_view nom) {
@@ -701,7 +712,7 @@ std::optional<float> FeuilleOrdre::ValeurTapee(std::string_view nom, bool conver
     return valeur;
   }
   // One rule for the form, a team's order file and the web sheet: "12,5" is 12.5 on all three.
-  const NombreEquipe lu = LireNombreEquipe(texte, GenreChamp(ControleNomme(nom)));
+  const NombreEquipe lu = LireNombreEquipe(texte, TN_FICHIER::GenreChamp(ControleNomme(nom)));
   if (lu.lecture != LectureNombre::Lu) return std::nullopt;
   const float valeur = conversion ? VersReference(lu.valeur) : lu.valeur;
   if (!DecisionDansBornes(valeur, Plage(nom).minimum < 0)) return std::nullopt;
@@ -720,8 +731,8 @@ long double FeuilleOrdre::Nombre(std::string_view nom) const {
   // as the table holds it.
   if (ValeurEntiere(nom) && texte != etat.texteCharge) return EntierTape(nom).value_or(0.0L);
   // The form's own text of a stored value groups no digits: its separator is a decimal one.
-  const NombreEquipe lu =
-      LireNombreEquipe(texte, texte == etat.texteCharge ? GenreNombre::Taux : GenreChamp(ControleNomme(nom)));
+  const NombreEquipe lu = LireNombreEquipe(
+      texte, texte == etat.texteCharge ? GenreNombre::Taux : TN_FICHIER::GenreChamp(ControleNomme(nom)));
   return lu.lecture == LectureNombre::Lu ? X(lu.valeur) : 0.0L;
 }
 
@@ -808,6 +819,7 @@ std::string FeuilleOrdre::MessageIllisible(std::string_view champ) const {
 }
 
 namespace {
+namespace TN_FICHIER {
 
 // The fields of the products' rows, whose names in messages take the product's.
 // clang-format off
@@ -818,6 +830,7 @@ const TableauEntrepriseAnnee* const kLignesProduits[3][4] = {
 };
 // clang-format on
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 std::string FeuilleOrdre::NomChamp(std::string_view nom) {
@@ -825,7 +838,7 @@ std::string FeuilleOrdre::NomChamp(std::string_view nom) {
   const ControleOrdre* c = ControleNomme(nom);
   const std::string* produits[3] = {&NomProduitA, &NomProduitB, &NomProduitC};
   for (int p = 0; p < 3 && c != nullptr; ++p)
-    for (const TableauEntrepriseAnnee* t : kLignesProduits[p])
+    for (const TableauEntrepriseAnnee* t : TN_FICHIER::kLignesProduits[p])
       if (c->table == t) return Composer(texte, {*produits[p]});
   return texte;
 }
@@ -845,11 +858,11 @@ void FeuilleOrdre::EnregistrerOrdres() {
     float& cellule = (*v.table)[e][a];
     if (v.table == &PrimeAnnuelleSaisie && !autorisePrimeAnnuelle) {
       stocker(cellule, 0.0f);
-    } else if (EstMachineModerne(v.table) && !moduleAchatMachinesModernes) {
+    } else if (TN_FICHIER::EstMachineModerne(v.table) && !moduleAchatMachinesModernes) {
       // The switch is off: the table keeps what it holds.
-    } else if (EstVenteMachine(v.table) && !moduleVenteDeMachine) {
+    } else if (TN_FICHIER::EstVenteMachine(v.table) && !moduleVenteDeMachine) {
     } else if (v.table == &ETUDE_MOTIVATION) {
-      stocker(cellule, EtudeMotivationOfferte() && Coche(c->nom) ? 1.0f : 0.0f);
+      stocker(cellule, TN_FICHIER::EtudeMotivationOfferte() && Coche(c->nom) ? 1.0f : 0.0f);
     } else if (v.table == &ETUDE_VENTE) {
       // Without the option the box is not offered: an order imported from a file keeps its study.
       if (!ModuleEtudes)
@@ -875,12 +888,12 @@ void FeuilleOrdre::EnregistrerOrdres() {
     texte(nom, cible, CAPACITE_TEXTE_LIBRE);
     if (cible != avant) OrdresModifies = true;
   };
-  for (const Exceptionnel& x : kExceptionnels) {
+  for (const TN_FICHIER::Exceptionnel& x : TN_FICHIER::kExceptionnels) {
     libelle(x.description, (*x.descriptions)[e][a][x.k]);
     float& montant = (*x.montants)[e][a][x.k];
     stocker(montant, ValeurStockee(x.montant, montant, true));
   }
-  for (const Ressource& r : kRessources) {
+  for (const TN_FICHIER::Ressource& r : TN_FICHIER::kRessources) {
     libelle(r.description, (*r.descriptions)[e][a]);
     float& montant = (*r.montants)[e][a];
     stocker(montant, ValeurStockee(r.montant, montant, true));

@@ -10,6 +10,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // The firms whose sheets look never filled in (no wage, no selling price) bring one question, that
 // names them, before the year is computed from the sheets. False when the animator goes back to the
@@ -34,6 +35,7 @@ bool SaisieEnAttente(const FeuilleOrdre& feuille, const SousTraitanceOrdre& lign
   return feuille.SaisieNonEnregistree || lignes.NonEcrites();
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 bool EnregistrerSaisie(FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes) {
@@ -56,7 +58,7 @@ bool BouttonFinClick(FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes, co
   // A web game's past turn is read-only: the form closes whatever the following steps decide.
   const bool fermer = FeuilleOrdre::PartieWeb() && AnneeCourante != TourWeb;
   if (!EnregistrerSaisie(feuille, lignes)) return fermer;
-  return SaisiesCompletesConfirmees(alerte) || fermer;
+  return TN_FICHIER::SaisiesCompletesConfirmees(alerte) || fermer;
 }
 
 bool FermetureSansEffet(const FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes) {
@@ -65,7 +67,7 @@ bool FermetureSansEffet(const FeuilleOrdre& feuille, const SousTraitanceOrdre& l
 
 bool FermerSaisie(FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes, BoitesDialogue& dialogues,
                   const DemandeAlerte& alerte) {
-  if (SaisieEnAttente(feuille, lignes)) {
+  if (TN_FICHIER::SaisieEnAttente(feuille, lignes)) {
     // Dropping the typing still computes the year from the sheets stored on the way.
     const std::string question =
         Msg("Ordre_FermerSaisieNonEnregistree") + "\n\n" + Msg("Ordre_FermerSaisieOui") + "\n" +
@@ -84,7 +86,7 @@ bool FermerSaisie(FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes, Boite
   }
   // Orders stored on the way are computed once the form is closed: the same question as at the
   // end of entry comes first.
-  return !feuille.OrdresModifies || SaisiesCompletesConfirmees(alerte);
+  return !feuille.OrdresModifies || TN_FICHIER::SaisiesCompletesConfirmees(alerte);
 }
 
 }  // namespace tn

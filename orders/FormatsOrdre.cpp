@@ -11,6 +11,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // Ten significant digits at most, then an exponent: "2E10", "-1.234567891E12".
 std::string Scientifique(double valeur) {
@@ -40,10 +41,11 @@ std::string Fixe(double valeur, int decimales) {
   return entier < 0 ? "-" + texte : texte;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 std::string FormaterMontant(float montant) {
-  return Fixe(static_cast<double>(montant), 0);
+  return TN_FICHIER::Fixe(static_cast<double>(montant), 0);
 }
 
 std::string TextePrixFeuille(const GestionnaireMonnaie& monnaie, float prix) {

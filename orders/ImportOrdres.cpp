@@ -13,6 +13,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // What each file of a choice of several brought in: its firms and years, or nothing.
 std::string BilanImport(const std::vector<std::string>& fichiers,
@@ -30,6 +31,7 @@ std::string BilanImport(const std::vector<std::string>& fichiers,
   return texte;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 int ImporterOrdres(FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes,
@@ -45,7 +47,7 @@ int ImporterOrdres(FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes,
                                                      &venus[f]);
   if (blocs > 0) feuille.OrdresModifies = true;
   feuille.AfficherOrdres();
-  if (fichiers.size() > 1) confirmation.SignalerBilan(BilanImport(fichiers, venus, blocs));
+  if (fichiers.size() > 1) confirmation.SignalerBilan(TN_FICHIER::BilanImport(fichiers, venus, blocs));
   return blocs;
 }
 

@@ -7,6 +7,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // The firm up-downs run over the largest game; the last firm is then held to the game's firms.
 constexpr int ENTREPRISE_MAX_FLECHES = 10;
@@ -22,6 +23,7 @@ constexpr std::array<std::array<bool, NB_ZONES_IMPRESSION>, 4> ZONES_DU_TYPE = {
 }};
 // clang-format on
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 bool& ZoneDe(ZonesFeuilleOrdre& z, ZoneImpression zone) {
@@ -70,7 +72,7 @@ int ImpressionOrdre::AnneeMax() const {
 void ImpressionOrdre::ChoisirType(TypeImpressionOrdre t) {
   type = t;
   if (t == TypeImpressionOrdre::Personnalise) return;
-  const auto& coches = ZONES_DU_TYPE[static_cast<int>(t)];
+  const auto& coches = TN_FICHIER::ZONES_DU_TYPE[static_cast<int>(t)];
   for (int k = 0; k < NB_ZONES_IMPRESSION; ++k) ZoneDe(zones, static_cast<ZoneImpression>(k)) = coches[k];
 }
 
@@ -80,12 +82,12 @@ void ImpressionOrdre::CocherZone(ZoneImpression zone, bool coche) {
 }
 
 void ImpressionOrdre::PasEntrepriseDebut(int pas) {
-  entrepriseDebut = std::clamp(entrepriseDebut + pas, 1, ENTREPRISE_MAX_FLECHES);
+  entrepriseDebut = std::clamp(entrepriseDebut + pas, 1, TN_FICHIER::ENTREPRISE_MAX_FLECHES);
   entrepriseDebut = std::min(entrepriseDebut, entrepriseFin);
 }
 
 void ImpressionOrdre::PasEntrepriseFin(int pas) {
-  entrepriseFin = std::clamp(entrepriseFin + pas, 1, ENTREPRISE_MAX_FLECHES);
+  entrepriseFin = std::clamp(entrepriseFin + pas, 1, TN_FICHIER::ENTREPRISE_MAX_FLECHES);
   entrepriseFin = std::min(entrepriseFin, NombreEntreprises);
   entrepriseFin = std::max(entrepriseFin, entrepriseDebut);
 }

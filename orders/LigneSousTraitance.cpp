@@ -15,6 +15,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 MatriceSousTraitance* const kAchatsSousTraitance[3] = {&AchatSsTraitA, &AchatSsTraitB, &AchatSsTraitC};
 MatriceSousTraitance* const kPrixSousTraitance[3] = {&PrixSsTraitA, &PrixSsTraitB, &PrixSsTraitC};
@@ -34,6 +35,7 @@ std::string SansZero(const std::string& texte) {
   return texte == "0" ? std::string() : texte;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 std::vector<std::string> PartiesSousTraitance() {
@@ -52,8 +54,8 @@ LigneSousTraitance::LigneSousTraitance(int rang_, int produit_, int acheteur, in
       produit(produit_),
       indiceAcheteur(acheteur),
       indiceVendeur(vendeur),
-      quantite(SansZero(quantite_)),
-      prix(SansZero(prix_)) {}
+      quantite(TN_FICHIER::SansZero(quantite_)),
+      prix(TN_FICHIER::SansZero(prix_)) {}
 
 int LigneSousTraitance::getQuantite() const {
   return LireEntierChamp(quantite);
@@ -140,10 +142,10 @@ void SousTraitanceOrdre::Construire() {
   for (int b = 0; b <= NombreEntreprises; ++b)
     for (int s = 0; s <= NombreEntreprises; ++s)
       for (int produit = 0; produit < 3; ++produit) {
-        if (!EnJeu(produit)) continue;
-        const float quantite = (*kAchatsSousTraitance[produit])[b][s][a];
+        if (!TN_FICHIER::EnJeu(produit)) continue;
+        const float quantite = (*TN_FICHIER::kAchatsSousTraitance[produit])[b][s][a];
         if (!(quantite > 0.0f)) continue;
-        const float prix = (*kPrixSousTraitance[produit])[b][s][a];
+        const float prix = (*TN_FICHIER::kPrixSousTraitance[produit])[b][s][a];
         LigneSousTraitance* ligne =
             Ajouter(produit, b, s, FormaterGeneral(quantite),
                     monnaie.TextePrix(prix, SeparateurDecimal(), false,
@@ -153,7 +155,7 @@ void SousTraitanceOrdre::Construire() {
         montree[produit][b][s] = true;
       }
   for (int produit = 0; produit < 3; ++produit)
-    if (EnJeu(produit)) Ajouter(produit, -1, -1, {}, {});
+    if (TN_FICHIER::EnJeu(produit)) Ajouter(produit, -1, -1, {}, {});
 }
 
 void SousTraitanceOrdre::Vider() {
@@ -165,6 +167,7 @@ void SousTraitanceOrdre::Vider() {
 }
 
 namespace {
+namespace TN_FICHIER {
 
 MatriceSousTraitance* const kTables[6] = {kAchatsSousTraitance[0], kAchatsSousTraitance[1],
                                           kAchatsSousTraitance[2], kPrixSousTraitance[0],
@@ -181,13 +184,14 @@ bool Differentes(const std::vector<float>& a, const std::vector<float>& b) {
   return a.size() != b.size() || std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) != 0;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 std::vector<float> SousTraitanceOrdre::Tables() {
   const int a = AnneeCourante;
   const int n = NombreEntreprises;
   std::vector<float> cellules;
-  for (MatriceSousTraitance* t : kTables)
+  for (MatriceSousTraitance* t : TN_FICHIER::kTables)
     for (int b = 0; b <= n; ++b)
       for (int s = 0; s <= n; ++s) cellules.push_back((*t)[b][s][a]);
   return cellules;
@@ -202,15 +206,16 @@ std::vector<float> SousTraitanceOrdre::TablesEcrites() const {
     for (int b = 0; b <= n; ++b)
       for (int s = 0; s <= n; ++s)
         if (montree[produit][b][s])
-          cellules[Cellule(produit, b, s)] = cellules[Cellule(3 + produit, b, s)] = 0.0f;
+          cellules[TN_FICHIER::Cellule(produit, b, s)] = cellules[TN_FICHIER::Cellule(3 + produit, b, s)] =
+              0.0f;
   for (int produit = 0; produit < 3; ++produit) {
     if (!existe[produit]) continue;
     for (const auto& ligne : lignes[produit]) {
       const int b = ligne->getAcheteur();
       const int s = ligne->getVendeur();
       if (b < 0 || s < 0 || b > n || s > n) continue;
-      cellules[Cellule(produit, b, s)] = ligne->QuantiteAEcrire();
-      cellules[Cellule(3 + produit, b, s)] = ligne->PrixAEcrire(monnaie);
+      cellules[TN_FICHIER::Cellule(produit, b, s)] = ligne->QuantiteAEcrire();
+      cellules[TN_FICHIER::Cellule(3 + produit, b, s)] = ligne->PrixAEcrire(monnaie);
     }
   }
   return cellules;
@@ -264,17 +269,17 @@ bool SousTraitanceOrdre::NonEcrites() const {
       if (ligne->PrixTape() && !PrixLisible(ligne->TextePrix())) return true;
     }
   }
-  return Differentes(TablesEcrites(), Tables());
+  return TN_FICHIER::Differentes(TablesEcrites(), Tables());
 }
 
 bool SousTraitanceOrdre::Ecrire() const {
   const int a = AnneeCourante;
   const int n = NombreEntreprises;
   const std::vector<float> ecrites = TablesEcrites();
-  const bool change = Differentes(ecrites, Tables());
+  const bool change = TN_FICHIER::Differentes(ecrites, Tables());
   for (int t = 0; t < 6; ++t)
     for (int b = 0; b <= n; ++b)
-      for (int s = 0; s <= n; ++s) (*kTables[t])[b][s][a] = ecrites[Cellule(t, b, s)];
+      for (int s = 0; s <= n; ++s) (*TN_FICHIER::kTables[t])[b][s][a] = ecrites[TN_FICHIER::Cellule(t, b, s)];
   return change;
 }
 

@@ -10,6 +10,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 bool Confirmer(const std::string& cle, int f, int montant, BoitesDialogue& dialogues) {
   const std::string texte = Composer(Msg(cle + "1") + "\n" + Msg(cle + "2"), {f + 1, montant});
@@ -17,6 +18,7 @@ bool Confirmer(const std::string& cle, int f, int montant, BoitesDialogue& dialo
                             Icone::Aucune) == Reponse::Oui;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 std::string TexteChargeAnimateur(int f, const GestionnaireMonnaie& monnaie) {
@@ -43,8 +45,10 @@ bool EnregistrerExceptionnels(int f, const std::string& texteCharge, const std::
                       Icone::Aucune);
     return false;
   }
-  if (c > 0 && !Confirmer("PCExceptionels_ConfirmePenaliseEntreprise", f, c, dialogues)) return false;
-  if (c <= 0 && p > 0 && !Confirmer("PCExceptionels_ConfirmeRecompenseEntreprise", f, p, dialogues))
+  if (c > 0 && !TN_FICHIER::Confirmer("PCExceptionels_ConfirmePenaliseEntreprise", f, c, dialogues))
+    return false;
+  if (c <= 0 && p > 0 &&
+      !TN_FICHIER::Confirmer("PCExceptionels_ConfirmeRecompenseEntreprise", f, p, dialogues))
     return false;
   ChargeExceptionnelleAnimateur[f][AnneeCourante] = monnaie.VersMonnaieReference(static_cast<float>(c));
   ProduitExceptionnelAnimateur[f][AnneeCourante] = monnaie.VersMonnaieReference(static_cast<float>(p));

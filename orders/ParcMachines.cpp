@@ -13,6 +13,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 std::string DeuxDecimales(float valeur) {
   char tampon[64];
@@ -24,6 +25,7 @@ std::string DeuxDecimales(float valeur) {
   return texte;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 std::vector<LigneParc> LignesParcMachines(int f, const GestionnaireMonnaie& monnaie) {
@@ -47,7 +49,7 @@ std::vector<LigneParc> LignesParcMachines(int f, const GestionnaireMonnaie& monn
       l.moderne = t.moderne;
       l.age = k;
       l.nombre = FormaterGeneral(n);
-      l.rendement = DeuxDecimales(t.rendement[k]);
+      l.rendement = TN_FICHIER::DeuxDecimales(t.rendement[k]);
       l.capacite = FormaterGeneral(t.capacite);
       // One machine's book value, cut to a whole amount of the reference currency first.
       const float valeur = std::trunc(CoefValeurMachinesParAge[k - 1] * t.prix);

@@ -116,20 +116,22 @@ std::string MessageNombreIllisible(const std::string& nomChamp, const std::strin
 }
 
 namespace {
+namespace TN_FICHIER {
 
 std::string TexteBorne(std::int64_t v) {
   return GrouperChiffres(FormaterValeur(static_cast<long double>(v), 0));
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 std::string PlafondChiffres() {
-  return TexteBorne(PlageChampNombre(false).maximum);
+  return TN_FICHIER::TexteBorne(PlageChampNombre(false).maximum);
 }
 
 std::string MessageChampIllisible(const std::string& nomChamp, const std::string& texte,
                                   const PlageChamp& plage) {
-  const auto borne = TexteBorne;
+  const auto borne = TN_FICHIER::TexteBorne;
   return MessageNombreIllisible(nomChamp, texte, plage.decimales > 0, borne(plage.minimum),
                                 borne(plage.maximum));
 }

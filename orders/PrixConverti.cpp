@@ -21,6 +21,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // The cents of the display currency a value shows as: two decimals, halves away from zero, as
 // FormaterPrixConverti writes it. A float's value times 100 is exact in a long double.
@@ -175,10 +176,11 @@ std::pair<long double, long double> BornesPrixConverti(const PlageChamp& plage,
   return {bornes.petit, std::min(bornes.grand, static_cast<long double>(plage.maximum) * 100)};
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 long double PlafondCentimesConverti(const GestionnaireMonnaie& monnaie) {
-  return BornesCentimesConverti(monnaie).grand;
+  return TN_FICHIER::BornesCentimesConverti(monnaie).grand;
 }
 
 float PrixVersReference(long double tape, const GestionnaireMonnaie& monnaie) {
@@ -187,7 +189,7 @@ float PrixVersReference(long double tape, const GestionnaireMonnaie& monnaie) {
   const long double voulu = std::round(tape * 100);
   for (const long double echelle : {1.0L, 10.0L, 100.0L}) {
     const float candidat = Stocker(std::round(exact * echelle) / echelle);
-    if (CentimesMontres(monnaie.VersMonnaieCourante(candidat)) == voulu) return candidat;
+    if (TN_FICHIER::CentimesMontres(monnaie.VersMonnaieCourante(candidat)) == voulu) return candidat;
   }
   return Stocker(exact);
 }
@@ -200,14 +202,14 @@ std::optional<float> LirePrixConverti(std::string_view texte, const PlageChamp& 
   // between them kept and shown back as typed; none outside them.
   const long double centimes = std::round(*tape * 100);
   if (centimes == 0) return 0.0f;
-  const auto [petit, grand] = BornesPrixConverti(plage, monnaie);
+  const auto [petit, grand] = TN_FICHIER::BornesPrixConverti(plage, monnaie);
   if (centimes < petit || centimes > grand) return std::nullopt;
   return PrixVersReference(*tape, monnaie);
 }
 
 std::string MessagePrixConvertiIllisible(const std::string& nomChamp, const std::string& texte,
                                          const PlageChamp& plage, const GestionnaireMonnaie& monnaie) {
-  const auto [petit, grand] = BornesPrixConverti(plage, monnaie);
+  const auto [petit, grand] = TN_FICHIER::BornesPrixConverti(plage, monnaie);
   const auto montrer = [](long double centimes) {
     return GrouperChiffres(FormaterPrixConverti(centimes / 100, SeparateurDecimal(), true));
   };

@@ -15,6 +15,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // A job that could not go out: written to the log, and shown unless the user himself declined
 // the PDF file that stands for a missing printer.
@@ -35,6 +36,7 @@ OrientationPage Orientation(bool vertical) {
   return vertical ? OrientationPage::Portrait : OrientationPage::Paysage;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 std::vector<FeuilleImprimee> FeuillesDuTravail(const ReglagesImpressionOrdre& r) {
@@ -70,8 +72,8 @@ IssueImpression ImprimerFeuillesOrdre(const ReglagesImpressionOrdre& reglages, S
   if (feuilles.empty()) return IssueImpression::Rien;
   DocumentFeuillesOrdre document(std::move(feuilles), reglages.zones,
                                  TitreTravailOrdres(reglages, AnneeCourante), monnaie,
-                                 Orientation(reglages.imprimeVertical));
-  return Imprimer(document, NomFichierOrdres(reglages, AnneeCourante), sortie);
+                                 TN_FICHIER::Orientation(reglages.imprimeVertical));
+  return TN_FICHIER::Imprimer(document, NomFichierOrdres(reglages, AnneeCourante), sortie);
 }
 
 IssueImpression ImprimerFeuillesSousTraitanceVierges(int nombre, OrientationPage orientation,
@@ -80,7 +82,7 @@ IssueImpression ImprimerFeuillesSousTraitanceVierges(int nombre, OrientationPage
   // Named by what it holds, as the order sheets are.
   DocumentContratsSousTraitance document(
       nombre, NomPartie() + " - " + Msg("ImpressionOrdre_NomFichierContrats"), orientation);
-  return Imprimer(document, Msg("ImpressionOrdre_NomFichierContrats"), sortie);
+  return TN_FICHIER::Imprimer(document, Msg("ImpressionOrdre_NomFichierContrats"), sortie);
 }
 
 void ReglerImpressionDirecte(ReglagesImpressionOrdre& r) {

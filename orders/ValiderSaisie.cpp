@@ -21,6 +21,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 constexpr std::string_view kTab1 = "Tab1";
 constexpr std::string_view kAnimateur = "TabVariablesAnimateur";
@@ -315,6 +316,7 @@ class Validation {
   const int p;
 };
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 long double SalaireMinimumAffiche(const GestionnaireMonnaie& monnaie) {
@@ -336,7 +338,7 @@ std::string TexteSalaireMinimum(const GestionnaireMonnaie& monnaie) {
 
 bool ValiderSaisie(FeuilleOrdre& feuille, const GestionnaireMonnaie& monnaie,
                    const InterlocuteurSaisie& avec) {
-  return Validation(feuille, monnaie, avec).Executer();
+  return TN_FICHIER::Validation(feuille, monnaie, avec).Executer();
 }
 
 }  // namespace tn

@@ -10,6 +10,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 class AccessibleDessin;
 
@@ -129,11 +130,12 @@ QAccessibleInterface* FabriqueDessin(const QString&, QObject* objet) {
   return new AccessibleDessin(static_cast<QWidget*>(objet));
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 DessinLisible::DessinLisible() {
   static const bool installee = [] {
-    QAccessible::installFactory(&FabriqueDessin);
+    QAccessible::installFactory(&TN_FICHIER::FabriqueDessin);
     return true;
   }();
   (void)installee;

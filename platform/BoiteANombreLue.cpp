@@ -11,6 +11,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // What the field is read as, held by the field itself so that it goes with it.
 class DescriptionBoite final : public QObject {
@@ -168,26 +169,27 @@ QAccessibleInterface* FabriqueBoiteANombre(const QString&, QObject* objet) {
   return new AccessibleBoiteANombre(champ);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 void LireCommeBoiteANombre(QLineEdit& champ, BornesBoiteANombre bornes,
                            std::function<std::optional<double>()> valeur) {
   static const bool installee = [] {
-    QAccessible::installFactory(&FabriqueBoiteANombre);
+    QAccessible::installFactory(&TN_FICHIER::FabriqueBoiteANombre);
     return true;
   }();
   (void)installee;
-  if (Description(champ) != nullptr) return;
-  new DescriptionBoite(champ, bornes, std::move(valeur));
+  if (TN_FICHIER::Description(champ) != nullptr) return;
+  new TN_FICHIER::DescriptionBoite(champ, bornes, std::move(valeur));
   // An interface Qt made for the field before (at a change of its name or text) is dropped: the
   // next one asked is the spin box.
   QAccessibleInterface* avant = QAccessible::queryAccessibleInterface(&champ);
-  if (avant != nullptr && dynamic_cast<AccessibleBoiteANombre*>(avant) == nullptr)
+  if (avant != nullptr && dynamic_cast<TN_FICHIER::AccessibleBoiteANombre*>(avant) == nullptr)
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(avant));
   // The field tells the changes of its text itself; a reader following the value hears of it too.
   QObject::connect(&champ, &QLineEdit::textChanged, &champ, [&champ] {
     if (!LecteurEcranActif()) return;
-    QAccessibleValueChangeEvent evenement(&champ, ValeurLue(champ));
+    QAccessibleValueChangeEvent evenement(&champ, TN_FICHIER::ValeurLue(champ));
     QAccessible::updateAccessibility(&evenement);
   });
 }

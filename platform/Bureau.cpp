@@ -9,21 +9,23 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 std::function<bool(const std::string&, bool)>& Ouvreur() {
   static std::function<bool(const std::string&, bool)> ouvreur;
   return ouvreur;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 bool OuvrirDocument(const std::string& chemin) {
-  if (Ouvreur()) return Ouvreur()(chemin, false);
+  if (TN_FICHIER::Ouvreur()) return TN_FICHIER::Ouvreur()(chemin, false);
   return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(chemin)));
 }
 
 bool OuvrirAdresseWeb(const std::string& adresse) {
-  if (Ouvreur()) return Ouvreur()(adresse, true);
+  if (TN_FICHIER::Ouvreur()) return TN_FICHIER::Ouvreur()(adresse, true);
   return QDesktopServices::openUrl(QUrl(QString::fromStdString(adresse)));
 }
 
@@ -35,7 +37,7 @@ void PreparerBusSession() {
 }
 
 void DefinirOuvreurBureau(std::function<bool(const std::string& cible, bool adresse)> ouvreur) {
-  Ouvreur() = std::move(ouvreur);
+  TN_FICHIER::Ouvreur() = std::move(ouvreur);
 }
 
 }  // namespace tn

@@ -25,6 +25,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 Qt::BrushStyle StyleBrosseQt(std::uint8_t style) {
   switch (style) {
@@ -94,6 +95,7 @@ QFont PoliceQt(const Police& police, double taillePoints) {
   return font;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 QString FamillePolice(const std::string& nom) {
@@ -102,24 +104,26 @@ QString FamillePolice(const std::string& nom) {
 }
 
 namespace {
+namespace TN_FICHIER {
 
 QHash<QString, QImage>& ImagesProgramme() {
   static QHash<QString, QImage> images;
   return images;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 void DefinirImageProgramme(const std::string& nomImage, const QImage& image) {
   const QString nom = QString::fromStdString(nomImage);
   if (image.isNull())
-    ImagesProgramme().remove(nom);
+    TN_FICHIER::ImagesProgramme().remove(nom);
   else
-    ImagesProgramme().insert(nom, image);
+    TN_FICHIER::ImagesProgramme().insert(nom, image);
 }
 
 QImage ImageProgramme(const std::string& nomImage) {
-  QHash<QString, QImage>& images = ImagesProgramme();
+  QHash<QString, QImage>& images = TN_FICHIER::ImagesProgramme();
   const QString nom = QString::fromStdString(nomImage);
   auto it = images.find(nom);
   if (it == images.end()) {
@@ -165,15 +169,15 @@ CanvasQt::PolicesQt& CanvasQt::Polices() {
     auto cleMesures = std::make_tuple(police.nom, police.taille, police.style, resolution);
     auto mesures = toutes.find(cleMesures);
     if (mesures == toutes.end())
-      mesures =
-          toutes
-              .emplace(std::move(cleMesures),
-                       MesuresPolice(QFontMetricsF(PoliceQt(police, police.taille), DeviceMesure(resolution)),
-                                     FamillePolice(police.nom) == QLatin1String("Liberation Sans")))
-              .first;
-    PolicesQt nouvelles{
-        PoliceQt(police, police.taille * static_cast<double>(resolution) / resolutionPeripherique),
-        &mesures->second, std::nullopt};
+      mesures = toutes
+                    .emplace(std::move(cleMesures),
+                             MesuresPolice(QFontMetricsF(TN_FICHIER::PoliceQt(police, police.taille),
+                                                         TN_FICHIER::DeviceMesure(resolution)),
+                                           FamillePolice(police.nom) == QLatin1String("Liberation Sans")))
+                    .first;
+    PolicesQt nouvelles{TN_FICHIER::PoliceQt(
+                            police, police.taille * static_cast<double>(resolution) / resolutionPeripherique),
+                        &mesures->second, std::nullopt};
     it = polices.emplace(std::move(cle), std::move(nouvelles)).first;
   }
   derniereCle = police;
@@ -182,6 +186,7 @@ CanvasQt::PolicesQt& CanvasQt::Polices() {
 }
 
 namespace {
+namespace TN_FICHIER {
 
 // Characters whose advance shaping never changes in the pages' face, whatever stands beside them:
 // with kerning off, its substitutions and placements touch only combining marks and the forms a
@@ -208,6 +213,7 @@ bool CaractereSimple(char16_t c) {
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 std::optional<qreal> CanvasQt::SommeAvances(MesuresPolice& m, const QString& texte) {
@@ -215,7 +221,7 @@ std::optional<qreal> CanvasQt::SommeAvances(MesuresPolice& m, const QString& tex
   qreal somme = 0;
   for (const QChar c : texte) {
     const char16_t code = c.unicode();
-    if (!CaractereSimple(code)) return std::nullopt;
+    if (!TN_FICHIER::CaractereSimple(code)) return std::nullopt;
     auto avance = m.avances.find(code);
     if (avance == m.avances.end()) {
       // A character no face draws is left to the shaping of the whole text.
@@ -320,7 +326,7 @@ struct CanvasQt::GlyphesPolice {
   bool PasseDesCaracteres(const QString& chaine, const QFont& police, std::vector<QGlyphRun>& passes) {
     if (chaine.isEmpty()) return false;
     for (const QChar c : chaine)
-      if (!CaractereSimple(c.unicode())) return false;
+      if (!TN_FICHIER::CaractereSimple(c.unicode())) return false;
     if (!face) face = QRawFont::fromFont(police);
     const QList<quint32> glyphes = face->glyphIndexesForString(chaine);
     if (glyphes.size() != chaine.size() || glyphes.contains(0)) return false;
@@ -353,14 +359,14 @@ void CanvasQt::AppliquerStylo() {
   QPen pen(stylo.assombrit ? QColor(0, 0, 0, 255 - RougeDe(stylo.couleur)) : CouleurQt(stylo.couleur));
   const double point = static_cast<double>(resolution) / POINTS_ECRAN_PAR_POUCE;
   pen.setWidthF((stylo.epaisseur > 0 ? stylo.epaisseur : 1) * point);
-  pen.setStyle(StyleTraitQt(stylo.style));
+  pen.setStyle(TN_FICHIER::StyleTraitQt(stylo.style));
   pen.setCapStyle(Qt::FlatCap);
   pen.setJoinStyle(Qt::MiterJoin);
   peintre.setPen(pen);
 }
 
 QBrush CanvasQt::BrosseQt() const {
-  QBrush b(CouleurQt(brosse.couleur), StyleBrosseQt(brosse.style));
+  QBrush b(CouleurQt(brosse.couleur), TN_FICHIER::StyleBrosseQt(brosse.style));
   if (resolution != POINTS_ECRAN_PAR_POUCE) {
     const double point = static_cast<double>(resolution) / POINTS_ECRAN_PAR_POUCE;
     b.setTransform(QTransform::fromScale(point, point));
@@ -551,6 +557,7 @@ void CanvasQt::Ligne(Point de, Point a) {
 }
 
 namespace {
+namespace TN_FICHIER {
 
 // One picture a pixel wide, a row per unit, each row black at the opacity that turns white into
 // its grey. The same band is the same picture object, which a PDF file then holds once however
@@ -632,6 +639,7 @@ bool BandeEnRangees(QPainter& peintre, const QRect& rectangle, int sens, const s
   return true;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 void CanvasQt::BandeAssombrissante(int x, int y, int largeur, int sens, const std::vector<Couleur>& gris) {
@@ -642,8 +650,8 @@ void CanvasQt::BandeAssombrissante(int x, int y, int largeur, int sens, const st
   // screen, in a PDF file whatever the viewer's zoom, and on a printer.
   const int haut = sens >= 0 ? y : y - (n - 1);
   const QRect rectangle(x, haut, largeur, n);
-  if (BandeEnRangees(peintre, rectangle, sens, gris)) return;
-  peintre.drawImage(rectangle, ImageBande(sens, gris));
+  if (TN_FICHIER::BandeEnRangees(peintre, rectangle, sens, gris)) return;
+  peintre.drawImage(rectangle, TN_FICHIER::ImageBande(sens, gris));
 }
 
 void CanvasQt::Cadre(const Rect& r) {

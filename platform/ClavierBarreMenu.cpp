@@ -17,6 +17,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 constexpr const char* kGardee = "tn_clavier_rendu";
 
@@ -377,12 +378,13 @@ class GardeBarre : public QObject {
   bool rendu_ = false;
 };
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 void RendreClavierAuChamp(QMenuBar* barre) {
-  if (barre == nullptr || barre->property(kGardee).toBool()) return;
-  barre->setProperty(kGardee, true);
-  auto* garde = new GardeBarre(barre);
+  if (barre == nullptr || barre->property(TN_FICHIER::kGardee).toBool()) return;
+  barre->setProperty(TN_FICHIER::kGardee, true);
+  auto* garde = new TN_FICHIER::GardeBarre(barre);
   barre->installEventFilter(garde);
   for (const QAction* action : barre->actions())
     if (QMenu* menu = action->menu()) garde->Suivre(menu);

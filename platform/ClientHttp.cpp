@@ -16,6 +16,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // Set while a request runs its event loop: a timer's handler that posts meanwhile is refused,
 // since the outer request would otherwise wait behind it.
@@ -106,6 +107,7 @@ class CorpsLuUneFois final : public QIODevice {
   qint64 lus = 0;
 };
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 std::string EncoderQuotedPrintable(const std::string& octets) {
@@ -142,12 +144,13 @@ bool AdresseHttpValide(const std::string& adresse) {
 ClientHttpQt::ClientHttpQt(ReglagesHttp reglages) : reglages(reglages) {}
 
 ResultatHttp ClientHttpQt::PosterFormulaire(const RequeteHttp& requete) {
-  if (requeteEnCours) return Echec(EchecHttp::Autre, "a web request is already running");
+  if (TN_FICHIER::requeteEnCours)
+    return TN_FICHIER::Echec(EchecHttp::Autre, "a web request is already running");
 
-  if (!AdresseHttpValide(requete.url)) return Echec(EchecHttp::HoteRequis, "host required");
+  if (!AdresseHttpValide(requete.url)) return TN_FICHIER::Echec(EchecHttp::HoteRequis, "host required");
   const QUrl url(QString::fromUtf8(requete.url.data(), qsizetype(requete.url.size())), QUrl::StrictMode);
 
-  GardeRequete garde;
+  TN_FICHIER::GardeRequete garde;
   QNetworkAccessManager gestionnaire;
   gestionnaire.setCookieJar(new QNetworkCookieJar(&gestionnaire));
   gestionnaire.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
@@ -155,12 +158,13 @@ ResultatHttp ClientHttpQt::PosterFormulaire(const RequeteHttp& requete) {
   QNetworkRequest demande(url);
   demande.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
   demande.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-  for (const auto& [nom, valeur] : requete.entetes) demande.setRawHeader(Octets(nom), Octets(valeur));
+  for (const auto& [nom, valeur] : requete.entetes)
+    demande.setRawHeader(TN_FICHIER::Octets(nom), TN_FICHIER::Octets(valeur));
 
   // Streamed from a body read once, so that no request is ever sent twice (see CorpsLuUneFois);
   // a streamed body must announce its length.
-  const QByteArray frontiere = Frontiere();
-  auto* corpsRequete = new CorpsLuUneFois(Formulaire(requete.champs, frontiere));
+  const QByteArray frontiere = TN_FICHIER::Frontiere();
+  auto* corpsRequete = new TN_FICHIER::CorpsLuUneFois(TN_FICHIER::Formulaire(requete.champs, frontiere));
   demande.setHeader(QNetworkRequest::ContentTypeHeader,
                     "multipart/form-data; boundary=\"" + frontiere + "\"");
   demande.setHeader(QNetworkRequest::ContentLengthHeader, corpsRequete->bytesAvailable());
@@ -172,9 +176,10 @@ ResultatHttp ClientHttpQt::PosterFormulaire(const RequeteHttp& requete) {
   // Bounded, it waits for each block to be taken, so no more than the limit and one block is read.
   // The bound only reaches that thread once the request has started, which Qt does from the event
   // loop: set it now and again right after.
-  reponse->setReadBufferSize(qint64(blocLecture));
+  reponse->setReadBufferSize(qint64(TN_FICHIER::blocLecture));
   QMetaObject::invokeMethod(
-      reponse, [reponse] { reponse->setReadBufferSize(qint64(blocLecture)); }, Qt::QueuedConnection);
+      reponse, [reponse] { reponse->setReadBufferSize(qint64(TN_FICHIER::blocLecture)); },
+      Qt::QueuedConnection);
 
   QByteArray corps;
   std::string arret;  // why the request was cut short, if it was
@@ -232,7 +237,7 @@ ResultatHttp ClientHttpQt::PosterFormulaire(const RequeteHttp& requete) {
 
   std::unique_ptr<QNetworkReply> proprietaire(reponse);
   const auto perdue = [&](std::string erreur) {
-    ResultatHttp resultat = Echec(EchecHttp::Transport, std::move(erreur));
+    ResultatHttp resultat = TN_FICHIER::Echec(EchecHttp::Transport, std::move(erreur));
     resultat.reponsePerdue = envoyee;
     resultat.coupure = coupure;
     resultat.limite = limite;
@@ -241,7 +246,7 @@ ResultatHttp ClientHttpQt::PosterFormulaire(const RequeteHttp& requete) {
   if (!arret.empty()) return perdue(arret);
   corps += reponse->readAll();
   if (std::size_t(corps.size()) > reglages.tailleMax) {
-    ResultatHttp resultat = Echec(EchecHttp::Transport, tropGrande);
+    ResultatHttp resultat = TN_FICHIER::Echec(EchecHttp::Transport, tropGrande);
     resultat.coupure = CoupureHttp::TropGrande;
     resultat.limite = static_cast<long long>(reglages.tailleMax);
     return resultat;
@@ -254,7 +259,7 @@ ResultatHttp ClientHttpQt::PosterFormulaire(const RequeteHttp& requete) {
       reponse->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().toStdString();
   if (code >= 300) {
     // The service was reached and answered with an error: the status tells the caller so.
-    ResultatHttp resultat = Echec(EchecHttp::Transport, ligne);
+    ResultatHttp resultat = TN_FICHIER::Echec(EchecHttp::Transport, ligne);
     resultat.code = code;
     return resultat;
   }
@@ -269,10 +274,11 @@ ResultatHttp ClientHttpQt::PosterFormulaire(const RequeteHttp& requete) {
   ResultatHttp resultat;
   resultat.code = code;
   resultat.ligneStatut = ligne;
-  resultat.corps = Texte(corps);
+  resultat.corps = TN_FICHIER::Texte(corps);
   const auto cookies = reponse->header(QNetworkRequest::SetCookieHeader).value<QList<QNetworkCookie>>();
   for (const QNetworkCookie& cookie : cookies)
-    resultat.cookies.push_back({Texte(cookie.name()), Texte(cookie.toRawForm(QNetworkCookie::Full))});
+    resultat.cookies.push_back(
+        {TN_FICHIER::Texte(cookie.name()), TN_FICHIER::Texte(cookie.toRawForm(QNetworkCookie::Full))});
   return resultat;
 }
 

@@ -72,6 +72,7 @@ int LargeurPourLegende(const QPushButton* bouton) {
 }
 
 namespace {
+namespace TN_FICHIER {
 
 class SelectionFocus : public QObject {
  public:
@@ -88,10 +89,11 @@ class SelectionFocus : public QObject {
   }
 };
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 void SelectionnerAuFocus(QLineEdit* champ) {
-  champ->installEventFilter(new SelectionFocus(champ));
+  champ->installEventFilter(new TN_FICHIER::SelectionFocus(champ));
 }
 
 void BarreMenuALaPolice(QWidget* fenetre, QMenuBar* barre) {
@@ -157,6 +159,7 @@ void PaletteValeurFermee(QWidget* champ) {
 }
 
 namespace {
+namespace TN_FICHIER {
 
 template <typename Conteneur>
 QMenu* MenuDans(Conteneur* conteneur, const char* nom) {
@@ -173,27 +176,29 @@ QAction* ActionDans(Conteneur* conteneur, const char* nom, const QKeySequence& r
   return action;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 QMenu* MenuNomme(QMenuBar* barre, const char* nom) {
   RendreClavierAuChamp(barre);
-  return MenuDans(barre, nom);
+  return TN_FICHIER::MenuDans(barre, nom);
 }
 
 QMenu* MenuNomme(QMenu* parent, const char* nom) {
-  return MenuDans(parent, nom);
+  return TN_FICHIER::MenuDans(parent, nom);
 }
 
 QAction* ActionNommee(QMenu* menu, const char* nom, const QKeySequence& raccourci) {
-  return ActionDans(menu, nom, raccourci);
+  return TN_FICHIER::ActionDans(menu, nom, raccourci);
 }
 
 QAction* ActionNommee(QMenuBar* barre, const char* nom, const QKeySequence& raccourci) {
   RendreClavierAuChamp(barre);
-  return ActionDans(barre, nom, raccourci);
+  return TN_FICHIER::ActionDans(barre, nom, raccourci);
 }
 
 namespace {
+namespace TN_FICHIER {
 
 QIcon DessinerImprimante() {
   QPixmap image(18, 18);
@@ -212,10 +217,11 @@ QIcon DessinerImprimante() {
   return QIcon(image);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 const QIcon& IconeImprimante() {
-  static const QIcon icone = DessinerImprimante();
+  static const QIcon icone = TN_FICHIER::DessinerImprimante();
   return icone;
 }
 

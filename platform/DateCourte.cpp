@@ -6,6 +6,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 std::string& LangueDates() {
   static std::string langue;
@@ -25,19 +26,20 @@ std::string Formater(const QDate& date) {
   return locale.toString(date, QLocale::ShortFormat).toStdString();
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 std::string DateCourteDuJour() {
-  return Formater(QDate::currentDate());
+  return TN_FICHIER::Formater(QDate::currentDate());
 }
 
 std::string DateCourte(int annee, int mois, int jour) {
-  return Formater(QDate(annee, mois, jour));
+  return TN_FICHIER::Formater(QDate(annee, mois, jour));
 }
 
 void DefinirLangueDates(const std::string& codeQt, const std::string& forme) {
-  LangueDates() = codeQt;
-  FormeDates() = forme;
+  TN_FICHIER::LangueDates() = codeQt;
+  TN_FICHIER::FormeDates() = forme;
 }
 
 }  // namespace tn

@@ -8,6 +8,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 QMessageBox::StandardButton BoutonQt(Reponse reponse) {
   switch (reponse) {
@@ -25,6 +26,7 @@ QMessageBox::StandardButton BoutonQt(Reponse reponse) {
   return QMessageBox::Ok;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 Reponse ReponseDeBoite(int bouton, Reponse sansEffet) {
@@ -62,6 +64,7 @@ bool BoutonPropose(Boutons boutons, Reponse reponse) {
 }
 
 namespace {
+namespace TN_FICHIER {
 
 QMessageBox::Icon IconeQt(Icone icone) {
   switch (icone) {
@@ -96,29 +99,33 @@ DialoguesQt dialoguesQt;
 BoitesDialogue* dialoguesInstalles = nullptr;
 std::function<void(int)> sortieImposee;
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 BoitesDialogue& Dialogues() {
-  return dialoguesInstalles != nullptr ? *dialoguesInstalles : dialoguesQt;
+  return TN_FICHIER::dialoguesInstalles != nullptr ? *TN_FICHIER::dialoguesInstalles
+                                                   : TN_FICHIER::dialoguesQt;
 }
 
 void DefinirDialogues(BoitesDialogue* dialogues) {
-  dialoguesInstalles = dialogues;
+  TN_FICHIER::dialoguesInstalles = dialogues;
 }
 
 namespace {
+namespace TN_FICHIER {
 TextesBoutons textesBoutons;
-}
+}  // namespace TN_FICHIER
+}  // namespace
 
 void DefinirTextesBoutons(const TextesBoutons& textes) {
-  textesBoutons = textes;
+  TN_FICHIER::textesBoutons = textes;
 }
 
 std::unique_ptr<QMessageBox> ConstruireBoite(const std::string& texte, const std::string& titre,
                                              Boutons boutons, Reponse parDefaut, Reponse sansEffet,
                                              Icone icone) {
   auto boite = std::make_unique<QMessageBox>();
-  boite->setIcon(IconeQt(icone));
+  boite->setIcon(TN_FICHIER::IconeQt(icone));
   boite->setWindowTitle(QString::fromStdString(titre));
   boite->setText(QString::fromStdString(texte));
   boite->setTextFormat(Qt::PlainText);
@@ -142,29 +149,31 @@ std::unique_ptr<QMessageBox> ConstruireBoite(const std::string& texte, const std
   }
   boite->setStandardButtons(standard);
   for (const auto& [bouton, texte] :
-       {std::pair{QMessageBox::Ok, &textesBoutons.ok}, std::pair{QMessageBox::Cancel, &textesBoutons.annuler},
-        std::pair{QMessageBox::Yes, &textesBoutons.oui}, std::pair{QMessageBox::No, &textesBoutons.non},
-        std::pair{QMessageBox::Save, &textesBoutons.enregistrerSous}}) {
+       {std::pair{QMessageBox::Ok, &TN_FICHIER::textesBoutons.ok},
+        std::pair{QMessageBox::Cancel, &TN_FICHIER::textesBoutons.annuler},
+        std::pair{QMessageBox::Yes, &TN_FICHIER::textesBoutons.oui},
+        std::pair{QMessageBox::No, &TN_FICHIER::textesBoutons.non},
+        std::pair{QMessageBox::Save, &TN_FICHIER::textesBoutons.enregistrerSous}}) {
     if (QAbstractButton* b = boite->button(bouton); b != nullptr && !texte->empty())
       b->setText(QString::fromStdString(*texte));
   }
-  boite->setDefaultButton(BoutonQt(parDefaut));
+  boite->setDefaultButton(TN_FICHIER::BoutonQt(parDefaut));
   // Escape and the close box give the answer that changes nothing, the one Question promises.
-  boite->setEscapeButton(BoutonQt(sansEffet));
+  boite->setEscapeButton(TN_FICHIER::BoutonQt(sansEffet));
   return boite;
 }
 
 void FinFatale(const std::string& texte, const std::string& titre, int statut) {
   Dialogues().Message(texte, titre, Icone::Aucune);
-  if (sortieImposee) {
-    sortieImposee(statut);
+  if (TN_FICHIER::sortieImposee) {
+    TN_FICHIER::sortieImposee(statut);
     std::abort();
   }
   std::exit(statut);
 }
 
 void DefinirSortie(std::function<void(int)> sortie) {
-  sortieImposee = std::move(sortie);
+  TN_FICHIER::sortieImposee = std::move(sortie);
 }
 
 }  // namespace tn

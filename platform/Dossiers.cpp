@@ -12,6 +12,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 std::string dossierProgrammeImpose;
 std::optional<std::string> dossierDocumentsImpose;
@@ -28,20 +29,21 @@ bool ContientDonnees(const QString& dossier) {
   return QFileInfo(QDir(dossier).filePath(kFichierTemoin)).isFile();
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 std::string DossierProgrammeDepuis(const std::string& dossierExecutable) {
   const QString executable = QString::fromStdString(dossierExecutable);
-  if (!ContientDonnees(executable)) {
+  if (!TN_FICHIER::ContientDonnees(executable)) {
     // Installed: the data sit at the same place relative to the executable under any prefix.
     const QString installe = QDir::cleanPath(QDir(executable).filePath(TN_DONNEES_INSTALLEES));
-    if (ContientDonnees(installe)) return AvecSeparateurFinal(installe.toStdString());
+    if (TN_FICHIER::ContientDonnees(installe)) return TN_FICHIER::AvecSeparateurFinal(installe.toStdString());
   }
-  return AvecSeparateurFinal(dossierExecutable);
+  return TN_FICHIER::AvecSeparateurFinal(dossierExecutable);
 }
 
 std::string DossierProgramme() {
-  if (!dossierProgrammeImpose.empty()) return dossierProgrammeImpose;
+  if (!TN_FICHIER::dossierProgrammeImpose.empty()) return TN_FICHIER::dossierProgrammeImpose;
   // Without an application object Qt cannot name the executable's folder; the folder the
   // process started in is the closest answer.
   const QString dossier =
@@ -50,11 +52,11 @@ std::string DossierProgramme() {
 }
 
 void DefinirDossierProgramme(const std::string& dossier) {
-  dossierProgrammeImpose = AvecSeparateurFinal(dossier);
+  TN_FICHIER::dossierProgrammeImpose = TN_FICHIER::AvecSeparateurFinal(dossier);
 }
 
 std::string DossierDocumentsUtilisateur() {
-  if (dossierDocumentsImpose) return *dossierDocumentsImpose;
+  if (TN_FICHIER::dossierDocumentsImpose) return *TN_FICHIER::dossierDocumentsImpose;
   // Without a home of its own (HOME unset, empty or relative) Qt would answer a folder at the
   // file system's root: the user's documents cannot be found.
   const QString maison = qEnvironmentVariable("HOME");
@@ -63,7 +65,9 @@ std::string DossierDocumentsUtilisateur() {
 }
 
 void DefinirDossierDocumentsUtilisateur(const std::optional<std::string>& dossier) {
-  dossierDocumentsImpose = dossier;
+  TN_FICHIER::dossierDocumentsImpose = dossier;
 }
 
 }  // namespace tn
+
+#undef TN_DONNEES_INSTALLEES

@@ -17,6 +17,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 class MoteurIconePreparee final : public QIconEngine {
  public:
@@ -82,10 +83,11 @@ class MoteurIconePreparee final : public QIconEngine {
   std::optional<QIcon> icone;
 };
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 QIcon IconePreparee(const QString& svg, const QString& nom) {
-  return QIcon(new MoteurIconePreparee(svg, nom));
+  return QIcon(new TN_FICHIER::MoteurIconePreparee(svg, nom));
 }
 
 }  // namespace tn

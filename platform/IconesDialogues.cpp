@@ -25,6 +25,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 QIcon IconeProgramme(const char* nom) {
   return IconePreparee(QStringLiteral(":/icones/dialogues/%1.svg").arg(QLatin1String(nom)),
@@ -490,14 +491,15 @@ class StyleIcones : public QProxyStyle {
   mutable QHash<QByteArray, CotesCadre> cadres;
 };
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 IconesFichiers::IconesFichiers(bool avecTypes_)
     : avecTypes(avecTypes_),
-      dossier(IconesDuStyle().dossier),
-      fichier(IconesDuStyle().fichier),
-      disque(IconesDuStyle().disque),
-      ordinateur(IconesDuStyle().ordinateur) {
+      dossier(TN_FICHIER::IconesDuStyle().dossier),
+      fichier(TN_FICHIER::IconesDuStyle().fichier),
+      disque(TN_FICHIER::IconesDuStyle().disque),
+      ordinateur(TN_FICHIER::IconesDuStyle().ordinateur) {
   setOptions(DontUseCustomDirectoryIcons);
 }
 
@@ -545,9 +547,9 @@ void InstallerIconesDialogues() {
   QIcon::setFallbackSearchPaths({QString::fromLatin1(THEME_VIDE)});
   QIcon::setThemeName(QStringLiteral("tarnelio-sans-theme"));
   QIcon::setFallbackThemeName(QStringLiteral("tarnelio-sans-theme"));
-  if (dynamic_cast<const StyleIcones*>(QApplication::style()) != nullptr) return;
+  if (dynamic_cast<const TN_FICHIER::StyleIcones*>(QApplication::style()) != nullptr) return;
   // A style of the same name as the application's, which the proxy owns.
-  QApplication::setStyle(new StyleIcones(QStyleFactory::create(QApplication::style()->name())));
+  QApplication::setStyle(new TN_FICHIER::StyleIcones(QStyleFactory::create(QApplication::style()->name())));
   // A view that scrolls with no frame of its own (a text read by Tab, a chart) has no edge to mark:
   // its view covers it whole. Reached by the keyboard, a focus frame stands around it.
   QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* nouveau) {
@@ -567,7 +569,7 @@ void InstallerIconesDialogues() {
 }
 
 void PreparerIconesDialogues() {
-  (void)IconesDuStyle();
+  (void)TN_FICHIER::IconesDuStyle();
   (void)IconesFichiersProgramme();
   (void)IconesFichiersSansTypes();
 }

@@ -12,6 +12,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // libjpeg reports a fatal fault by calling error_exit, which must not return: it jumps back to
 // the decoder, which then gives up on the picture.
@@ -54,19 +55,20 @@ bool Decoder(jpeg_decompress_struct& info, ErreurJpeg& erreur, const unsigned ch
   return erreur.base.num_warnings == 0;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 QImage DecoderImageJpeg(const unsigned char* donnees, std::size_t taille) {
   if (donnees == nullptr || taille == 0) return {};
   jpeg_decompress_struct info{};
-  ErreurJpeg erreur{};
+  TN_FICHIER::ErreurJpeg erreur{};
   info.err = jpeg_std_error(&erreur.base);
-  erreur.base.error_exit = Abandonner;
-  erreur.base.emit_message = Taire;
-  erreur.base.output_message = TaireMessage;
+  erreur.base.error_exit = TN_FICHIER::Abandonner;
+  erreur.base.emit_message = TN_FICHIER::Taire;
+  erreur.base.output_message = TN_FICHIER::TaireMessage;
   jpeg_create_decompress(&info);
   QImage image;
-  const bool lue = Decoder(info, erreur, donnees, taille, image);
+  const bool lue = TN_FICHIER::Decoder(info, erreur, donnees, taille, image);
   jpeg_destroy_decompress(&info);
   return lue ? image : QImage();
 }
@@ -90,6 +92,7 @@ QImage ImageDansBoite(const QImage& image, QSize boite, qreal densite) {
 }
 
 namespace {
+namespace TN_FICHIER {
 
 // The bytes of a picture's pixels: a mark that names their format, the width and the height
 // (32-bit, the machine's order: they are read by the program built with them), then the rows,
@@ -113,17 +116,20 @@ QByteArray Pixels(const QImage& image, QImage::Format format, const char (&marqu
   return octets;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 QByteArray PixelsImage(const QImage& image) {
-  return Pixels(image, QImage::Format_RGB32, kMarquePixels);
+  return TN_FICHIER::Pixels(image, QImage::Format_RGB32, TN_FICHIER::kMarquePixels);
 }
 
 QByteArray PixelsImageTransparente(const QImage& image) {
-  return Pixels(image, QImage::Format_ARGB32_Premultiplied, kMarquePixelsTransparents);
+  return TN_FICHIER::Pixels(image, QImage::Format_ARGB32_Premultiplied,
+                            TN_FICHIER::kMarquePixelsTransparents);
 }
 
 namespace {
+namespace TN_FICHIER {
 
 QImage ImageDesOctets(const char* p, qsizetype taille) {
   if (taille < kTailleEntete) return {};
@@ -149,10 +155,11 @@ QImage ImageDesOctets(const char* p, qsizetype taille) {
   return image;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 QImage ImageDesPixels(const QByteArray& octets) {
-  return ImageDesOctets(octets.constData(), octets.size());
+  return TN_FICHIER::ImageDesOctets(octets.constData(), octets.size());
 }
 
 QImage ImagePixelsRessource(const QString& chemin) {
@@ -161,25 +168,27 @@ QImage ImagePixelsRessource(const QString& chemin) {
   if (!ressource.isValid()) return {};
   if (ressource.compressionAlgorithm() != QResource::NoCompression)
     return ImageDesPixels(ressource.uncompressedData());
-  return ImageDesOctets(reinterpret_cast<const char*>(ressource.data()),
-                        static_cast<qsizetype>(ressource.size()));
+  return TN_FICHIER::ImageDesOctets(reinterpret_cast<const char*>(ressource.data()),
+                                    static_cast<qsizetype>(ressource.size()));
 }
 
 namespace {
+namespace TN_FICHIER {
 
 QImage ImageRessource(const QString& fichier) {
   return ImagePixelsRessource(QStringLiteral(":/images-preparees/") + fichier);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 QImage ImagePrepareeProgramme(const std::string& nom, QSize boite) {
-  return ImageRessource(
+  return TN_FICHIER::ImageRessource(
       QStringLiteral("%1-%2x%3.px").arg(QString::fromStdString(nom)).arg(boite.width()).arg(boite.height()));
 }
 
 QImage ImagePrepareeProgramme(const std::string& nom) {
-  return ImageRessource(QString::fromStdString(nom) + QStringLiteral(".px"));
+  return TN_FICHIER::ImageRessource(QString::fromStdString(nom) + QStringLiteral(".px"));
 }
 
 }  // namespace tn

@@ -10,6 +10,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // The characters a table holds: the basic plane, all that Qt's map of a font back to its characters
 // asks for.
@@ -107,21 +108,22 @@ const TableCaracteres& Table(FT_Face face) {
   return IndexReel(face, code);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 IndexGlyphesParTable::IndexGlyphesParTable() {
-  ++niveaux;
+  ++TN_FICHIER::niveaux;
 }
 
 IndexGlyphesParTable::~IndexGlyphesParTable() {
-  if (--niveaux == 0) {
-    courante = {};
-    std::vector<TableCaracteres>().swap(tables);
+  if (--TN_FICHIER::niveaux == 0) {
+    TN_FICHIER::courante = {};
+    std::vector<TN_FICHIER::TableCaracteres>().swap(TN_FICHIER::tables);
   }
 }
 
 int TablesGlyphesConstruites() {
-  return construites;
+  return TN_FICHIER::construites;
 }
 
 }  // namespace tn
@@ -129,41 +131,43 @@ int TablesGlyphesConstruites() {
 // Defined in the program, these come before FreeType's own for every caller in the process, Qt's
 // libraries included, and hand each call on to FreeType's.
 extern "C" FT_UInt FT_Get_Char_Index(FT_Face face, FT_ULong code) {
-  const tn::TableCourante& courante = tn::courante;
-  if (face != nullptr && face == courante.face && code < tn::CARACTERES_TABLE &&
+  const tn::TN_FICHIER::TableCourante& courante = tn::TN_FICHIER::courante;
+  if (face != nullptr && face == courante.face && code < tn::TN_FICHIER::CARACTERES_TABLE &&
       face->charmap == courante.carte &&
-      courante.generation == tn::facesTerminees.load(std::memory_order_acquire))
+      courante.generation == tn::TN_FICHIER::facesTerminees.load(std::memory_order_acquire))
     return courante.glyphes[code];
-  return tn::niveaux > 0 ? tn::IndexParTable(face, code) : tn::IndexReel(face, code);
+  return tn::TN_FICHIER::niveaux > 0 ? tn::TN_FICHIER::IndexParTable(face, code)
+                                     : tn::TN_FICHIER::IndexReel(face, code);
 }
 
 // At one pixel per font unit, the size at which Qt loads the glyphs it embeds, a load on a thread
 // writing a PDF file's fonts is the font's own outline, unhinted.
 extern "C" FT_Error FT_Load_Glyph(FT_Face face, FT_UInt glyphe, FT_Int32 options) {
-  static const auto reelle = tn::Suivante<FT_Error (*)(FT_Face, FT_UInt, FT_Int32)>("FT_Load_Glyph");
-  if (tn::niveaux > 0 && face != nullptr && face->size != nullptr && FT_IS_SCALABLE(face) &&
+  static const auto reelle =
+      tn::TN_FICHIER::Suivante<FT_Error (*)(FT_Face, FT_UInt, FT_Int32)>("FT_Load_Glyph");
+  if (tn::TN_FICHIER::niveaux > 0 && face != nullptr && face->size != nullptr && FT_IS_SCALABLE(face) &&
       face->size->metrics.x_ppem == face->units_per_EM && face->size->metrics.y_ppem == face->units_per_EM)
     options |= FT_LOAD_NO_HINTING;
   return reelle(face, glyphe, options);
 }
 
 extern "C" FT_Error FT_Done_Face(FT_Face face) {
-  static const auto reelle = tn::Suivante<FT_Error (*)(FT_Face)>("FT_Done_Face");
+  static const auto reelle = tn::TN_FICHIER::Suivante<FT_Error (*)(FT_Face)>("FT_Done_Face");
   const FT_Error erreur = reelle(face);
-  tn::facesTerminees.fetch_add(1, std::memory_order_acq_rel);
+  tn::TN_FICHIER::facesTerminees.fetch_add(1, std::memory_order_acq_rel);
   return erreur;
 }
 
 extern "C" FT_Error FT_Done_Library(FT_Library bibliotheque) {
-  static const auto reelle = tn::Suivante<FT_Error (*)(FT_Library)>("FT_Done_Library");
+  static const auto reelle = tn::TN_FICHIER::Suivante<FT_Error (*)(FT_Library)>("FT_Done_Library");
   const FT_Error erreur = reelle(bibliotheque);
-  tn::facesTerminees.fetch_add(1, std::memory_order_acq_rel);
+  tn::TN_FICHIER::facesTerminees.fetch_add(1, std::memory_order_acq_rel);
   return erreur;
 }
 
 extern "C" FT_Error FT_Done_FreeType(FT_Library bibliotheque) {
-  static const auto reelle = tn::Suivante<FT_Error (*)(FT_Library)>("FT_Done_FreeType");
+  static const auto reelle = tn::TN_FICHIER::Suivante<FT_Error (*)(FT_Library)>("FT_Done_FreeType");
   const FT_Error erreur = reelle(bibliotheque);
-  tn::facesTerminees.fetch_add(1, std::memory_order_acq_rel);
+  tn::TN_FICHIER::facesTerminees.fetch_add(1, std::memory_order_acq_rel);
   return erreur;
 }

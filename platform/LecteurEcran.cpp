@@ -13,6 +13,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // A widget's accessibility interface while no screen reader reads: it answers nothing, and no one
 // asks it anything but Qt's own notices, which go nowhere.
@@ -112,24 +113,25 @@ QAccessibleInterface* FabriqueEnAttente(const QString&, QObject* objet) {
   return new InterfaceEnAttente(objet);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 bool LecteurEcranActif() {
-  return QAccessible::isActive() || Instance().actif;
+  return QAccessible::isActive() || TN_FICHIER::Instance().actif;
 }
 
 void QuandLecteurEcranActif(QObject* garde, std::function<void()> f) {
-  Instance().suites.emplace_back(garde, std::move(f));
+  TN_FICHIER::Instance().suites.emplace_back(garde, std::move(f));
 }
 
 InterfacesEnAttenteDuLecteur::InterfacesEnAttenteDuLecteur() {
-  (void)Instance();
-  QAccessible::installFactory(&FabriqueEnAttente);
+  (void)TN_FICHIER::Instance();
+  QAccessible::installFactory(&TN_FICHIER::FabriqueEnAttente);
 }
 
 InterfacesEnAttenteDuLecteur::~InterfacesEnAttenteDuLecteur() {
-  QAccessible::removeFactory(&FabriqueEnAttente);
-  OterInterfacesEnAttente();
+  QAccessible::removeFactory(&TN_FICHIER::FabriqueEnAttente);
+  TN_FICHIER::OterInterfacesEnAttente();
 }
 
 }  // namespace tn

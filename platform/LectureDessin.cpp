@@ -6,15 +6,17 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 bool BlancSeulement(const std::string& texte) {
   return std::all_of(texte.begin(), texte.end(), [](char c) { return c == ' ' || c == '\t'; });
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 std::vector<LigneLue> LignesDeLecture(std::vector<TexteDessine> textes) {
-  std::erase_if(textes, [](const TexteDessine& t) { return BlancSeulement(t.texte); });
+  std::erase_if(textes, [](const TexteDessine& t) { return TN_FICHIER::BlancSeulement(t.texte); });
   std::stable_sort(textes.begin(), textes.end(), [](const TexteDessine& a, const TexteDessine& b) {
     return a.cellule.haut < b.cellule.haut;
   });

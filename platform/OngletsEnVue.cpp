@@ -7,6 +7,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // A tab bar whose tabs are as high as their captions' lines: Qt's own sizes a tab for one line.
 class BarreSurDeuxLignes : public QTabBar {
@@ -37,10 +38,11 @@ qsizetype BlancDuMilieu(const QString& texte) {
   return coupure;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 OngletsEnVue::OngletsEnVue(QWidget* parent) : QTabWidget(parent) {
-  auto* barre = new BarreSurDeuxLignes(this);
+  auto* barre = new TN_FICHIER::BarreSurDeuxLignes(this);
   barre->setObjectName(QStringLiteral("qt_tabwidget_tabbar"));
   barre->setDrawBase(false);
   // Never shortened to an ellipsis either: a caption cut is no better than a tab hidden.
@@ -69,13 +71,13 @@ void OngletsEnVue::Ajuster() {
     int plusLarge = -1;
     for (int i = 0; i < barre->count(); ++i)
       if (barre->isTabVisible(i) && !barre->tabText(i).contains(QLatin1Char('\n')) &&
-          BlancDuMilieu(barre->tabText(i)) >= 0 &&
+          TN_FICHIER::BlancDuMilieu(barre->tabText(i)) >= 0 &&
           (plusLarge < 0 || barre->tabRect(i).width() > barre->tabRect(plusLarge).width()))
         plusLarge = i;
     if (plusLarge < 0) break;  // every caption on two lines already: the arrows stay
     QString texte = barre->tabText(plusLarge);
     barre->setAccessibleTabName(plusLarge, QString(texte).remove(QLatin1Char('&')));
-    texte[BlancDuMilieu(texte)] = QLatin1Char('\n');
+    texte[TN_FICHIER::BlancDuMilieu(texte)] = QLatin1Char('\n');
     barre->setTabText(plusLarge, texte);
   }
   ajustement = false;

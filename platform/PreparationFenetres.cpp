@@ -31,6 +31,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 bool prepare = false;
 
@@ -215,6 +216,7 @@ bool EstUneSaisie(const QEvent& evenement) {
   return evenement.isInputEvent() || evenement.type() == QEvent::ContextMenu;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 Tranche EnTranches(std::function<std::vector<std::function<void()>>()> construire) {
@@ -239,8 +241,8 @@ Tranche EnTranches(std::function<std::vector<std::function<void()>>()> construir
 }
 
 Tranche TranchesPremieresFenetres() {
-  std::vector<std::function<Tranche()>> suite = Preparations();
-  suite.push_back([] { return EnTranches(&FenetreModele); });
+  std::vector<std::function<Tranche()>> suite = TN_FICHIER::Preparations();
+  suite.push_back([] { return EnTranches(&TN_FICHIER::FenetreModele); });
   struct Etat {
     std::vector<std::function<Tranche()>> suite;
     std::size_t suivante = 0;
@@ -256,7 +258,7 @@ Tranche TranchesPremieresFenetres() {
       ++etat->suivante;
     }
     if (etat->suivante < etat->suite.size()) return true;
-    prepare = true;
+    TN_FICHIER::prepare = true;
     return false;
   };
 }
@@ -268,11 +270,11 @@ void PreparerPremieresFenetres() {
 }
 
 void AjouterPreparation(std::function<Tranche()> preparation) {
-  Preparations().push_back(std::move(preparation));
+  TN_FICHIER::Preparations().push_back(std::move(preparation));
 }
 
 void ObserverTranches(std::function<void(bool)> observateur) {
-  Observateur() = std::move(observateur);
+  TN_FICHIER::Observateur() = std::move(observateur);
 }
 
 PreparationAuRepos::PreparationAuRepos(Tranche tranches_, std::chrono::milliseconds repos, QObject* parent)
@@ -291,7 +293,7 @@ PreparationAuRepos::~PreparationAuRepos() {
 }
 
 bool PreparationAuRepos::eventFilter(QObject*, QEvent* evenement) {
-  if (EstUneSaisie(*evenement)) {
+  if (TN_FICHIER::EstUneSaisie(*evenement)) {
     // The animator is at work: the preparation waits for the next rest, from the last input.
     pas.stop();
     reprise.start();
@@ -301,9 +303,9 @@ bool PreparationAuRepos::eventFilter(QObject*, QEvent* evenement) {
 
 void PreparationAuRepos::Avancer() {
   if (!tranches || reprise.isActive()) return;
-  if (const auto& observateur = Observateur()) observateur(true);
+  if (const auto& observateur = TN_FICHIER::Observateur()) observateur(true);
   const bool encore = tranches();
-  if (const auto& observateur = Observateur()) observateur(false);
+  if (const auto& observateur = TN_FICHIER::Observateur()) observateur(false);
   if (encore) return;
   pas.stop();
   qApp->removeEventFilter(this);
@@ -351,6 +353,7 @@ void PreparerCadreOuBouton(QWidget& controle) {
 }
 
 namespace {
+namespace TN_FICHIER {
 
 class ApresPremierePeinture : public QObject {
  public:
@@ -371,14 +374,15 @@ class ApresPremierePeinture : public QObject {
   }
 };
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 void PreparerApresPremierAffichage(QWidget* fenetre) {
-  fenetre->installEventFilter(new ApresPremierePeinture(fenetre));
+  fenetre->installEventFilter(new TN_FICHIER::ApresPremierePeinture(fenetre));
 }
 
 bool PremieresFenetresPreparees() {
-  return prepare;
+  return TN_FICHIER::prepare;
 }
 
 }  // namespace tn

@@ -20,6 +20,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 std::atomic<int> sonsEnCours{0};
 
@@ -72,6 +73,7 @@ void JouerSurLePeripherique(const std::string& chemin) {
   fil->start(QThread::LowPriority);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 std::string CheminModuleSonDepuis(const std::string& dossierProgramme, const std::string& dossierExecutable) {
@@ -92,18 +94,20 @@ std::string CheminModuleSon() {
 }
 
 void JouerSon(const std::string& chemin) {
-  if (Lecteur())
-    Lecteur()(chemin);
+  if (TN_FICHIER::Lecteur())
+    TN_FICHIER::Lecteur()(chemin);
   else
-    JouerSurLePeripherique(chemin);
+    TN_FICHIER::JouerSurLePeripherique(chemin);
 }
 
 bool SonEnCours() {
-  return sonsEnCours.load() > 0;
+  return TN_FICHIER::sonsEnCours.load() > 0;
 }
 
 void DefinirLecteurSon(std::function<void(const std::string&)> lecteur) {
-  Lecteur() = std::move(lecteur);
+  TN_FICHIER::Lecteur() = std::move(lecteur);
 }
 
 }  // namespace tn
+
+#undef TN_MODULES_INSTALLES

@@ -6,6 +6,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 enum class SortLigne { Garde, Blanc, Omis };
 
@@ -59,6 +60,7 @@ std::size_t DecoderCaractereLigne(const std::string& texte, std::size_t i, char3
   return n;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 const std::string& TexteUneLigne(const std::string& texte, std::string& tampon) {
@@ -71,9 +73,9 @@ const std::string& TexteUneLigne(const std::string& texte, std::string& tampon) 
       continue;
     }
     char32_t c = 0;
-    const std::size_t n = DecoderCaractereLigne(texte, i, c);
-    if (SortCaractereLigne(c) != SortLigne::Garde) change = true;
-    if (PeutComposer(c)) composer = true;
+    const std::size_t n = TN_FICHIER::DecoderCaractereLigne(texte, i, c);
+    if (TN_FICHIER::SortCaractereLigne(c) != TN_FICHIER::SortLigne::Garde) change = true;
+    if (TN_FICHIER::PeutComposer(c)) composer = true;
     i += n;
   }
   if (!change && !composer) return texte;
@@ -83,13 +85,13 @@ const std::string& TexteUneLigne(const std::string& texte, std::string& tampon) 
   QString ligne;
   ligne.reserve(source.size());
   for (const QChar q : source) {
-    switch (SortCaractereLigne(q.unicode())) {
-      case SortLigne::Blanc:
+    switch (TN_FICHIER::SortCaractereLigne(q.unicode())) {
+      case TN_FICHIER::SortLigne::Blanc:
         ligne += QLatin1Char(' ');
         break;
-      case SortLigne::Omis:
+      case TN_FICHIER::SortLigne::Omis:
         break;
-      case SortLigne::Garde:
+      case TN_FICHIER::SortLigne::Garde:
         ligne += q;
         break;
     }

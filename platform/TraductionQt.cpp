@@ -11,6 +11,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // The program's own texts for Qt's windows, consulted before Qt's translation.
 class TraductionPropre : public QTranslator {
@@ -30,6 +31,7 @@ class TraductionPropre : public QTranslator {
   std::map<std::pair<std::string, std::string>, QString> textes_;
 };
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 bool InstallerTraductionQt(const std::string& codeQt, const std::vector<TexteQt>& propres) {
@@ -56,7 +58,7 @@ bool InstallerTraductionQt(const std::string& codeQt, const std::vector<TexteQt>
   }
   // Installed last, so asked first.
   if (!propres.empty()) {
-    propre = std::make_unique<TraductionPropre>(propres);
+    propre = std::make_unique<TN_FICHIER::TraductionPropre>(propres);
     QCoreApplication::installTranslator(propre.get());
   }
   return installee;

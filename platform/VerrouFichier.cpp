@@ -12,6 +12,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 constexpr const char* SUFFIXE = ".lock";
 
@@ -20,10 +21,11 @@ std::string DernierComposant(const std::string& chemin) {
   return separateur == std::string::npos ? chemin : chemin.substr(separateur + 1);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 bool NomVerrouPossible(const std::string& fichier) {
-  return DernierComposant(fichier).size() + std::char_traits<char>::length(SUFFIXE) <=
+  return TN_FICHIER::DernierComposant(fichier).size() + std::char_traits<char>::length(TN_FICHIER::SUFFIXE) <=
          LONGUEUR_MAX_NOM_FICHIER;
 }
 
@@ -34,10 +36,11 @@ VerrouFichier::~VerrouFichier() {
 }
 
 std::string VerrouFichier::CheminMarque() const {
-  return fichier + SUFFIXE;
+  return fichier + TN_FICHIER::SUFFIXE;
 }
 
 namespace {
+namespace TN_FICHIER {
 
 // The lock file's whole record; empty when there is none or it cannot be read.
 std::string LireMarque(const QString& chemin) {
@@ -46,6 +49,7 @@ std::string LireMarque(const QString& chemin) {
   return f.readAll().toStdString();
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 bool VerrouFichier::Prendre() {
@@ -78,7 +82,7 @@ bool VerrouFichier::Prendre() {
                                                         : CauseSansVerrou::Autre;
       return true;
     }
-    record = LireMarque(chemin);
+    record = TN_FICHIER::LireMarque(chemin);
   }
   QFile f(chemin);
   if (record.empty() || !f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
@@ -130,11 +134,11 @@ void VerrouFichier::Liberer() {
 }
 
 bool VerrouFichier::Pris() const {
-  return !marque.empty() && LireMarque(QString::fromStdString(CheminMarque())) == marque;
+  return !marque.empty() && TN_FICHIER::LireMarque(QString::fromStdString(CheminMarque())) == marque;
 }
 
 bool VerrouFichier::Perdu() const {
-  return !marque.empty() && LireMarque(QString::fromStdString(CheminMarque())) != marque;
+  return !marque.empty() && TN_FICHIER::LireMarque(QString::fromStdString(CheminMarque())) != marque;
 }
 
 const DetenteurVerrou& VerrouFichier::Repreneur() {
@@ -144,6 +148,7 @@ const DetenteurVerrou& VerrouFichier::Repreneur() {
 }
 
 namespace {
+namespace TN_FICHIER {
 
 std::unique_ptr<VerrouFichier>& FichierGarde() {
   static std::unique_ptr<VerrouFichier> garde;
@@ -166,11 +171,12 @@ bool NoterReprise(const std::string& fichier) {
   return garde->Fichier() == fichier;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 bool GarderFichierPartie(const std::string& fichier, bool relu) {
-  std::unique_ptr<VerrouFichier>& garde = FichierGarde();
-  NoterReprise(fichier);
+  std::unique_ptr<VerrouFichier>& garde = TN_FICHIER::FichierGarde();
+  TN_FICHIER::NoterReprise(fichier);
   if (fichier.empty()) {
     garde.reset();
     return true;
@@ -178,8 +184,8 @@ bool GarderFichierPartie(const std::string& fichier, bool relu) {
   // Taken over: the other copy may have written the file since this run read it, and may write it
   // again. A new mark now would let this run's next save wipe that work.
   if (relu)
-    FichiersRepris().erase(fichier);
-  else if (FichiersRepris().count(fichier) != 0)
+    TN_FICHIER::FichiersRepris().erase(fichier);
+  else if (TN_FICHIER::FichiersRepris().count(fichier) != 0)
     return false;
   if (garde != nullptr && garde->Fichier() == fichier) {
     if (garde->Pris()) return true;
@@ -194,20 +200,20 @@ bool GarderFichierPartie(const std::string& fichier, bool relu) {
 }
 
 bool FichierPartieRepris(const std::string& fichier, DetenteurVerrou* repreneur) {
-  NoterReprise(fichier);
-  const auto repris = FichiersRepris().find(fichier);
-  if (repris == FichiersRepris().end()) return false;
+  TN_FICHIER::NoterReprise(fichier);
+  const auto repris = TN_FICHIER::FichiersRepris().find(fichier);
+  if (repris == TN_FICHIER::FichiersRepris().end()) return false;
   if (repreneur != nullptr) *repreneur = repris->second;
   return true;
 }
 
 CauseSansVerrou SansVerrouFichierPartie() {
-  const std::unique_ptr<VerrouFichier>& garde = FichierGarde();
+  const std::unique_ptr<VerrouFichier>& garde = TN_FICHIER::FichierGarde();
   return garde != nullptr ? garde->SansVerrou() : CauseSansVerrou::Aucune;
 }
 
 bool FichierPartieOuvertAilleurs(const std::string& fichier, DetenteurVerrou* detenteur) {
-  const std::unique_ptr<VerrouFichier>& garde = FichierGarde();
+  const std::unique_ptr<VerrouFichier>& garde = TN_FICHIER::FichierGarde();
   if (garde != nullptr && garde->Fichier() == fichier && garde->Pris()) return false;
   VerrouFichier essai(fichier);
   const bool tenu = !essai.Prendre();

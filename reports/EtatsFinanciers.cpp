@@ -13,6 +13,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 Etendu Somme(std::initializer_list<float> termes) {
   Etendu s = 0;
@@ -20,17 +21,18 @@ Etendu Somme(std::initializer_list<float> termes) {
   return s;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 TotauxBilan CalculerTotauxBilan(int e) {
   const int a = AnneeCourante;
   TotauxBilan t;
-  t.actif = Stocker(Somme({IMMO[e][a], STOCKS[e][a], BANQUE[e][a], CreanceClients[e][a]}));
-  const Etendu propres =
-      Somme({CAPITAL[e][a], RESULTAT[e][a], REPORT[e][a], RessourceExceptionnellePropreMontant[e][a]});
-  const Etendu dettes =
-      Somme({RessourceExceptionnelleDetteMontant[e][a], EmpruntTotal[e][a], DetteFournisseurs[e][a],
-             DETTEFISCALE[e][a], Decouvert[e][a], InteretsSurEmprunt[e][a], InteretsSurDecouvert[e][a]});
+  t.actif = Stocker(TN_FICHIER::Somme({IMMO[e][a], STOCKS[e][a], BANQUE[e][a], CreanceClients[e][a]}));
+  const Etendu propres = TN_FICHIER::Somme(
+      {CAPITAL[e][a], RESULTAT[e][a], REPORT[e][a], RessourceExceptionnellePropreMontant[e][a]});
+  const Etendu dettes = TN_FICHIER::Somme({RessourceExceptionnelleDetteMontant[e][a], EmpruntTotal[e][a],
+                                           DetteFournisseurs[e][a], DETTEFISCALE[e][a], Decouvert[e][a],
+                                           InteretsSurEmprunt[e][a], InteretsSurDecouvert[e][a]});
   t.capitauxPropres = Stocker(propres);
   t.dettes = Stocker(dettes);
   t.passif = Stocker(propres + dettes);
@@ -86,37 +88,41 @@ float VentesProduit(int e, int produit) {
 TotauxCompteResultat CalculerTotauxCompteResultat(int e) {
   const int a = AnneeCourante;
   TotauxCompteResultat t;
-  const Etendu tce = Somme({ACHATS[e][a], ChargeSsTraitance[e][a], COUTADM[e][a], PUBL[e][a], COUTQL[e][a],
-                            RD[e][a], ChargeEtudes[e][a], COUTDESTOCKAGE[e][a], DEPRECIATIONSTOC[e][a],
-                            CHARGESSALARIALES[e][a], AMORTISSEMENT[e][a]});
-  const Etendu tpe =
-      Somme({VentesProduit(e, 0), ProduitSsTraitance[e][a], VentesProduit(e, 1), VentesProduit(e, 2),
-             VARIATIONDESTOCKDEA[e][a], VARIATIONDESTOCKDEB[e][a], VARIATIONDESTOCKDEC[e][a]});
+  const Etendu tce =
+      TN_FICHIER::Somme({ACHATS[e][a], ChargeSsTraitance[e][a], COUTADM[e][a], PUBL[e][a], COUTQL[e][a],
+                         RD[e][a], ChargeEtudes[e][a], COUTDESTOCKAGE[e][a], DEPRECIATIONSTOC[e][a],
+                         CHARGESSALARIALES[e][a], AMORTISSEMENT[e][a]});
+  const Etendu tpe = TN_FICHIER::Somme({VentesProduit(e, 0), ProduitSsTraitance[e][a], VentesProduit(e, 1),
+                                        VentesProduit(e, 2), VARIATIONDESTOCKDEA[e][a],
+                                        VARIATIONDESTOCKDEB[e][a], VARIATIONDESTOCKDEC[e][a]});
   const float scx = Rapport::SommeChargesExceptionnelles(e, a);
   const float spx = Rapport::SommeProduitsExceptionnels(e, a);
   t.chargesExploitation = Stocker(tce);
   t.produitsExploitation = Stocker(tpe);
-  t.chargesHorsExploitation = Stocker(Somme({scx, ValeurDesMachinesVendues[e][a], InteretsSurDecouvert[e][a],
-                                             InteretsSurEmprunt[e][a], IMPO[e][a]}));
-  t.produitsHorsExploitation = Stocker(Somme({spx, VenteDeMachines[e][a], InteretsSurPlacement[e][a]}));
+  t.chargesHorsExploitation =
+      Stocker(TN_FICHIER::Somme({scx, ValeurDesMachinesVendues[e][a], InteretsSurDecouvert[e][a],
+                                 InteretsSurEmprunt[e][a], IMPO[e][a]}));
+  t.produitsHorsExploitation =
+      Stocker(TN_FICHIER::Somme({spx, VenteDeMachines[e][a], InteretsSurPlacement[e][a]}));
   if (RESULTAT[e][a] >= 0) {
     t.resultatCharges = RESULTAT[e][a];
   } else {
     t.resultatProduits = Stocker(-X(RESULTAT[e][a]));
   }
   t.charges = Stocker(X(scx) + tce +
-                      Somme({InteretsSurDecouvert[e][a], InteretsSurEmprunt[e][a],
-                             ValeurDesMachinesVendues[e][a], IMPO[e][a], t.resultatCharges}));
+                      TN_FICHIER::Somme({InteretsSurDecouvert[e][a], InteretsSurEmprunt[e][a],
+                                         ValeurDesMachinesVendues[e][a], IMPO[e][a], t.resultatCharges}));
   t.produits =
-      Stocker(X(spx) + tpe + Somme({VenteDeMachines[e][a], InteretsSurPlacement[e][a], t.resultatProduits}));
+      Stocker(X(spx) + tpe +
+              TN_FICHIER::Somme({VenteDeMachines[e][a], InteretsSurPlacement[e][a], t.resultatProduits}));
   return t;
 }
 
 SoldesCompteResultat CalculerSoldesCompteResultat(int e) {
   const int a = AnneeCourante;
   SoldesCompteResultat s;
-  const Etendu ca =
-      Somme({VentesProduit(e, 0), VentesProduit(e, 1), VentesProduit(e, 2), ProduitSsTraitance[e][a]});
+  const Etendu ca = TN_FICHIER::Somme(
+      {VentesProduit(e, 0), VentesProduit(e, 1), VentesProduit(e, 2), ProduitSsTraitance[e][a]});
   const Etendu operationnel =
       ca + X(CoutProductionVendue[e][a]) + X(TotalAutresProduits[e][a]) - X(TotalAutresCharges[e][a]);
   const float financiers = InteretsSurPlacement[e][a] > 0 ? InteretsSurPlacement[e][a] : 0.0f;
@@ -174,31 +180,33 @@ void GrilleEtats::Bordure(float c1, float l1, float c2, float l2, int releve) {
 }
 
 namespace {
+namespace TN_FICHIER {
 
 std::string OuDefaut(const std::string& description, const std::string& defaut) {
   return description.find_first_not_of(' ') == std::string::npos ? defaut : description;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 std::string LibelleRessourcePropre(int e) {
-  return OuDefaut(RessourceExceptionnellePropreDescription[e][AnneeCourante],
-                  Msg("calculs_RessourceExceptionnellePropre"));
+  return TN_FICHIER::OuDefaut(RessourceExceptionnellePropreDescription[e][AnneeCourante],
+                              Msg("calculs_RessourceExceptionnellePropre"));
 }
 
 std::string LibelleRessourceDette(int e) {
-  return OuDefaut(RessourceExceptionnelleDetteDescription[e][AnneeCourante],
-                  Msg("calculs_RessourceExceptionnelleDette"));
+  return TN_FICHIER::OuDefaut(RessourceExceptionnelleDetteDescription[e][AnneeCourante],
+                              Msg("calculs_RessourceExceptionnelleDette"));
 }
 
 std::string LibelleChargeExceptionnelle(int e, int k) {
-  return OuDefaut(CHARGEEXCEPTIONNELLEDESCRIPTION[e][AnneeCourante][k],
-                  Msg("calculs_ChargeExceptionnelle") + " " + std::to_string(k + 1));
+  return TN_FICHIER::OuDefaut(CHARGEEXCEPTIONNELLEDESCRIPTION[e][AnneeCourante][k],
+                              Msg("calculs_ChargeExceptionnelle") + " " + std::to_string(k + 1));
 }
 
 std::string LibelleProduitExceptionnel(int e, int k) {
-  return OuDefaut(PRODUITEXCEPTIONNELDESCRIPTION[e][AnneeCourante][k],
-                  Msg("calculs_ProduitExceptionnel") + " " + std::to_string(k + 1));
+  return TN_FICHIER::OuDefaut(PRODUITEXCEPTIONNELDESCRIPTION[e][AnneeCourante][k],
+                              Msg("calculs_ProduitExceptionnel") + " " + std::to_string(k + 1));
 }
 
 std::string AnneeDesEtats() {

@@ -12,6 +12,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // Left half: labels at column 2, amounts between 25 and 32; right half: group headings at 34,
 // labels at 35, amounts between 55 and 65. The halves split at column 33.
@@ -267,16 +268,17 @@ float DessinerCompteResultat(GrilleEtats& g, float y, int e) {
   return T + 2;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 float DessinerComptableEnColonne(Rapport& rapport, Canvas& canvas, float uniteX, float hauteurLigne, float y,
                                  bool imprimante, int e, float* hautCadre, bool continu) {
   GrilleEtats g(rapport, canvas, uniteX, hauteurLigne, false);
-  const float totaux = DessinerBilan(g, y + 2, e);
+  const float totaux = TN_FICHIER::DessinerBilan(g, y + 2, e);
   const int besoin = resultatExploitationAfficheDansCompteResultat ? 22 : 20;
   const float suite =
       rapport.SautDePage(besoin, canvas, totaux + 2, imprimante, hautCadre, g.hl, g.ux, continu);
-  return DessinerCompteResultat(g, suite, e);
+  return TN_FICHIER::DessinerCompteResultat(g, suite, e);
 }
 
 }  // namespace tn

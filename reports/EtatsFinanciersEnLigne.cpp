@@ -11,6 +11,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // A line cursor that moves by tenths of a line: a total takes its line and a gap of 0.2, and the
 // lines reached must come out whole after a list of such advances.
@@ -255,16 +256,17 @@ float DessinerCompteResultatEnLigne(GrilleEtats& g, float y, int e) {
   return fin + 2;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 float DessinerComptableEnLigne(Rapport& rapport, Canvas& canvas, float uniteX, float hauteurLigne, float y,
                                bool imprimante, int e, float* hautCadre, bool continu) {
   GrilleEtats g(rapport, canvas, uniteX, hauteurLigne, true);
-  DessinerBilanEnLigne(g, y + 2, e);
+  TN_FICHIER::DessinerBilanEnLigne(g, y + 2, e);
   // The income statement stands beside the balance sheet, from its title line.
   const float debut = static_cast<float>(TronquerEntier(X(y) + 2));
   const int besoin = resultatExploitationAfficheDansCompteResultat ? 22 : 20;
-  return DessinerCompteResultatEnLigne(
+  return TN_FICHIER::DessinerCompteResultatEnLigne(
       g, rapport.SautDePage(besoin, canvas, debut, imprimante, hautCadre, g.hl, g.ux, continu), e);
 }
 

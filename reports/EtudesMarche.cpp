@@ -8,6 +8,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // What each study reads of one product, A, B and C in this order.
 struct ProduitEtude {
@@ -100,12 +101,13 @@ struct PageEtude {
   }
 };
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 std::string PhraseEtudeVentes(int p) {
   const int a = AnneeCourante;
   if (a == NombreAnnees) return Msg("Rapport_EtudeMarche_derniere_annee");
-  const ProduitEtude& produit = ProduitEtudie(p);
+  const TN_FICHIER::ProduitEtude& produit = TN_FICHIER::ProduitEtudie(p);
   const std::string debut = Msg("Rapport_EtudeMarche_la_demande_de") + " " + produit.nom + " ";
   const float vendues = produit.ventesTotales[a];
   if (static_cast<float>(produit.vendeurs[a]) < 0.1f || vendues < 0.1f)
@@ -113,24 +115,26 @@ std::string PhraseEtudeVentes(int p) {
   const float demande = produit.demandeSuivante[a];
   if (demande < 0.1f) return debut + Msg("Rapport_EtudeMarche_devrait_etre_nulle");
 
-  const std::string periode =
-      Msg("Rapport_EtudeMarche_entre") + " " + EntierEtude(static_cast<float>(AnneeEtudiee() - 1)) + " " +
-      Msg("Rapport_EtudeMarche_et") + " " + EntierEtude(static_cast<float>(AnneeEtudiee())) + ".";
+  const std::string periode = Msg("Rapport_EtudeMarche_entre") + " " +
+                              TN_FICHIER::EntierEtude(static_cast<float>(TN_FICHIER::AnneeEtudiee() - 1)) +
+                              " " + Msg("Rapport_EtudeMarche_et") + " " +
+                              TN_FICHIER::EntierEtude(static_cast<float>(TN_FICHIER::AnneeEtudiee())) + ".";
   // Within 3 % either way the demand is said to hold.
   const Etendu r = X(demande) / X(vendues);
-  const std::string bornes = " " + Pourcentage(EntierEtude(produit.borneBasse[a])) + " " +
+  const std::string bornes = " " + Pourcentage(TN_FICHIER::EntierEtude(produit.borneBasse[a])) + " " +
                              Msg("Rapport_EtudeMarche_a") + " " +
-                             Pourcentage(EntierEtude(produit.borneHaute[a]));
+                             Pourcentage(TN_FICHIER::EntierEtude(produit.borneHaute[a]));
   if (r > 1.03L) return debut + Msg("Rapport_EtudeMarche_devrait_augmenter_de") + bornes + " " + periode;
   if (r < 0.97L) return debut + Msg("Rapport_EtudeMarche_devrait_diminuer_de") + bornes + " " + periode;
   return debut + Msg("Rapport_EtudeMarche_ne_devrait_pas_beaucoup_evoluer_entre") + " " +
-         EntierEtude(static_cast<float>(AnneeEtudiee() - 1)) + " " + Msg("Rapport_EtudeMarche_et") + " " +
-         EntierEtude(static_cast<float>(AnneeEtudiee())) + ".";
+         TN_FICHIER::EntierEtude(static_cast<float>(TN_FICHIER::AnneeEtudiee() - 1)) + " " +
+         Msg("Rapport_EtudeMarche_et") + " " +
+         TN_FICHIER::EntierEtude(static_cast<float>(TN_FICHIER::AnneeEtudiee())) + ".";
 }
 
 float DessinerEtudeVentes(Rapport& rapport, Canvas& canvas, float y, int uniteX, int hauteurLigne,
                           int entreprise, bool /*imprimante*/, int /*drapeau*/) {
-  PageEtude page{canvas, uniteX, hauteurLigne};
+  TN_FICHIER::PageEtude page{canvas, uniteX, hauteurLigne};
 
   float l = page.Entete(
       rapport, y, entreprise,
@@ -143,10 +147,10 @@ float DessinerEtudeVentes(Rapport& rapport, Canvas& canvas, float y, int uniteX,
   // box keeps its distance from the heading's last line as the others do from each other.
   l += 0.4f;
   for (int p = 0; p < NB_PRODUITS_MAX; ++p) {
-    page.Cadre(l - MARGE_CADRE, l + 3 + MARGE_CADRE);
-    page.Texte(
-        l, 1, 40,
-        Msg("Rapport_EtudeMarche_prefision_demande_de") + LibelleDeuxPoints(" " + ProduitEtudie(p).nom));
+    page.Cadre(l - TN_FICHIER::MARGE_CADRE, l + 3 + TN_FICHIER::MARGE_CADRE);
+    page.Texte(l, 1, 40,
+               Msg("Rapport_EtudeMarche_prefision_demande_de") +
+                   LibelleDeuxPoints(" " + TN_FICHIER::ProduitEtudie(p).nom));
     page.Texte(l + 2, 1, 66, PhraseEtudeVentes(p));
     l += 5;
   }
@@ -161,7 +165,7 @@ float DessinerEtudeVentes(Rapport& rapport, Canvas& canvas, float y, int uniteX,
 int LignesEtudeMotivation(bool avecFacture) {
   int lignes = avecFacture ? 5 : 4;
   for (int p = 0; p < NB_PRODUITS_MAX; ++p)
-    if (static_cast<float>(ProduitEtudie(p).vendeurs[AnneeCourante]) > 0.1f) lignes += 9;
+    if (static_cast<float>(TN_FICHIER::ProduitEtudie(p).vendeurs[AnneeCourante]) > 0.1f) lignes += 9;
   return lignes;
 }
 
@@ -174,7 +178,7 @@ float DessinerEtudeMotivation(Rapport& rapport, Canvas& canvas, float y, int uni
       Msg("Rapport_EtudeMarche_motivation_reputation_marque"),
   };
   const int a = AnneeCourante;
-  PageEtude page{canvas, uniteX, hauteurLigne};
+  TN_FICHIER::PageEtude page{canvas, uniteX, hauteurLigne};
 
   float l = page.Entete(rapport, y, entreprise,
                         {Msg("Rapport_EtudeMarche_motivation_conso"),
@@ -186,11 +190,11 @@ float DessinerEtudeMotivation(Rapport& rapport, Canvas& canvas, float y, int uni
 
   // The weights of the year shown; a product nobody sells has no buyers to ask.
   for (int p = 0; p < NB_PRODUITS_MAX; ++p) {
-    const ProduitEtude& produit = ProduitEtudie(p);
+    const TN_FICHIER::ProduitEtude& produit = TN_FICHIER::ProduitEtudie(p);
     if (!(static_cast<float>(produit.vendeurs[a]) > 0.1f)) continue;
     page.Texte(l, 1, 42, Msg("Rapport_EtudeMarche_motivation_acheteurs_de") + " " + produit.nom);
     // The question, the answers and their total inside the box, under the product's line.
-    page.Cadre(l + 1.6f - MARGE_CADRE, l + 8 + MARGE_CADRE);
+    page.Cadre(l + 1.6f - TN_FICHIER::MARGE_CADRE, l + 8 + TN_FICHIER::MARGE_CADRE);
     page.Texte(l + 1.6f, 1, 66, Msg("Rapport_EtudeMarche_motivation_question_criteres"));
     for (int k = 0; k < 4; ++k) {
       const float reponses = 1000.0f * (*produit.poids[k])[a];

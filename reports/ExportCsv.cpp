@@ -24,6 +24,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 constexpr std::string_view FIN_LIGNE = "\r\n";
 constexpr std::string_view MARQUEUR_VARIABLES = "#variables internes#";
@@ -116,6 +117,7 @@ std::string LibelleColonne(const std::string& libelle) {
   return sortie;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 std::vector<ColonneExport> ColonnesExport(int a) {
@@ -126,21 +128,23 @@ std::vector<ColonneExport> ColonnesExport(int a) {
   // plain blanks and points of the language files, not the no-break spaces of the screen.
   auto nombre = [&c](const std::string& libelle, G genre, bool conversion,
                      std::function<double(int)> valeur) {
-    c.push_back({LibelleColonne(SansTypographie(libelle)), genre, conversion, std::move(valeur), {}});
+    c.push_back(
+        {TN_FICHIER::LibelleColonne(SansTypographie(libelle)), genre, conversion, std::move(valeur), {}});
   };
   auto texte = [&c](const std::string& libelle, std::function<std::string(int)> valeur) {
-    c.push_back({LibelleColonne(SansTypographie(libelle)), G::Texte, false, {}, std::move(valeur)});
+    c.push_back(
+        {TN_FICHIER::LibelleColonne(SansTypographie(libelle)), G::Texte, false, {}, std::move(valeur)});
   };
   auto montant = [&](std::string libelle, TableauEntrepriseAnnee& tableau) {
     nombre(std::move(libelle), G::Entier, true, [&tableau, a](int e) { return tableau[e][a]; });
   };
-  const std::string Y = TexteAnnee(a);
+  const std::string Y = TN_FICHIER::TexteAnnee(a);
 
   nombre("entreprise numero", G::Numero, false, [](int e) { return e + 1; });
   texte("nom entreprise", [](int e) { return NomEntreprise[e]; });
 
   for (int p = 0; p < 3; ++p) {
-    const ProduitCsv pr = ProduitNumero(p);
+    const TN_FICHIER::ProduitCsv pr = TN_FICHIER::ProduitNumero(p);
     const std::string N = pr.nom;
     auto deux = [](const char* cle1, const char* cle2) { return Msg(cle1) + " " + Msg(cle2); };
     nombre(deux("Rapports_CommercialPrixDeVente1", "Rapports_CommercialPrixDeVente2") + " " + N, G::Prix,
@@ -201,7 +205,7 @@ std::vector<ColonneExport> ColonnesExport(int a) {
   // report agree.
   montant(Msg("Rapports_Machines"), IMMO);
   for (int p = 0; p < 3; ++p) {
-    const ProduitCsv pr = ProduitNumero(p);
+    const TN_FICHIER::ProduitCsv pr = TN_FICHIER::ProduitNumero(p);
     nombre(Msg("Rapports_STOCKS") + " " + pr.nom, G::Entier, true,
            [&t = pr.st, &v = pr.valeurStockage, a](int e) { return Stocker(X(t[e][a]) * X(v)); });
   }
@@ -236,7 +240,8 @@ std::vector<ColonneExport> ColonnesExport(int a) {
            [a, i](int e) { return CHARGEEXCEPTIONNELLEMONTANT[e][a][i]; });
   }
   montant(Msg("Rapports_FinancierImpots"), IMPO);
-  nombre(Msg("Rapports_RC"), G::Entier, true, [a](int e) { return Stocker(ResultatCharges(e, a)); });
+  nombre(Msg("Rapports_RC"), G::Entier, true,
+         [a](int e) { return Stocker(TN_FICHIER::ResultatCharges(e, a)); });
   // The two totals of the income statement are the report's, sub-contracting and market studies
   // included, so that charges and products balance as they do on the printed statement.
   nombre(Msg("Rapports_FinancierTotalCharges"), G::Entier, true,
@@ -244,16 +249,17 @@ std::vector<ColonneExport> ColonnesExport(int a) {
 
   // Income statement, products.
   for (int p = 0; p < 3; ++p) {
-    const ProduitCsv pr = ProduitNumero(p);
+    const TN_FICHIER::ProduitCsv pr = TN_FICHIER::ProduitNumero(p);
     nombre(Msg("Rapports_VENTES") + " " + pr.nom, G::Entier, true,
            [&q = pr.ventes, &pv = pr.pv, a](int e) { return Stocker(X(q[e][a]) * X(pv[e][a])); });
   }
   for (int p = 0; p < 3; ++p) {
-    const ProduitCsv pr = ProduitNumero(p);
+    const TN_FICHIER::ProduitCsv pr = TN_FICHIER::ProduitNumero(p);
     nombre(Msg("Rapports_ProductionStockeeDeProduit") + " " + pr.nom, G::Entier, true,
            [&t = pr.variationStock, a](int e) { return t[e][a]; });
   }
-  nombre(Msg("Rapports_RP"), G::Entier, true, [a](int e) { return Stocker(ResultatProduits(e, a)); });
+  nombre(Msg("Rapports_RP"), G::Entier, true,
+         [a](int e) { return Stocker(TN_FICHIER::ResultatProduits(e, a)); });
   for (int i = 0; i < 3; ++i) {
     texte("description produit exceptionnel " + std::to_string(i + 1),
           [a, i](int e) { return PRODUITEXCEPTIONNELDESCRIPTION[e][a][i]; });
@@ -269,7 +275,7 @@ ExportCsv::ExportCsv() : monnaie(&Monnaies()) {}
 
 void ExportCsv::ExporterChamp(std::ostream& flux, int entreprise, const std::string& libelle,
                               const std::string& valeur) const {
-  flux << '"' << TexteDeChamp(entreprise == ENTETE_EXPORT ? libelle : valeur) << '"';
+  flux << '"' << TN_FICHIER::TexteDeChamp(entreprise == ENTETE_EXPORT ? libelle : valeur) << '"';
 }
 
 void ExportCsv::ExporterSeparateur(std::ostream& flux) const {
@@ -277,6 +283,7 @@ void ExportCsv::ExporterSeparateur(std::ostream& flux) const {
 }
 
 namespace {
+namespace TN_FICHIER {
 
 // The decimals each numeric form writes.
 int Decimales(GenreTexte genre) {
@@ -292,6 +299,7 @@ std::optional<std::string> ChiffresComplets(float valeur, GenreTexte genre) {
   return TexteFixeChiffres(static_cast<double>(valeur), Decimales(genre), 40, SeparateurDecimalRegional());
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 std::string ExportCsv::TexteValeur(const ColonneExport& colonne, int entreprise) const {
@@ -323,7 +331,8 @@ std::string ExportCsv::TexteValeur(const ColonneExport& colonne, int entreprise)
   }
   const float valeur =
       colonne.conversion && monnaie != nullptr ? monnaie->VersMonnaieCourante(stocke) : stocke;
-  if (const std::optional<std::string> complet = ChiffresComplets(valeur, colonne.genre)) return *complet;
+  if (const std::optional<std::string> complet = TN_FICHIER::ChiffresComplets(valeur, colonne.genre))
+    return *complet;
   switch (colonne.genre) {
     case GenreTexte::UneDecimale:
       return TexteReel(valeur, 1, SeparateurDecimalRegional());
@@ -344,7 +353,7 @@ void ExportCsv::ExporterEntreprise(std::ostream& flux, int entreprise, int annee
     ExporterChamp(flux, entreprise, colonne.libelle, valeur);
     ExporterSeparateur(flux);
   }
-  flux << FIN_LIGNE;
+  flux << TN_FICHIER::FIN_LIGNE;
   flux.flush();
 }
 
@@ -353,8 +362,8 @@ void ExportCsv::ExporterEntete(std::ostream& flux, int annee) const {
 }
 
 void ExportCsv::ExporterVariablesInternes(std::ostream& flux, int a) const {
-  flux << MARQUEUR_VARIABLES << FIN_LIGNE;
-  const std::string Y = TexteAnnee(a);
+  flux << TN_FICHIER::MARQUEUR_VARIABLES << TN_FICHIER::FIN_LIGNE;
+  const std::string Y = TN_FICHIER::TexteAnnee(a);
   const std::string suivante = Rapport::TexteEntier(static_cast<float>(AnneeInitiale + a));
   struct Poids {
     SerieAnnuelle& prix;
@@ -368,7 +377,7 @@ void ExportCsv::ExporterVariablesInternes(std::ostream& flux, int a) const {
                           {PONDPXC, PONDCOC, PONDQLC, PONDRIGC, DTCPrevAnneeSuivante}};
   for (int passe : {ENTETE_EXPORT, 0}) {
     for (int p = 0; p < 3; ++p) {
-      const std::string& N = ProduitNumero(p).nom;
+      const std::string& N = TN_FICHIER::ProduitNumero(p).nom;
       const Poids& w = poids[p];
       const std::pair<std::string, float> champs[5] = {
           {"Pondération prix " + N + " année " + Y, w.prix[a]},
@@ -381,12 +390,12 @@ void ExportCsv::ExporterVariablesInternes(std::ostream& flux, int a) const {
       };
       for (const auto& [libelle, valeur] : champs) {
         ExporterChamp(flux, passe, libelle,
-                      ChiffresComplets(valeur, GenreTexte::General)
+                      TN_FICHIER::ChiffresComplets(valeur, GenreTexte::General)
                           .value_or(TexteGeneral(static_cast<double>(valeur), SeparateurDecimalRegional())));
         ExporterSeparateur(flux);
       }
     }
-    flux << FIN_LIGNE;
+    flux << TN_FICHIER::FIN_LIGNE;
   }
   flux.flush();
 }

@@ -10,6 +10,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // The digits after the first one are written only up to their last non-zero digit.
 std::string SansZerosFinaux(std::string chiffres) {
@@ -73,12 +74,13 @@ std::string TexteNonFini(double valeur) {
   return valeur > 0 ? "INF" : "-INF";
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 std::string TexteGeneralChiffres(double valeur, int chiffres, char separateur) {
-  if (!std::isfinite(valeur)) return TexteNonFini(valeur);
-  ChiffresExacts d = Decomposer(valeur);
-  Arrondir(d, chiffres);
+  if (!std::isfinite(valeur)) return TN_FICHIER::TexteNonFini(valeur);
+  TN_FICHIER::ChiffresExacts d = TN_FICHIER::Decomposer(valeur);
+  TN_FICHIER::Arrondir(d, chiffres);
   if (d.chiffres.empty()) return "0";
   const std::string signe = valeur < 0 ? "-" : "";
   if (d.exposant >= chiffres || d.exposant < -4) {
@@ -97,11 +99,11 @@ std::string TexteGeneralChiffres(double valeur, int chiffres, char separateur) {
 }
 
 std::string TexteFixeChiffres(double valeur, int decimales, int chiffres, char separateur) {
-  if (!std::isfinite(valeur)) return TexteNonFini(valeur);
+  if (!std::isfinite(valeur)) return TN_FICHIER::TexteNonFini(valeur);
   const int dec = decimales < 0 ? 0 : decimales;
-  ChiffresExacts d = Decomposer(valeur);
+  TN_FICHIER::ChiffresExacts d = TN_FICHIER::Decomposer(valeur);
   // One rounding, at the coarser of the last decimal and the last significant digit.
-  Arrondir(d, std::min(d.exposant + 1 + dec, chiffres));
+  TN_FICHIER::Arrondir(d, std::min(d.exposant + 1 + dec, chiffres));
   if (!d.chiffres.empty() && d.exposant >= chiffres)
     return TexteGeneralChiffres(valeur, chiffres, separateur);
   std::string entiers = "0";
@@ -162,7 +164,7 @@ std::string TexteGeneral(double valeur, char separateur) {
 
   if (exposant < -5 || exposant >= 15) {
     std::string mantisse = chiffres.substr(0, 1);
-    const std::string suite = SansZerosFinaux(chiffres.substr(1));
+    const std::string suite = TN_FICHIER::SansZerosFinaux(chiffres.substr(1));
     if (!suite.empty()) mantisse += separateur + suite;
     return signe + mantisse + "E" + std::to_string(exposant);
   }
@@ -175,7 +177,7 @@ std::string TexteGeneral(double valeur, char separateur) {
     entiers = "0";
     fraction = std::string(static_cast<std::size_t>(-exposant - 1), '0') + chiffres;
   }
-  fraction = SansZerosFinaux(fraction);
+  fraction = TN_FICHIER::SansZerosFinaux(fraction);
   return signe + entiers + (fraction.empty() ? "" : separateur + fraction);
 }
 

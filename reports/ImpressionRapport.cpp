@@ -49,6 +49,7 @@ int LignesParPageRapport(SortieImpression& sortie) {
 }
 
 namespace {
+namespace TN_FICHIER {
 
 // The page header is the simplified report's: both are the same year-end report of one firm.
 void Preparer(Rapport& rapport, int entreprise, SortieImpression& sortie) {
@@ -67,6 +68,7 @@ float Dessiner(Rapport& rapport, Canvas& canvas, const UnitesRapport& u, bool im
   return DessinerSectionsStandard(rapport, canvas, u, y, imprimante, e);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 float DessinerSectionsStandard(Rapport& rapport, Canvas& canvas, const UnitesRapport& u, float y,
@@ -116,8 +118,8 @@ void DocumentRapportStandard::DessinerPages(SortieImpression& imprimante) {
     Rapport& r;
     ~Lacher() { r.sortie = nullptr; }
   } lacher{rapport};
-  Preparer(rapport, entreprise, sortie);
-  Dessiner(rapport, canvas, UnitesImpression(canvas), true, entreprise);
+  TN_FICHIER::Preparer(rapport, entreprise, sortie);
+  TN_FICHIER::Dessiner(rapport, canvas, UnitesImpression(canvas), true, entreprise);
   sortie.PoserPage();
 }
 
@@ -128,9 +130,9 @@ int ImprimerRapportStandard(Rapport& rapport, Canvas& canvas, int entreprise, bo
     return -1;
   }
   // The screen's units from the canvas's font; the printer's lines a page.
-  Preparer(rapport, entreprise, sortie);
+  TN_FICHIER::Preparer(rapport, entreprise, sortie);
   const UnitesRapport u = UnitesSimplifie(canvas, canvas.police);
-  Dessiner(rapport, canvas, u, false, entreprise);
+  TN_FICHIER::Dessiner(rapport, canvas, u, false, entreprise);
   const int hl = static_cast<int>(u.hauteurLigne);
   const int bas = rapport.LignesParPage * rapport.NumeroPage * hl;
   ImprimerPiedPage(canvas, bas - 1, static_cast<int>(u.uniteX), rapport.NumeroPage);
@@ -156,6 +158,7 @@ bool ImprimerRapport(Rapport& rapport, int entreprise, bool simplifie, SortieImp
 }
 
 namespace {
+namespace TN_FICHIER {
 
 void Portrait(SortieImpression& sortie) {
   OrienterImprimante(sortie, OrientationPage::Portrait);
@@ -193,11 +196,12 @@ bool ImprimerToutes(Rapport& rapport, bool simplifie, const ChoixImpressionRappo
   return true;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 bool ImprimerToutesEntreprises(Rapport& rapport, bool simplifie, SortieImpression& sortie,
                                const std::string& cleMessage) {
-  return ImprimerToutes(rapport, simplifie, nullptr, sortie, cleMessage);
+  return TN_FICHIER::ImprimerToutes(rapport, simplifie, nullptr, sortie, cleMessage);
 }
 
 bool ImprimerFeuillesAnneeProchaine(const std::vector<int>& entreprises, const ChoixImpressionRapports& choix,
@@ -224,18 +228,18 @@ void ImprimerRapportsChoisis(const ChoixImpressionRapports& choix, Rapport& rapp
                              SortieImpression& sortie) {
   const bool feuilles = choix.feuillesOrdre && AnneeCourante < NombreAnnees;
   if (choix.entreprises == ChoixEntreprises::Toutes) {
-    ImprimerToutes(rapport, choix.simplifie, feuilles ? &choix : nullptr, sortie,
-                   "Rapports_EnvoyeImprimante");
+    TN_FICHIER::ImprimerToutes(rapport, choix.simplifie, feuilles ? &choix : nullptr, sortie,
+                               "Rapports_EnvoyeImprimante");
     return;
   }
   const bool une = choix.entreprises == ChoixEntreprises::Courante;
   CommandeImpression commande(sortie, une ? NomFichierRapport(courante) : NomFichierRapports(),
                               une ? TitreDocumentStandard(courante) : TitreDocumentRapports());
   if (choix.entreprises == ChoixEntreprises::Courante) {
-    Portrait(sortie);
+    TN_FICHIER::Portrait(sortie);
     if (!ImprimerRapport(rapport, courante, choix.simplifie, sortie)) return;
     if (feuilles && !ImprimerFeuillesAnneeProchaine({courante}, choix, sortie)) return;
-    if (TerminerCommande(commande, sortie))
+    if (TN_FICHIER::TerminerCommande(commande, sortie))
       AnnoncerImpression(sortie, "Rapports_RapportEnvoyeImprimante",
                          "Rapports_RapportEnvoyeImprimante_Title");
     return;
@@ -243,12 +247,12 @@ void ImprimerRapportsChoisis(const ChoixImpressionRapports& choix, Rapport& rapp
   bool envoye = false;
   for (int e = 0; e < NombreEntreprises && e < static_cast<int>(choix.cochees.size()); ++e) {
     if (!choix.cochees[e]) continue;
-    Portrait(sortie);
+    TN_FICHIER::Portrait(sortie);
     if (!ImprimerRapport(rapport, e, choix.simplifie, sortie)) return;
     envoye = true;
     if (feuilles && !ImprimerFeuillesAnneeProchaine({e}, choix, sortie)) return;
   }
-  if (envoye && TerminerCommande(commande, sortie))
+  if (envoye && TN_FICHIER::TerminerCommande(commande, sortie))
     AnnoncerImpression(sortie, "Rapports_EnvoyeImprimante", "Rapports_EnvoyeImprimante_Title");
 }
 

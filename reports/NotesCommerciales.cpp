@@ -10,6 +10,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 struct MarcheProduit {
   const std::string& nom;
@@ -36,6 +37,7 @@ const MarcheProduit& MarcheDuProduit(int p) {
   return kProduits[p];
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 int MoisRupture(float ventes, float demande, float stock) {
@@ -53,7 +55,7 @@ std::vector<NoteAnalyse> NotesAnalyseCommerciale(int f) {
 
   // Sales beyond the demand the firm won: customers that other firms could not serve.
   for (int p = 0; p < produitsEnJeu; ++p) {
-    const MarcheProduit& m = MarcheDuProduit(p);
+    const TN_FICHIER::MarcheProduit& m = TN_FICHIER::MarcheDuProduit(p);
     if (!(m.demandeAvantRealloc[f][a] < m.ventes[f][a])) continue;
     const std::string n = FormaterValeur(X(m.ventes[f][a]) - X(m.demandeAvantRealloc[f][a]), 0);
     notes.push_back({3,
@@ -63,7 +65,7 @@ std::vector<NoteAnalyse> NotesAnalyseCommerciale(int f) {
   }
 
   for (int p = 0; p < produitsEnJeu; ++p) {
-    const MarcheProduit& m = MarcheDuProduit(p);
+    const TN_FICHIER::MarcheProduit& m = TN_FICHIER::MarcheDuProduit(p);
     const int mois = MoisRupture(m.ventes[f][a], m.demande[f][a], m.stock[f][a]);
     if (mois == 0) continue;
     notes.push_back(
@@ -75,7 +77,7 @@ std::vector<NoteAnalyse> NotesAnalyseCommerciale(int f) {
   // Consumers left waiting. The engine computes the demand of every product, made or not: only the
   // products in play are looked at.
   for (int p = 0; p < produitsEnJeu; ++p) {
-    const MarcheProduit& m = MarcheDuProduit(p);
+    const TN_FICHIER::MarcheProduit& m = TN_FICHIER::MarcheDuProduit(p);
     const Etendu dt = X(m.demandeTotale[a]);
     if (dt == 0 || !(dt >= 0.5L * X(MULTIPLICATEURDEMANDE))) continue;
     const Etendu v = X(m.ventesTotales[a]);
@@ -95,7 +97,7 @@ std::vector<NoteAnalyse> NotesAnalyseCommerciale(int f) {
 
   // Advertising of the whole market below four fifths of its theoretical share of the sales.
   for (int p = 0; p < NB_PRODUITS_MAX; ++p) {
-    const MarcheProduit& m = MarcheDuProduit(p);
+    const TN_FICHIER::MarcheProduit& m = TN_FICHIER::MarcheDuProduit(p);
     if (m.valeurVentes[a] == 0) continue;
     if (!(X(m.communication[a]) / X(m.valeurVentes[a]) <= 0.8L * X(PARTDEPUBTHEORIQUEDANSLEPV))) continue;
     notes.push_back({1,
@@ -112,12 +114,13 @@ std::vector<NoteAnalyse> NotesAnalyseCommerciale(int f) {
   const auto notePrix = [&](int cher, int moinsCher) {
     notes.push_back(
         {1,
-         {"- " + Msg("Rapport_Prix_trop_eleve_produit") + " " + MarcheDuProduit(cher).nom + " " +
-          Msg("Rapport_decourage_certains_consommateurs") + " " + MarcheDuProduit(moinsCher).nom}});
+         {"- " + Msg("Rapport_Prix_trop_eleve_produit") + " " + TN_FICHIER::MarcheDuProduit(cher).nom + " " +
+          Msg("Rapport_decourage_certains_consommateurs") + " " +
+          TN_FICHIER::MarcheDuProduit(moinsCher).nom}});
   };
   for (const Paire& paire : paires) {
-    const Etendu pp = X(MarcheDuProduit(paire.p).prixMoyen[a]);
-    const Etendu pq = X(MarcheDuProduit(paire.q).prixMoyen[a]);
+    const Etendu pp = X(TN_FICHIER::MarcheDuProduit(paire.p).prixMoyen[a]);
+    const Etendu pq = X(TN_FICHIER::MarcheDuProduit(paire.q).prixMoyen[a]);
     if (pp == 0 || pq == 0 || paire.poids == 0) continue;
     // A–B and A–C test the first product first; B–C tests C first.
     if (paire.p == 0) {

@@ -12,17 +12,19 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // A font size in canvas units, rounded to the nearest unit as the printer's fonts are sized.
 int TailleEnUnites(int taillePoints, int unitesParPouce) {
   return static_cast<int>(std::lround(std::abs(taillePoints) * static_cast<double>(unitesParPouce) / 72.0));
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 UnitesRapport UnitesImpression(const Canvas& canvas, int taillePoints) {
   UnitesRapport u;
-  u.uniteX = static_cast<float>(TailleEnUnites(taillePoints, canvas.PixelsParPouceX()));
+  u.uniteX = static_cast<float>(TN_FICHIER::TailleEnUnites(taillePoints, canvas.PixelsParPouceX()));
   u.hauteurLigne =
       static_cast<float>(TronquerEntier(1.5L * std::abs(taillePoints) * X(canvas.PixelsParPouceY()) / 72.0L));
   return u;

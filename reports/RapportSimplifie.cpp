@@ -26,6 +26,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 constexpr Couleur GRIS_CELLULE_VIDE = RVB(240, 240, 240);
 
@@ -510,12 +511,13 @@ void PreparerRapportSimplifie(Rapport& rapport, int entreprise, int lignesParPag
   rapport.SousTitreEntete = SousTitreRapportSimplifie(rapport, entreprise);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 UnitesRapport UnitesSimplifie(const Canvas& canvas, const Police& police) {
-  const int hauteur = HauteurPolice(police.taille, canvas.PixelsParPouceY());
+  const int hauteur = TN_FICHIER::HauteurPolice(police.taille, canvas.PixelsParPouceY());
   UnitesRapport u;
-  u.uniteX = static_cast<float>(HauteurPolice(police.taille, canvas.PixelsParPouceX()));
+  u.uniteX = static_cast<float>(TN_FICHIER::HauteurPolice(police.taille, canvas.PixelsParPouceX()));
   u.hauteurLigne = static_cast<float>(TronquerEntier(1.5L * hauteur));
   return u;
 }
@@ -558,8 +560,9 @@ void DocumentRapportSimplifie::DessinerPages(SortieImpression& sortie) {
     Rapport& r;
     ~Lacher() { r.sortie = nullptr; }
   } lacher{rapport};
-  PreparerRapportSimplifie(rapport, entreprise, LignesParPageImprimante(sortie, police));
-  Dessin(rapport, canvas, entreprise, true, false, UnitesSimplifie(canvas, police)).Tout();
+  TN_FICHIER::PreparerRapportSimplifie(rapport, entreprise,
+                                       TN_FICHIER::LignesParPageImprimante(sortie, police));
+  TN_FICHIER::Dessin(rapport, canvas, entreprise, true, false, UnitesSimplifie(canvas, police)).Tout();
 }
 
 int DessinerRapportSimplifie(Rapport& rapport, Canvas& canvas, int entreprise, bool imprimante,
@@ -581,8 +584,9 @@ int DessinerRapportSimplifie(Rapport& rapport, Canvas& canvas, int entreprise, b
 
   // On the screen: the screen's units, the printer's pages.
   const Police police = canvas.police;
-  PreparerRapportSimplifie(rapport, entreprise, LignesParPageImprimante(sortie, police));
-  Dessin dessin(rapport, canvas, entreprise, false, continu, UnitesSimplifie(canvas, police));
+  TN_FICHIER::PreparerRapportSimplifie(rapport, entreprise,
+                                       TN_FICHIER::LignesParPageImprimante(sortie, police));
+  TN_FICHIER::Dessin dessin(rapport, canvas, entreprise, false, continu, UnitesSimplifie(canvas, police));
   const float ligne = dessin.Tout();
   if (continu) return TronquerEntier(X(ligne));
 

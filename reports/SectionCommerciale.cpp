@@ -17,6 +17,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 struct TablesProduit {
   const std::string& nom;
@@ -91,6 +92,7 @@ std::vector<Echange> Echanges(int e, int a) {
   return echanges;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 float DessinerCommercial(Rapport& rapport, Canvas& canvas, float uniteX, float hauteurLigne, float y,
@@ -145,9 +147,9 @@ float DessinerCommercial(Rapport& rapport, Canvas& canvas, float uniteX, float h
     // A number keeps its margin from the ink of the rule at its right, which the table's frame
     // draws two dots thick.
     const auto cellule = [&](int colonne, float ligne, const std::string& t, int alignement) {
-      const int droite =
-          px(kMarche[colonne + 1]) - (alignement == ALIGNEMENT_DROITE ? (canvas.Points(2) + 1) / 2 : 0);
-      Rapport::EcrireTexte(canvas, px(kMarche[colonne]), droite, py(ligne), t, alignement);
+      const int droite = px(TN_FICHIER::kMarche[colonne + 1]) -
+                         (alignement == ALIGNEMENT_DROITE ? (canvas.Points(2) + 1) / 2 : 0);
+      Rapport::EcrireTexte(canvas, px(TN_FICHIER::kMarche[colonne]), droite, py(ligne), t, alignement);
     };
     cellule(0, y, Msg("Rapports_Produit"), ALIGNEMENT_GAUCHE);
     for (int k = 0; k < 8; ++k) {
@@ -155,7 +157,7 @@ float DessinerCommercial(Rapport& rapport, Canvas& canvas, float uniteX, float h
       cellule(k + 1, y + 1, Msg(kEntetes[k][1]), ALIGNEMENT_CENTRE);
     }
     for (int p = 0; p < produits; ++p) {
-      const TablesProduit& t = TablesDuProduit(p);
+      const TN_FICHIER::TablesProduit& t = TN_FICHIER::TablesDuProduit(p);
       const float ligne = y + 2 + static_cast<float>(p);
       const std::string valeurs[] = {
           rapport.TextePrix(t.prix[e][a], 0),
@@ -170,24 +172,26 @@ float DessinerCommercial(Rapport& rapport, Canvas& canvas, float uniteX, float h
       cellule(0, ligne, t.nom, ALIGNEMENT_GAUCHE);
       for (int k = 0; k < 8; ++k) cellule(k + 1, ligne, valeurs[k], ALIGNEMENT_DROITE);
       // Rows after the first share their top edge with the row above.
-      DessinerCadre(canvas, px(kMarche[0]), py(ligne) - (p > 0 ? 1 : 0), px(kMarche[9]), py(ligne + 1));
+      DessinerCadre(canvas, px(TN_FICHIER::kMarche[0]), py(ligne) - (p > 0 ? 1 : 0),
+                    px(TN_FICHIER::kMarche[9]), py(ligne + 1));
     }
     const float bas = y + 2 + static_cast<float>(produits);
-    rectangle(kMarche[0], y, kMarche[9], bas, 2);
-    DessinerSeparateursColonnes(canvas, py(y), py(bas), kMarche, 1, 8, ux);
+    rectangle(TN_FICHIER::kMarche[0], y, TN_FICHIER::kMarche[9], bas, 2);
+    DessinerSeparateursColonnes(canvas, py(y), py(bas), TN_FICHIER::kMarche, 1, 8, ux);
     canvas.brosse = {COULEUR_BLANC, BROSSE_VIDE};
     y += 6;
   }
 
   // A firm without a contract this year has nothing to show under the heading: no empty table.
-  const std::vector<Echange> echanges = sousTraitance ? Echanges(e, a) : std::vector<Echange>{};
+  const std::vector<TN_FICHIER::Echange> echanges =
+      sousTraitance ? TN_FICHIER::Echanges(e, a) : std::vector<TN_FICHIER::Echange>{};
   if (!echanges.empty()) {
     saut(static_cast<int>(echanges.size()) + 3);
     intitule("Rapports_SousTraitance", 2);
     const float haut = y;
     const auto cellule = [&](int colonne, const std::string& t, int alignement) {
-      Rapport::EcrireTexte(canvas, px(kSousTraitance[colonne]), px(kSousTraitance[colonne + 1]), py(y), t,
-                           alignement);
+      Rapport::EcrireTexte(canvas, px(TN_FICHIER::kSousTraitance[colonne]),
+                           px(TN_FICHIER::kSousTraitance[colonne + 1]), py(y), t, alignement);
     };
     cellule(0, Msg("Rapports_SousTraitance_avec_entreprise"), ALIGNEMENT_GAUCHE);
     cellule(1, Msg("Rapports_SousTraitance_Produit"), ALIGNEMENT_CENTRE);
@@ -196,8 +200,8 @@ float DessinerCommercial(Rapport& rapport, Canvas& canvas, float uniteX, float h
     cellule(4, Msg("Rapports_SousTraitance_Vente"), ALIGNEMENT_CENTRE);
     cellule(5, Msg("Rapports_SousTraitance_PrixVente"), ALIGNEMENT_CENTRE);
     y += 1;
-    for (const Echange& echange : echanges) {
-      const TablesProduit& t = TablesDuProduit(echange.produit);
+    for (const TN_FICHIER::Echange& echange : echanges) {
+      const TN_FICHIER::TablesProduit& t = TN_FICHIER::TablesDuProduit(echange.produit);
       // The animator is named the same in every language: the players know the word.
       const std::string partenaire = echange.partenaire == IndiceAnimateur()
                                          ? std::string("animateur")
@@ -216,12 +220,13 @@ float DessinerCommercial(Rapport& rapport, Canvas& canvas, float uniteX, float h
         cellule(5, rapport.TextePrixGeneral(t.prixSousTraitance[echange.partenaire][e][a]),
                 ALIGNEMENT_CENTRE);
       }
-      DessinerCadre(canvas, px(kSousTraitance[0]), py(y), px(kSousTraitance[6]), py(y + 1));
+      DessinerCadre(canvas, px(TN_FICHIER::kSousTraitance[0]), py(y), px(TN_FICHIER::kSousTraitance[6]),
+                    py(y + 1));
       y += 1;
     }
-    rectangle(kSousTraitance[0], haut, kSousTraitance[6], haut + 1, 1);
-    rectangle(kSousTraitance[0], haut, kSousTraitance[6], y, 2);
-    DessinerSeparateursColonnes(canvas, py(haut), py(y), kSousTraitance, 1, 6, ux);
+    rectangle(TN_FICHIER::kSousTraitance[0], haut, TN_FICHIER::kSousTraitance[6], haut + 1, 1);
+    rectangle(TN_FICHIER::kSousTraitance[0], haut, TN_FICHIER::kSousTraitance[6], y, 2);
+    DessinerSeparateursColonnes(canvas, py(haut), py(y), TN_FICHIER::kSousTraitance, 1, 6, ux);
     y += 2;
   }
 
@@ -235,11 +240,12 @@ float DessinerCommercial(Rapport& rapport, Canvas& canvas, float uniteX, float h
     const auto cadreRangee = [&](int releveHaut, int releveBas) {
       DessinerCadre(canvas, px(1), py(y) - releveHaut, px(66), py(y + 1) - releveBas);
     };
-    for (int p = 0; p < produits; ++p) texte(kColonneProduit[p] + 1, py(y), TablesDuProduit(p).nom);
+    for (int p = 0; p < produits; ++p)
+      texte(TN_FICHIER::kColonneProduit[p] + 1, py(y), TN_FICHIER::TablesDuProduit(p).nom);
     y += 1;
     const std::string entete =
         Msg("Rapports_Concurrence_VENTES") + "     " + Msg("Rapports_Concurrence_PRIX");
-    for (int p = 0; p < produits; ++p) texte(kColonneProduit[p], py(y), entete);
+    for (int p = 0; p < produits; ++p) texte(TN_FICHIER::kColonneProduit[p], py(y), entete);
     // The result's heading keeps inside the table's right border: when it is wider than its column
     // its first words go up onto the product names' line, which is free there.
     {
@@ -254,13 +260,15 @@ float DessinerCommercial(Rapport& rapport, Canvas& canvas, float uniteX, float h
     for (int i = 0; i < NombreEntreprises; ++i) {
       texte(2, py(y), Rapport::TronquerTexte(canvas, NomEntreprise[i], px(12)));
       for (int p = 0; p < produits; ++p) {
-        const TablesProduit& t = TablesDuProduit(p);
+        const TN_FICHIER::TablesProduit& t = TN_FICHIER::TablesDuProduit(p);
         const float ventes = t.ventes[i][a];
         if (p == 0)
           Rapport::EcrireTexte(canvas, px(16), px(21), py(y), FormaterValeur(ventes, 0), ALIGNEMENT_GAUCHE);
         else
-          chiffre(kColonneProduit[p], kColonneProduit[p] + 5, py(y), FormaterValeur(ventes, 0));
-        chiffre(kColonneProduit[p] + 5, FinPrix(p), py(y), rapport.TextePrix(t.prix[i][a], 0));
+          chiffre(TN_FICHIER::kColonneProduit[p], TN_FICHIER::kColonneProduit[p] + 5, py(y),
+                  FormaterValeur(ventes, 0));
+        chiffre(TN_FICHIER::kColonneProduit[p] + 5, TN_FICHIER::FinPrix(p), py(y),
+                rapport.TextePrix(t.prix[i][a], 0));
         // The total stays a whole number after each firm.
         totaux[p] = TronquerEntier(X(totaux[p]) + X(ventes));
       }
@@ -271,9 +279,10 @@ float DessinerCommercial(Rapport& rapport, Canvas& canvas, float uniteX, float h
 
     texte(2, py(y), Msg("Rapports_ConcurrenceTotal"));
     for (int p = 0; p < produits; ++p) {
-      chiffre(kColonneProduit[p], kColonneProduit[p] + 5, py(y), FormaterValeur(totaux[p], 0));
-      chiffre(kColonneProduit[p] + 5, FinPrix(p), py(y),
-              rapport.TextePrix(TablesDuProduit(p).prixMoyen[a], 1));
+      chiffre(TN_FICHIER::kColonneProduit[p], TN_FICHIER::kColonneProduit[p] + 5, py(y),
+              FormaterValeur(totaux[p], 0));
+      chiffre(TN_FICHIER::kColonneProduit[p] + 5, TN_FICHIER::FinPrix(p), py(y),
+              rapport.TextePrix(TN_FICHIER::TablesDuProduit(p).prixMoyen[a], 1));
     }
     cadreRangee(2, 2);
     y += 1;
@@ -282,9 +291,9 @@ float DessinerCommercial(Rapport& rapport, Canvas& canvas, float uniteX, float h
       const auto rangeeParts = [&](const char* cle, bool volume) {
         texte(2, py(y), Msg(cle));
         for (int p = 0; p < produits; ++p) {
-          const TablesProduit& t = TablesDuProduit(p);
+          const TN_FICHIER::TablesProduit& t = TN_FICHIER::TablesDuProduit(p);
           const float part = volume ? t.partVolume[e][a] : t.partValeur[e][a];
-          texte(kColonneProduit[p] + 2, py(y),
+          texte(TN_FICHIER::kColonneProduit[p] + 2, py(y),
                 Pourcentage(FormaterValeur(part, 1, false, SeparateurDecimal())));
         }
       };
@@ -312,8 +321,8 @@ float DessinerCommercial(Rapport& rapport, Canvas& canvas, float uniteX, float h
     if (RapportPopulariteParMot) {
       texte(2, py(y), Msg("Rapports_VOTREIMAGE"));
       for (int p = 0; p < produits; ++p) {
-        const std::string niveau = TexteImage(TronquerEntier(X(TablesDuProduit(p).image[e][a])));
-        texte(kColonneProduit[p], py(y), std::string(utf8::Couper(niveau, 30)));
+        const std::string niveau = TexteImage(TronquerEntier(X(TN_FICHIER::TablesDuProduit(p).image[e][a])));
+        texte(TN_FICHIER::kColonneProduit[p], py(y), std::string(utf8::Couper(niveau, 30)));
       }
       cadreRangee(2, 0);
       y += 1;

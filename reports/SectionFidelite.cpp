@@ -7,6 +7,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // Product name | what customers appreciate | fidelity mark.
 constexpr float kColonnes[] = {1, 14, 59, 66};
@@ -34,6 +35,7 @@ const char* ClePositionnement(float coefficient) {
   return "Rapports_FideliteCoherencePositionnementPasReconnu";
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 std::string SymboleFidelite(float coefficient) {
@@ -57,21 +59,22 @@ float DessinerFidelite(Rapport& rapport, Canvas& canvas, float uniteX, float hau
   const auto px = [&](float colonne) { return Pixel(colonne, uniteX); };
   const auto py = [&](float ligne) { return Pixel(ligne, hauteurLigne); };
   const auto cellule = [&](int de, int a_, float ligne, const std::string& texte, int alignement) {
-    Rapport::EcrireTexte(canvas, px(kColonnes[de]), px(kColonnes[a_]), py(ligne), texte, alignement);
+    Rapport::EcrireTexte(canvas, px(TN_FICHIER::kColonnes[de]), px(TN_FICHIER::kColonnes[a_]), py(ligne),
+                         texte, alignement);
   };
   const auto cadre = [&](float haut, float bas) {
-    DessinerRectangle(canvas, px(kColonnes[0]), py(haut), px(kColonnes[3]), py(bas), 2, BROSSE_VIDE,
-                      COULEUR_BLANC);
-    DessinerSeparateursColonnes(canvas, py(haut), py(bas), kColonnes, 1, 2, ux);
+    DessinerRectangle(canvas, px(TN_FICHIER::kColonnes[0]), py(haut), px(TN_FICHIER::kColonnes[3]), py(bas),
+                      2, BROSSE_VIDE, COULEUR_BLANC);
+    DessinerSeparateursColonnes(canvas, py(haut), py(bas), TN_FICHIER::kColonnes, 1, 2, ux);
   };
 
-  const ProduitFidelite produits[] = {
+  const TN_FICHIER::ProduitFidelite produits[] = {
       {NomProduitA, VentesReellesA, CoherencePositionnementA, PVA, PVMOYA, NoteQualiteA, QLMOYA, PBA, COMOYA},
       {NomProduitB, VentesReellesB, CoherencePositionnementB, PVB, PVMOYB, NoteQualiteB, QLMOYB, PBB, COMOYB},
       {NomProduitC, VentesReellesC, CoherencePositionnementC, PVC, PVMOYC, NoteQualiteC, QLMOYC, PBC, COMOYC},
   };
   bool aVendu = false;
-  for (const ProduitFidelite& p : produits) aVendu = aVendu || p.ventes[e][a] != 0;
+  for (const TN_FICHIER::ProduitFidelite& p : produits) aVendu = aVendu || p.ventes[e][a] != 0;
   if (!aVendu && !continu) return y;
 
   y = rapport.SautDePage(8, canvas, y, imprimante, hautCadre, hl, ux, continu);
@@ -88,7 +91,7 @@ float DessinerFidelite(Rapport& rapport, Canvas& canvas, float uniteX, float hau
 
   // Every product the firm sold has its block, whether or not it is in play.
   for (int i = 0; i < NB_PRODUITS_MAX; ++i) {
-    const ProduitFidelite& p = produits[i];
+    const TN_FICHIER::ProduitFidelite& p = produits[i];
     if (p.ventes[e][a] == 0) continue;
     if (i > 0) y = rapport.SautDePage(5, canvas, y, imprimante, hautCadre, hl, ux, continu);
     const float debut = y;
@@ -101,13 +104,14 @@ float DessinerFidelite(Rapport& rapport, Canvas& canvas, float uniteX, float hau
       cellule(1, 2, y, "- " + Msg(cle), ALIGNEMENT_GAUCHE);
       y += 1;
     };
-    atout(X(p.prix[e][a]) + X(kMarge) < X(p.prixMoyen[a]), "Rapports_FidelitePrixCompetitifs");
-    atout(X(p.qualite[e][a]) - X(kMarge) > X(p.qualiteMoyenne[a]), "Rapports_FideliteQualiteProduit");
-    atout(X(p.communication[e][a]) - X(kMarge) > X(p.communicationMoyenne[a]),
+    atout(X(p.prix[e][a]) + X(TN_FICHIER::kMarge) < X(p.prixMoyen[a]), "Rapports_FidelitePrixCompetitifs");
+    atout(X(p.qualite[e][a]) - X(TN_FICHIER::kMarge) > X(p.qualiteMoyenne[a]),
+          "Rapports_FideliteQualiteProduit");
+    atout(X(p.communication[e][a]) - X(TN_FICHIER::kMarge) > X(p.communicationMoyenne[a]),
           "Rapports_FideliteImageProduit");
 
     canvas.police.style |= STYLE_GRAS;
-    cellule(1, 2, y, Msg(ClePositionnement(coefficient)), ALIGNEMENT_GAUCHE);
+    cellule(1, 2, y, Msg(TN_FICHIER::ClePositionnement(coefficient)), ALIGNEMENT_GAUCHE);
     y += 1;
     canvas.police.style = STYLE_AUCUN;
     cadre(debut, y);

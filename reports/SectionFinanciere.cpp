@@ -15,6 +15,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // Room asked before each block. The cash-flow table takes up to 34 lines with every movement
 // shown: asking less would let its last lines run over the page's foot.
@@ -30,6 +31,7 @@ float Points(float critere, float poids) {
   return Stocker(X(critere) * X(poids));
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 std::vector<const char*> ClesDiagnosticEndettement(float fondsPropres, float decouvert) {
@@ -74,22 +76,22 @@ float DessinerFinancier(Rapport& rapport, Canvas& canvas, float uniteX, float ha
   y += 1.5f;
 
   if (!calculInteretsSimplifies) {
-    besoin(kBesoinTresorerie);
+    besoin(TN_FICHIER::kBesoinTresorerie);
     sousSection(DessinerTresorerie);
   }
   if (afficherRapportVariationTresorerie) {
-    besoin(kBesoinVariationTresorerie);
+    besoin(TN_FICHIER::kBesoinVariationTresorerie);
     sousSection(DessinerVariationTresorerie);
   }
-  besoin(kBesoinEmprunts);
+  besoin(TN_FICHIER::kBesoinEmprunts);
   if (autoriseEmpruntAnnuel) sousSection(DessinerTableauEmprunts);
-  besoin(kBesoinSoldes);
+  besoin(TN_FICHIER::kBesoinSoldes);
   canvas.brosse.style = BROSSE_VIDE;
   y += 1;
   if (RapportAfficherSIG && (RapportToujoursAfficherSIG || RapportAfficherSIGPourEntreprise[e][a] != 0))
     sousSection(DessinerSIG);
 
-  besoin(afficherNoteSatisfactionActionnaires ? kBesoinCriteres : kBesoinAnalyse);
+  besoin(afficherNoteSatisfactionActionnaires ? TN_FICHIER::kBesoinCriteres : TN_FICHIER::kBesoinAnalyse);
   canvas.police.style |= STYLE_GRAS;
   canvas.SortieTexte(px(28), py(y), Msg("Rapports_Element_analyse"));
   canvas.police.style = STYLE_AUCUN;
@@ -111,7 +113,7 @@ float DessinerFinancier(Rapport& rapport, Canvas& canvas, float uniteX, float ha
   }
 
   if (afficherNoteSatisfactionActionnaires) {
-    besoin(kBesoinCriteres);
+    besoin(TN_FICHIER::kBesoinCriteres);
     y += 1;
     Rapport::EcrireTexte(canvas, px(1), px(65), py(y), Msg("Rapports_satisfaction_titre"), ALIGNEMENT_CENTRE);
     y += 1;
@@ -119,17 +121,18 @@ float DessinerFinancier(Rapport& rapport, Canvas& canvas, float uniteX, float ha
     DessinerTableau(canvas, y, kColonnes, 0, 2, 1, 6, ux, hl, 2);
     const std::pair<const char*, float> criteres[] = {
         {"Rapports_satisfaction_CapaciteGenererBenefices",
-         Points(SatisfActionnairesBenef[e][a], PondSatisfActionnairesBenef)},
+         TN_FICHIER::Points(SatisfActionnairesBenef[e][a], PondSatisfActionnairesBenef)},
         {"Rapports_satisfaction_Benefices_compares_concurrents",
-         Points(SatisfActionnairesResMoyen[e][a], PondSatisfActionnairesResMoyen)},
+         TN_FICHIER::Points(SatisfActionnairesResMoyen[e][a], PondSatisfActionnairesResMoyen)},
         {"Rapports_satisfaction_Progression_des_resultats",
-         Points(SatisfActionnairesVariationResultat[e][a], PondSatisfActionnairesVariationResultat)},
+         TN_FICHIER::Points(SatisfActionnairesVariationResultat[e][a],
+                            PondSatisfActionnairesVariationResultat)},
         {"Rapports_satisfaction_CapaciteVerserDesDividendes",
-         Points(SatisfActionnairesDividende[e][a], PondSatisfActionnairesDividende)},
+         TN_FICHIER::Points(SatisfActionnairesDividende[e][a], PondSatisfActionnairesDividende)},
         {"Rapports_satisfaction_DividendesComparesPlacementSansRisque",
-         Points(SatisfActionnairesDividEspere[e][a], PondSatisfActionnairesDividEspere)},
+         TN_FICHIER::Points(SatisfActionnairesDividEspere[e][a], PondSatisfActionnairesDividEspere)},
         {"Rapports_satisfaction_ProgressionDividendesVerses",
-         Points(SatisfActionnairesVariationDivid[e][a], PondSatisfActionnairesVariationDivid)},
+         TN_FICHIER::Points(SatisfActionnairesVariationDivid[e][a], PondSatisfActionnairesVariationDivid)},
         {"Rapports_satisfaction_NoteSatisfaction", SatisfActionnaires[e][a]},
     };
     for (const auto& [cle, valeur] : criteres) {
@@ -141,14 +144,14 @@ float DessinerFinancier(Rapport& rapport, Canvas& canvas, float uniteX, float ha
   }
 
   // The dividends to come stand with the dividends paid and the shareholders' judgement above them.
-  besoin(kBesoinPhrase);
+  besoin(TN_FICHIER::kBesoinPhrase);
   if (determinationDividendesParDirigeants)
     phrase(2, LibelleDeuxPoints(Msg("Rapports_Lesdividendesesperes")) + " " + montant(DividendeAttendu(e)));
   else
     phrase(2, LibelleDeuxPoints(Msg("Rapports_Lesdividendesquiserontversesen")) + " " +
                   montant(DividendeEspere[e][a]));
 
-  besoin(kBesoinPhrase);
+  besoin(TN_FICHIER::kBesoinPhrase);
   if (determinationDividendesParDirigeants)
     if (const auto dividendes = rapport.TexteDividendesReels(e)) phrase(2, *dividendes);
 
@@ -164,17 +167,17 @@ float DessinerFinancier(Rapport& rapport, Canvas& canvas, float uniteX, float ha
   }
 
   if (RapportAfficherDecouvertAutorise) {
-    besoin(kBesoinPhrase);
+    besoin(TN_FICHIER::kBesoinPhrase);
     if (EmpruntMax[e][a] > 0)
       phrase(1,
              Msg("Rapports_VotreBanquierVousAccordeUneLigneDeDecouvertDe") + " " + montant(EmpruntMax[e][a]));
   }
   if (RapportInvestissementMaxRD) {
-    besoin(kBesoinPhrase);
+    besoin(TN_FICHIER::kBesoinPhrase);
     phrase(1, rapport.TexteInvestissementMaximum(e));
   }
   if (RESULTATAVANTIS[e][a] < 0) {
-    besoin(kBesoinPhrase);
+    besoin(TN_FICHIER::kBesoinPhrase);
     y += 1;
     phrase(1, Msg("Rapports_DeficitDiffereAnneeProchaine"));
   }

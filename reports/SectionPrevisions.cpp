@@ -8,12 +8,14 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 constexpr float kColonnesPrevisions[] = {1, 15, 26, 36, 46, 56, 66};
 
 // Comments and situation texts are cut at this many characters a line.
 constexpr int kCaracteresParLigne = 120;
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 float DessinerPrevisions(Rapport& rapport, Canvas& canvas, float uniteX, float hauteurLigne, float y,
@@ -47,8 +49,9 @@ float DessinerPrevisions(Rapport& rapport, Canvas& canvas, float uniteX, float h
   constexpr float kHautEntete = 0.15f;
   constexpr float kHauteurEntete = 1.4f;
   const auto cellule = [&](int colonne, const std::string& texte, int alignement, float decalage = 0) {
-    Rapport::EcrireTexte(canvas, px(kColonnesPrevisions[colonne]), px(kColonnesPrevisions[colonne + 1]),
-                         py(y + decalage), texte, alignement);
+    Rapport::EcrireTexte(canvas, px(TN_FICHIER::kColonnesPrevisions[colonne]),
+                         px(TN_FICHIER::kColonnesPrevisions[colonne + 1]), py(y + decalage), texte,
+                         alignement);
   };
   const float haut = y;
   {
@@ -60,8 +63,8 @@ float DessinerPrevisions(Rapport& rapport, Canvas& canvas, float uniteX, float h
     if (scores)
       cellule(colonne++, Msg("Rapports_Previsions_ScoreDePrevision"), ALIGNEMENT_DROITE, kHautEntete);
   }
-  DessinerCadre(canvas, px(kColonnesPrevisions[0]), py(y) - 2, px(kColonnesPrevisions[colonneDroite]),
-                py(y + kHauteurEntete - 0.1f));
+  DessinerCadre(canvas, px(TN_FICHIER::kColonnesPrevisions[0]), py(y) - 2,
+                px(TN_FICHIER::kColonnesPrevisions[colonneDroite]), py(y + kHauteurEntete - 0.1f));
   y += kHauteurEntete;
 
   const auto rangee = [&](const char* cle, float prevu, float realise, float maximum, float score) {
@@ -82,7 +85,8 @@ float DessinerPrevisions(Rapport& rapport, Canvas& canvas, float uniteX, float h
          ValiditeResultatPrevisionnel[e][a]);
   // The rows left y on the line under the result row; the box closes a tenth of a line lower, the
   // section 2.5 lines under that row.
-  rectangle(px(kColonnesPrevisions[0]), py(haut) - 2, px(kColonnesPrevisions[colonneDroite]), py(y + 0.1f));
+  rectangle(px(TN_FICHIER::kColonnesPrevisions[0]), py(haut) - 2,
+            px(TN_FICHIER::kColonnesPrevisions[colonneDroite]), py(y + 0.1f));
   y += 1.5f;
   fermer();
 
@@ -95,14 +99,14 @@ float DessinerPrevisions(Rapport& rapport, Canvas& canvas, float uniteX, float h
     // A heading, a free line, then the text in its box, the box's border kept a few tenths of a
     // line from the heading and from the text, which fills its lines.
     const auto bloc = [&](const char* cle, const std::string& texte, int marge) {
-      saut(CompterLignes(canvas, kCaracteresParLigne, texte) + marge + 1);
+      saut(CompterLignes(canvas, TN_FICHIER::kCaracteresParLigne, texte) + marge + 1);
       canvas.police.style |= STYLE_GRAS;
       canvas.SortieTexte(px(28), py(y), Msg(cle));
       canvas.police.style = STYLE_AUCUN;
       y += 2;
       const float debut = y;
-      EcrireTexteMultiligne(canvas, ux, hl, 4, y, 1, kCaracteresParLigne, texte);
-      y = debut + static_cast<float>(CompterLignes(canvas, kCaracteresParLigne, texte));
+      EcrireTexteMultiligne(canvas, ux, hl, 4, y, 1, TN_FICHIER::kCaracteresParLigne, texte);
+      y = debut + static_cast<float>(CompterLignes(canvas, TN_FICHIER::kCaracteresParLigne, texte));
       rectangle(px(1), py(debut - 0.4f), px(66), py(y + 0.4f));
       y += 1;
     };

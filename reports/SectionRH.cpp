@@ -13,6 +13,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // Room asked before each block: the workforce table asks for its years plus its two header lines.
 constexpr int kBesoinClimat = 5;
@@ -30,6 +31,7 @@ std::string EntierRH(int valeur) {
   return std::to_string(valeur);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 float DessinerRH(Rapport& rapport, Canvas& canvas, float uniteX, float hauteurLigne, float y, bool imprimante,
@@ -66,7 +68,7 @@ float DessinerRH(Rapport& rapport, Canvas& canvas, float uniteX, float hauteurLi
       DessinerTitreSection(canvas, 1, py(y), ux, hl, Msg("Rapports_RAPPORTRESOURCESHUMAINES")));
   y += 2;
 
-  if (!EditionSansMainOeuvre()) {
+  if (!TN_FICHIER::EditionSansMainOeuvre()) {
     besoin(a + 2);
     // The workforce table, then one column unit further the seniority table; the bonus column,
     // when the game has one, pushes the seniority table six columns to the right.
@@ -109,7 +111,7 @@ float DessinerRH(Rapport& rapport, Canvas& canvas, float uniteX, float hauteurLi
     for (int annee = 1; annee <= a; ++annee) {
       // The seniority table reads from the longest seniority down, beside the years in order.
       const int s = a - annee + 1;
-      cellule(p.data(), 0, 1, y, EntierRH(AnneeInitiale + annee - 1));
+      cellule(p.data(), 0, 1, y, TN_FICHIER::EntierRH(AnneeInitiale + annee - 1));
       cellule(p.data(), 1, 2, y, FormaterValeur(EMB[f][annee], 0));
       cellule(p.data(), 2, 3, y, FormaterValeur(LIC[f][annee], 0));
       // A wage is a price: in another display currency it keeps its cents.
@@ -120,7 +122,7 @@ float DessinerRH(Rapport& rapport, Canvas& canvas, float uniteX, float hauteurLi
               FormaterValeur(NOMBREDOUVRIER[f][annee], 0));
       cellule(p.data(), effectifSecteur, effectifSecteur + 1, y,
               FormaterValeur(NOMBREDOUVRIERTOTAL[annee], 0));
-      cellule(p.data(), anciennete, anciennete + 1, y, EntierRH(s));
+      cellule(p.data(), anciennete, anciennete + 1, y, TN_FICHIER::EntierRH(s));
       cellule(p.data(), anciennete + 1, anciennete + 2, y,
               FormaterValeur(OuvriersAnciennete[f][a][s - 1], 0));
       y += 1;
@@ -128,7 +130,7 @@ float DessinerRH(Rapport& rapport, Canvas& canvas, float uniteX, float hauteurLi
   }
 
   y += 2;
-  besoin(kBesoinClimat);
+  besoin(TN_FICHIER::kBesoinClimat);
   titre(28, Msg("Rapports_RH_ClimatSocial"));
   {
     static constexpr float kColonnes[] = {1, 15, 26, 46, 66};
@@ -158,7 +160,7 @@ float DessinerRH(Rapport& rapport, Canvas& canvas, float uniteX, float hauteurLi
   }
 
   // The analysis notes.
-  besoin(kBesoinTitreNotes);
+  besoin(TN_FICHIER::kBesoinTitreNotes);
   titre(28, Msg("Rapports_Element_analyse"));
   {
     const Etendu produit =
@@ -169,10 +171,10 @@ float DessinerRH(Rapport& rapport, Canvas& canvas, float uniteX, float hauteurLi
                   Pourcentage(FormaterValeur(100 * produit / X(QPMAX[f][a]), 0)));
   }
   const auto noteAvecSaut = [&](float colonne, const std::string& texte) {
-    besoin(kBesoinNote);
+    besoin(TN_FICHIER::kBesoinNote);
     note(colonne, texte);
   };
-  if (!EditionSansMainOeuvre()) {
+  if (!TN_FICHIER::EditionSansMainOeuvre()) {
     if (EffetAnciensEnJours[f][a] > 0)
       noteAvecSaut(2, Msg("Rapports_RH_EffetAncienJours1") + " " + salarie + "s " +
                           Msg("Rapports_RH_EffetAncienJours1b") +
@@ -199,7 +201,7 @@ float DessinerRH(Rapport& rapport, Canvas& canvas, float uniteX, float hauteurLi
                           Pourcentage(Rapport::TexteReel(Stocker(100 * X(HausseSalaireEsperee[a + 1])), 1)) +
                           ".");
     if (NombreJoursGreve[f][a] > 0) {
-      besoin(kBesoinNote);
+      besoin(TN_FICHIER::kBesoinNote);
       note(2, Msg("Rapports_Greve1") + " " + salarie + "s " + Msg("Rapports_Greve1b"));
       note(2, Msg("Rapports_Greve2") + " " + salarie + " " + Msg("Rapports_Greve2b") +
                   FormaterValeur(NombreJoursGreve[f][a], 0));
@@ -224,7 +226,7 @@ float DessinerRH(Rapport& rapport, Canvas& canvas, float uniteX, float hauteurLi
   y += 1;
 
   if (RapportRHClimatSocialDetaille) {
-    besoin(kBesoinDecomposition);
+    besoin(TN_FICHIER::kBesoinDecomposition);
     titre(28, Msg("Rapports_RH_CS_Titre"));
     static constexpr float kColonnes[] = {1, 34, 66};
     DessinerTableau(canvas, y, kColonnes, 0, 2, 0, 7, ux, hl, 2);

@@ -8,6 +8,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // The whole park is obsolete: machines in the oldest class still in the park (one classical one
 // is enough, modern ones count from two) and none younger.
@@ -21,6 +22,7 @@ int ParcObsolete(int e, int a) {
   return X(C[4]) + X(M[4]) > 1 ? 2 : 1;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 float DessinerSynthese(Rapport& rapport, Canvas& canvas, float uniteX, float hauteurLigne, float y,
@@ -65,7 +67,7 @@ float DessinerSynthese(Rapport& rapport, Canvas& canvas, float uniteX, float hau
     if (const auto dividendes = rapport.TexteDividendesReels(e)) phrase(*dividendes);
   if (RapportInvestissementMaxRD) phrase(rapport.TexteInvestissementMaximum(e));
   if (EffetGreve[e][a] < 1) phrase(Msg("Rapports_synthese_greves_ont_pertube_production"));
-  if (const int obsoletes = ParcObsolete(e, a); obsoletes > 0)
+  if (const int obsoletes = TN_FICHIER::ParcObsolete(e, a); obsoletes > 0)
     phrase((obsoletes > 1 ? Msg("Rapport_technique_machines_obsoletes")
                           : Msg("Rapport_technique_machine_obsolete")) +
            ".");

@@ -12,6 +12,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 constexpr int kBesoinRecherche = 4;
 constexpr int kBesoinStocks = 5;
@@ -56,6 +57,7 @@ std::string PhraseRecherche(float precedent, float cumul) {
   return std::string();
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 float DessinerTechnique(Rapport& rapport, Canvas& canvas, float uniteX, float hauteurLigne, float y,
@@ -83,14 +85,14 @@ float DessinerTechnique(Rapport& rapport, Canvas& canvas, float uniteX, float ha
   y += 2;
 
   if (RapportAfficherScientifique) {
-    besoin(kBesoinRecherche);
+    besoin(TN_FICHIER::kBesoinRecherche);
     titre(py(y), Msg("Rapports_RAPPORTSCIENTIFIQUE_Print"));
     y += 1;
     DessinerRectangle(canvas, px(1), py(y), px(66), py(y + 2), 2, BROSSE_VIDE, COULEUR_BLANC);
     const float cumul = BUDGETRECHERCHECUMULE[f][a];
     canvas.SortieTexte(px(2), py(y),
                        LibelleDeuxPoints(Msg("Rapports_SocialEffortCumuleDeRetD")) + " " + montant(cumul));
-    const std::string etat = PhraseRecherche(BUDGETRECHERCHECUMULE[f][AnneePrecedente(a)], cumul);
+    const std::string etat = TN_FICHIER::PhraseRecherche(BUDGETRECHERCHECUMULE[f][AnneePrecedente(a)], cumul);
     if (!etat.empty()) canvas.SortieTexte(px(28), py(y), etat);
     y += 1;
     const auto avancement = [&](float pourcentage, const std::string& produit) {
@@ -130,15 +132,15 @@ float DessinerTechnique(Rapport& rapport, Canvas& canvas, float uniteX, float ha
     };
     int lignes = 0;
     for (const TypeMachine& t : types)
-      for (int k = 0; k < kClassesListees; ++k)
+      for (int k = 0; k < TN_FICHIER::kClassesListees; ++k)
         if (t.parc[a][k] > 0) ++lignes;
     besoin(1 + lignes);
     const float T = y;
     titre(py(T), Msg("Rapports_AppareilProductif"));
     y = T + 1;
-    const auto b = [&](int i) { return px(kBornesMachines[i]); };
+    const auto b = [&](int i) { return px(TN_FICHIER::kBornesMachines[i]); };
     const auto regles = [&]() {
-      DessinerSeparateursColonnes(canvas, py(y, -2), py(y + 1, -2), kBornesMachines, 1, 5, ux);
+      DessinerSeparateursColonnes(canvas, py(y, -2), py(y + 1, -2), TN_FICHIER::kBornesMachines, 1, 5, ux);
     };
     DessinerCadre(canvas, b(0), py(y, -2), b(6), py(y + 1, -2));
     regles();
@@ -149,10 +151,10 @@ float DessinerTechnique(Rapport& rapport, Canvas& canvas, float uniteX, float ha
       Rapport::EcrireTexte(canvas, b(c), b(c + 1), py(y), Msg(entetes[c]), ALIGNEMENT_CENTRE);
     y += 1;
     for (const TypeMachine& t : types) {
-      for (int k = 0; k < kClassesListees; ++k) {
+      for (int k = 0; k < TN_FICHIER::kClassesListees; ++k) {
         const float nombreMachines = t.parc[a][k];
         if (!(nombreMachines > 0)) continue;
-        const bool obsolete = k == kClassesListees - 1;
+        const bool obsolete = k == TN_FICHIER::kClassesListees - 1;
         const std::string cellules[] = {
             nombre(nombreMachines),
             Msg(t.cle),
@@ -190,14 +192,14 @@ float DessinerTechnique(Rapport& rapport, Canvas& canvas, float uniteX, float ha
   }
 
   // The stock table.
-  besoin(kBesoinStocks);
+  besoin(TN_FICHIER::kBesoinStocks);
   const float S = y;
   titre(py(S, -2), Msg("Rapports_EtatDesStocks"));
   const float top = S + 1;
   {
     const bool sousTraitance = ModuleSousTraitance && autoriseSousTraitance;
     const int n = sousTraitance ? 7 : 5;
-    const auto bornes = BornesStocks();
+    const auto bornes = TN_FICHIER::BornesStocks();
     const auto b = [&](int i) { return px(bornes[i]); };
     const std::string annee = Rapport::TexteEntier(static_cast<float>(AnneeInitiale + a - 1));
 

@@ -9,9 +9,11 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 constexpr float kColonnesEmprunts[] = {1, 10, 21, 32, 43, 54, 66};
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 float DessinerTableauEmprunts(Rapport& rapport, Canvas& canvas, float uniteX, float hauteurLigne, float y,
@@ -20,8 +22,8 @@ float DessinerTableauEmprunts(Rapport& rapport, Canvas& canvas, float uniteX, fl
   const auto px = [&](float colonne) { return Pixel(colonne, uniteX); };
   const auto py = [&](float ligne) { return Pixel(ligne, hauteurLigne); };
   const auto cellule = [&](int colonne, float ligne, const std::string& texte) {
-    Rapport::EcrireTexte(canvas, px(kColonnesEmprunts[colonne]), px(kColonnesEmprunts[colonne + 1]),
-                         py(ligne), texte, ALIGNEMENT_CENTRE);
+    Rapport::EcrireTexte(canvas, px(TN_FICHIER::kColonnesEmprunts[colonne]),
+                         px(TN_FICHIER::kColonnesEmprunts[colonne + 1]), py(ligne), texte, ALIGNEMENT_CENTRE);
   };
   const auto montant = [&](Etendu valeur) { return FormaterValeur(rapport.VersMonnaie(Stocker(valeur)), 0); };
   // The loan decided for year index k; none before the first slot.
@@ -79,7 +81,7 @@ float DessinerTableauEmprunts(Rapport& rapport, Canvas& canvas, float uniteX, fl
   cellule(5, y, montant(taux * du2));
   y += 1;
 
-  DessinerTableau(canvas, y0, kColonnesEmprunts, 0, 6, 2, TronquerEntier(X(y) - X(y0) - 2),
+  DessinerTableau(canvas, y0, TN_FICHIER::kColonnesEmprunts, 0, 6, 2, TronquerEntier(X(y) - X(y0) - 2),
                   TronquerEntier(X(uniteX)), TronquerEntier(X(hauteurLigne)), 2);
   return y;
 }

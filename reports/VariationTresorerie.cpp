@@ -7,12 +7,14 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 constexpr float kColonnesVariation[] = {2, 40, 66};
 const std::string kMoins = "- ";
 const std::string kPlus = "+ ";
 const std::string kPlusMoins = "\xC2\xB1 ";  // ±
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 std::vector<LigneVariationTresorerie> LignesVariationTresorerie(int e) {
@@ -34,55 +36,64 @@ std::vector<LigneVariationTresorerie> LignesVariationTresorerie(int e) {
 
   solde(1, Msg("Rapports_Finance_VarTresorerie_TresorerieAu31_12_N-1") + " " + Y1,
         TresorerieAu3112[e][AnneePrecedente(a)]);
-  siNonNul(2, kMoins + Msg("Rapports_Finance_VarTresorerie_Placement"), -v(PlacementTresorerie, a));
-  siNonNul(3, kPlus + Msg("Rapports_Finance_VarTresorerie_NouvelEmprunt"), v(EmpruntAnnuel, a));
-  siNonNul(4, kMoins + Msg("Rapports_Finance_VarTresorerie_Impot") + " " + Y1,
+  siNonNul(2, TN_FICHIER::kMoins + Msg("Rapports_Finance_VarTresorerie_Placement"),
+           -v(PlacementTresorerie, a));
+  siNonNul(3, TN_FICHIER::kPlus + Msg("Rapports_Finance_VarTresorerie_NouvelEmprunt"), v(EmpruntAnnuel, a));
+  siNonNul(4, TN_FICHIER::kMoins + Msg("Rapports_Finance_VarTresorerie_Impot") + " " + Y1,
            -v(DETTEFISCALE, AnneePrecedente(a)));
-  siNonNul(5, kMoins + Msg("Rapports_Finance_VarTresorerie_InteretsSurDecouvert") + " " + Y1,
+  siNonNul(5, TN_FICHIER::kMoins + Msg("Rapports_Finance_VarTresorerie_InteretsSurDecouvert") + " " + Y1,
            -v(InteretsSurDecouvert, AnneePrecedente(a)));
-  siNonNul(6, kMoins + Msg("Rapports_Finance_VarTresorerie_InteretsSurEmprunts") + " " + Y1,
+  siNonNul(6, TN_FICHIER::kMoins + Msg("Rapports_Finance_VarTresorerie_InteretsSurEmprunts") + " " + Y1,
            -v(InteretsSurEmprunt, AnneePrecedente(a)));
   toujours(7, "-" + Msg("Rapports_Finance_VarTresorerie_BudgetDeRecherche"), -v(RD, a));
-  toujours(8, kMoins + Msg("Rapports_Finance_VarTresorerie_AchatDeMachines"),
+  toujours(8, TN_FICHIER::kMoins + Msg("Rapports_Finance_VarTresorerie_AchatDeMachines"),
            -(v(ACHAT_MOD, a) * X(PRIXSOP) + v(ACHAT_CLA, a) * X(PRIXSIM)));
-  siNonNul(9, kPlus + Msg("Rapports_Finance_VarTresorerie_VenteDeMachines"), v(VenteDeMachines, a));
+  siNonNul(9, TN_FICHIER::kPlus + Msg("Rapports_Finance_VarTresorerie_VenteDeMachines"),
+           v(VenteDeMachines, a));
   solde(10, Msg("Rapports_Finance_VarTresorerie_TresorerieAu01_01_N") + " " + Y, TresorerieAu0101[e][a]);
 
-  toujours(11, kPlus + Msg("Rapports_Finance_VarTresorerie_VentesGrandPublic"), v(VENTES, a));
-  toujours(12, kPlusMoins + Msg("Rapports_Finance_VarTresorerie_VariationDesCreancesClients"),
+  toujours(11, TN_FICHIER::kPlus + Msg("Rapports_Finance_VarTresorerie_VentesGrandPublic"), v(VENTES, a));
+  toujours(12, TN_FICHIER::kPlusMoins + Msg("Rapports_Finance_VarTresorerie_VariationDesCreancesClients"),
            v(CreanceClients, AnneePrecedente(a)) - v(CreanceClients, a));
-  siNonNul(13, kPlus + Msg("Rapports_Finance_VarTresorerie_VentesEnSoustraitance"), v(ProduitSsTraitance, a));
-  siNonNul(14, kPlus + Msg("Rapports_Finance_VarTresorerie_InteretsSurPlacements"),
+  siNonNul(13, TN_FICHIER::kPlus + Msg("Rapports_Finance_VarTresorerie_VentesEnSoustraitance"),
+           v(ProduitSsTraitance, a));
+  siNonNul(14, TN_FICHIER::kPlus + Msg("Rapports_Finance_VarTresorerie_InteretsSurPlacements"),
            v(InteretsSurPlacement, a));
-  siNonNul(15, kPlus + Msg("Rapports_Finance_VarTresorerie_ProduitsExceptionnels"),
+  siNonNul(15, TN_FICHIER::kPlus + Msg("Rapports_Finance_VarTresorerie_ProduitsExceptionnels"),
            X(Rapport::SommeProduitsExceptionnels(e, a)));
-  toujours(16, kMoins + Msg("Rapports_Finance_VarTresorerie_Achats"), -v(ACHATS, a));
-  toujours(17, kPlusMoins + Msg("Rapports_Finance_VarTresorerie_VariationDesDettesFournisseurs"),
+  toujours(16, TN_FICHIER::kMoins + Msg("Rapports_Finance_VarTresorerie_Achats"), -v(ACHATS, a));
+  toujours(17, TN_FICHIER::kPlusMoins + Msg("Rapports_Finance_VarTresorerie_VariationDesDettesFournisseurs"),
            v(DetteFournisseurs, a) - v(DetteFournisseurs, AnneePrecedente(a)));
-  siNonNul(18, kMoins + Msg("Rapports_Finance_VarTresorerie_AchatsEnSoustraitance"),
+  siNonNul(18, TN_FICHIER::kMoins + Msg("Rapports_Finance_VarTresorerie_AchatsEnSoustraitance"),
            -v(ChargeSsTraitance, a));
-  toujours(19, kMoins + Msg("Rapports_Finance_VarTresorerie_CoutDuStockage"), -v(COUTDESTOCKAGE, a));
-  toujours(20, kMoins + Msg("Rapports_Finance_VarTresorerie_Communication"), -v(PUBL, a));
-  toujours(21, kMoins + Msg("Rapports_Finance_VarTresorerie_CoutsFixesDeProduction"), -v(COUTFIXEPROD, a));
-  toujours(22, kMoins + Msg("Rapports_Finance_VarTresorerie_CoutsFixesDeDistribution"),
+  toujours(19, TN_FICHIER::kMoins + Msg("Rapports_Finance_VarTresorerie_CoutDuStockage"),
+           -v(COUTDESTOCKAGE, a));
+  toujours(20, TN_FICHIER::kMoins + Msg("Rapports_Finance_VarTresorerie_Communication"), -v(PUBL, a));
+  toujours(21, TN_FICHIER::kMoins + Msg("Rapports_Finance_VarTresorerie_CoutsFixesDeProduction"),
+           -v(COUTFIXEPROD, a));
+  toujours(22, TN_FICHIER::kMoins + Msg("Rapports_Finance_VarTresorerie_CoutsFixesDeDistribution"),
            -v(COUTFIXEDISTRIB, a));
-  toujours(23, kMoins + Msg("Rapports_Finance_VarTresorerie_CoutsAdministrationGenerale"),
+  toujours(23, TN_FICHIER::kMoins + Msg("Rapports_Finance_VarTresorerie_CoutsAdministrationGenerale"),
            -v(COUTADMINISTRATIFGENERAL, a));
-  toujours(24, kMoins + Msg("Rapports_Finance_VarTresorerie_CoutsDeLaQualité"), -v(COUTQL, a));
-  siNonNul(25, kMoins + Msg("Rapports_Finance_VarTresorerie_AchatEtudes"), -v(ChargeEtudes, a));
-  toujours(26, kMoins + Msg("Rapports_Finance_VarTresorerie_ChargesSalariales"), -v(CHARGESSALARIALES, a));
-  toujours(27, kMoins + Msg("Rapports_Finance_VarTresorerie_ChargesExceptionnelles"),
+  toujours(24, TN_FICHIER::kMoins + Msg("Rapports_Finance_VarTresorerie_CoutsDeLaQualité"), -v(COUTQL, a));
+  siNonNul(25, TN_FICHIER::kMoins + Msg("Rapports_Finance_VarTresorerie_AchatEtudes"), -v(ChargeEtudes, a));
+  toujours(26, TN_FICHIER::kMoins + Msg("Rapports_Finance_VarTresorerie_ChargesSalariales"),
+           -v(CHARGESSALARIALES, a));
+  toujours(27, TN_FICHIER::kMoins + Msg("Rapports_Finance_VarTresorerie_ChargesExceptionnelles"),
            -X(Rapport::SommeChargesExceptionnelles(e, a)));
-  siNonNul(28, kMoins + Msg("Rapports_Finance_VarTresorerie_DividendesVerses"), -v(DividendeVerse, a));
-  toujours(29, kPlusMoins + Msg("Rapports_Finance_VarTresorerie_VariationDesRessourcesExceptionnelles"),
-           v(RessourceExceptionnellePropreMontant, a) -
-               v(RessourceExceptionnellePropreMontant, AnneePrecedente(a)));
+  siNonNul(28, TN_FICHIER::kMoins + Msg("Rapports_Finance_VarTresorerie_DividendesVerses"),
+           -v(DividendeVerse, a));
+  toujours(
+      29,
+      TN_FICHIER::kPlusMoins + Msg("Rapports_Finance_VarTresorerie_VariationDesRessourcesExceptionnelles"),
+      v(RessourceExceptionnellePropreMontant, a) -
+          v(RessourceExceptionnellePropreMontant, AnneePrecedente(a)));
   siNonNul(
-      30, kPlusMoins + Msg("Rapports_Finance_VarTresorerie_VariationDesEmpruntsExceptionnels"),
+      30, TN_FICHIER::kPlusMoins + Msg("Rapports_Finance_VarTresorerie_VariationDesEmpruntsExceptionnels"),
       v(RessourceExceptionnelleDetteMontant, a) - v(RessourceExceptionnelleDetteMontant, AnneePrecedente(a)));
-  siNonNul(31, kMoins + Msg("Rapports_Finance_VarTresorerie_RemboursementsEmprunt"),
+  siNonNul(31, TN_FICHIER::kMoins + Msg("Rapports_Finance_VarTresorerie_RemboursementsEmprunt"),
            -v(RemboursementEmprunt, a));
-  siNonNul(32, kPlus + Msg("Rapports_Finance_VarTresorerie_RecuperationTresoreriePlacee"),
+  siNonNul(32, TN_FICHIER::kPlus + Msg("Rapports_Finance_VarTresorerie_RecuperationTresoreriePlacee"),
            v(PlacementTresorerie, a));
   solde(33, Msg("TresorerieAu3112N") + " " + Y, TresorerieAu3112[e][a]);
   return lignes;
@@ -116,7 +127,7 @@ float DessinerVariationTresorerie(Rapport& rapport, Canvas& canvas, float uniteX
     y += 1;
   }
 
-  DessinerTableau(canvas, haut, kColonnesVariation, 0, 2, 0, TronquerEntier(X(y) - X(haut)),
+  DessinerTableau(canvas, haut, TN_FICHIER::kColonnesVariation, 0, 2, 0, TronquerEntier(X(y) - X(haut)),
                   TronquerEntier(X(uniteX)), TronquerEntier(X(hauteurLigne)), 2);
   return y;
 }

@@ -8,6 +8,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 std::optional<char> separateurImpose;
 
@@ -15,11 +16,12 @@ bool Separateur(char32_t c) {
   return c == U'.' || c == U',';
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 std::optional<char> FiltrerSaisieNombre(char32_t c, std::string_view texte, char separateur) {
   if (c >= U'0' && c <= U'9') return static_cast<char>(c);
-  if (!Separateur(c)) return std::nullopt;
+  if (!TN_FICHIER::Separateur(c)) return std::nullopt;
   if (texte.find_first_of(".,") != std::string_view::npos) return std::nullopt;
   return separateur;
 }
@@ -41,7 +43,7 @@ std::string TexteNombre(double valeur, int decimales, char separateur) {
 }
 
 char SeparateurDecimal() {
-  if (separateurImpose) return *separateurImpose;
+  if (TN_FICHIER::separateurImpose) return *TN_FICHIER::separateurImpose;
   // Each language file names its own separator, so that numbers follow the interface's language
   // rather than the desktop's locale; the locale only stands in before a language is loaded.
   const std::string texte = Catalogue().Chercher("Langue_SeparateurDecimal");
@@ -50,12 +52,12 @@ char SeparateurDecimal() {
 }
 
 char SeparateurDecimalRegional() {
-  if (separateurImpose) return *separateurImpose;
+  if (TN_FICHIER::separateurImpose) return *TN_FICHIER::separateurImpose;
   return QLocale::system().decimalPoint() == QStringLiteral(",") ? ',' : '.';
 }
 
 void DefinirSeparateurDecimal(std::optional<char> separateur) {
-  separateurImpose = separateur;
+  TN_FICHIER::separateurImpose = separateur;
 }
 
 }  // namespace tn

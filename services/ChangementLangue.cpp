@@ -14,6 +14,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 std::vector<AbonnementTraduction*>& Abonnes() {
   static std::vector<AbonnementTraduction*> abonnes;
@@ -43,6 +44,7 @@ void SuivreLangue(const std::string& code) {
   DefinirLangueDates(codeQt.size() == 2 ? codeQt : std::string(), formeConnue ? formeDate : std::string());
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 void AppliquerLangue(const std::string& code) {
@@ -50,7 +52,7 @@ void AppliquerLangue(const std::string& code) {
     TNRegistry registre;
     registre.ajouter("Langue", code);
   }
-  SuivreLangue(code);
+  TN_FICHIER::SuivreLangue(code);
   RetraduireFenetres();
 }
 
@@ -60,26 +62,26 @@ std::string ChargerLangueEnregistree() {
     TNRegistry registre;
     code = registre.lire("Langue");
   }
-  SuivreLangue(code);
+  TN_FICHIER::SuivreLangue(code);
   return code;
 }
 
 AbonnementTraduction::AbonnementTraduction(std::function<void()> retraduire)
     : retraduire_(std::move(retraduire)) {
-  Abonnes().push_back(this);
+  TN_FICHIER::Abonnes().push_back(this);
 }
 
 AbonnementTraduction::~AbonnementTraduction() {
-  auto& abonnes = Abonnes();
+  auto& abonnes = TN_FICHIER::Abonnes();
   abonnes.erase(std::remove(abonnes.begin(), abonnes.end(), this), abonnes.end());
 }
 
 void RetraduireFenetres() {
   // A window may open or close another while it retranslates: walk a copy, and skip a window that
   // has gone meanwhile.
-  const std::vector<AbonnementTraduction*> copie = Abonnes();
+  const std::vector<AbonnementTraduction*> copie = TN_FICHIER::Abonnes();
   for (AbonnementTraduction* abonne : copie) {
-    const auto& abonnes = Abonnes();
+    const auto& abonnes = TN_FICHIER::Abonnes();
     if (std::find(abonnes.begin(), abonnes.end(), abonne) == abonnes.end()) continue;
     if (abonne->retraduire_) abonne->retraduire_();
   }

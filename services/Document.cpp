@@ -9,6 +9,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // Thrown by the preview's output when a page begins under the band in sight: nothing after it is
 // drawn, so nothing after it needs laying out.
@@ -75,6 +76,7 @@ class SortieApercu : public SortieImpression {
   }
 };
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 bool OrienterImprimante(SortieImpression& sortie, OrientationPage orientation) {
@@ -163,6 +165,7 @@ void Paginateur::Terminer() {
 }
 
 namespace {
+namespace TN_FICHIER {
 
 int Apercu(Document& document, Canvas& canvas, int largeurPage, int hauteurPage, int intervalle,
            int hautVisible, int basVisible, bool arreterSousLaBande) {
@@ -185,16 +188,18 @@ int Apercu(Document& document, Canvas& canvas, int largeurPage, int hauteurPage,
   return pages;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 int DessinerApercuDocument(Document& document, Canvas& canvas, int largeurPage, int hauteurPage,
                            int intervalle, int hautVisible, int basVisible) {
-  return Apercu(document, canvas, largeurPage, hauteurPage, intervalle, hautVisible, basVisible, false);
+  return TN_FICHIER::Apercu(document, canvas, largeurPage, hauteurPage, intervalle, hautVisible, basVisible,
+                            false);
 }
 
 void DessinerApercuEnVue(Document& document, Canvas& canvas, int largeurPage, int hauteurPage, int intervalle,
                          int hautVisible, int basVisible) {
-  Apercu(document, canvas, largeurPage, hauteurPage, intervalle, hautVisible, basVisible, true);
+  TN_FICHIER::Apercu(document, canvas, largeurPage, hauteurPage, intervalle, hautVisible, basVisible, true);
 }
 
 }  // namespace tn

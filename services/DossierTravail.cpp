@@ -15,12 +15,14 @@ std::string DossierDocuments() {
 }
 
 namespace {
+namespace TN_FICHIER {
 
 bool& Inutilisable() {
   static bool inutilisable = false;
   return inutilisable;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 CauseEchecEcriture CreerDossierTravail() {
@@ -42,11 +44,11 @@ std::string TexteDossierTravail() {
 }
 
 bool DossierTravailInutilisable() {
-  return Inutilisable();
+  return TN_FICHIER::Inutilisable();
 }
 
 void DefinirDossierTravailInutilisable(bool inutilisable) {
-  Inutilisable() = inutilisable;
+  TN_FICHIER::Inutilisable() = inutilisable;
 }
 
 }  // namespace tn

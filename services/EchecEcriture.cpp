@@ -6,6 +6,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // What stands at a path in place of a file, as a message names it; empty when the system no longer
 // says.
@@ -20,6 +21,7 @@ std::string NatureAutreQueFichier(const std::filesystem::path& chemin) {
   return {};
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 std::string TexteCauseEcriture(CauseEchecEcriture cause, const std::filesystem::path& fichier) {
@@ -40,7 +42,7 @@ std::string TexteCauseEcriture(CauseEchecEcriture cause, const std::filesystem::
     case CauseEchecEcriture::PasUnFichier: {
       // Where the links lead is read now: the system's refusal named no file.
       const fs::path cible = lien ? CibleDEcriture(fichier).fichier : fichier;
-      const std::string nature = NatureAutreQueFichier(cible);
+      const std::string nature = TN_FICHIER::NatureAutreQueFichier(cible);
       if (nature.empty()) return Msg("Ecriture_PasUnFichierOrdinaire");
       if (lien) return Composer(Msg("Ecriture_LienPasUnFichier"), {TexteChemin(cible), nature});
       return Composer(Msg("Ecriture_PasUnFichier"), {nature});

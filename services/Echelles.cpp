@@ -29,6 +29,7 @@ void CalculerEchelle(float valeurMin, float valeurMax, int hauteur, int, float*,
 }
 
 namespace {
+namespace TN_FICHIER {
 
 // One axis of CalculerEchelles: its scale over `longueur` pixels and its offset.
 void EchelleAxe(float min, float max, int longueur, float* echelle, int* decalage) {
@@ -37,12 +38,13 @@ void EchelleAxe(float min, float max, int longueur, float* echelle, int* decalag
   *decalage = TronquerEntier(-(origine * *echelle));
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 void CalculerEchelles(float xMin, float xMax, float yMin, float yMax, int hauteur, int largeur,
                       float* echelleX, float* echelleY, int* decalageX, int* decalageY) {
-  EchelleAxe(yMin, yMax, hauteur, echelleY, decalageY);
-  EchelleAxe(xMin, xMax, largeur, echelleX, decalageX);
+  TN_FICHIER::EchelleAxe(yMin, yMax, hauteur, echelleY, decalageY);
+  TN_FICHIER::EchelleAxe(xMin, xMax, largeur, echelleX, decalageX);
 }
 
 }  // namespace tn

@@ -12,6 +12,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 std::function<bool()>& ChoixAutreNom() {
   static std::function<bool()> choisir;
@@ -75,15 +76,16 @@ const char* NomObstacle(ObstacleEcriture obstacle) {
   return "fichier modifié depuis sa dernière lecture ou écriture ici";
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 ExamenFichierPartie ExaminerFichierPartie() {
   ExamenFichierPartie examen;
   if (NomFichierPartie.empty()) return examen;
   examen.modifiee = EcartAvecFichierNote(CibleSauvegarde(NomFichierPartie)) == EcartFichierPartie::Modifie;
-  if (FichierPartieRepris(FichierVerrou(), &examen.detenteur))
+  if (FichierPartieRepris(TN_FICHIER::FichierVerrou(), &examen.detenteur))
     examen.obstacle = ObstacleEcriture::Reprise;
-  else if (FichierPartieOuvertAilleurs(FichierVerrou(), &examen.detenteur))
+  else if (FichierPartieOuvertAilleurs(TN_FICHIER::FichierVerrou(), &examen.detenteur))
     examen.obstacle = ObstacleEcriture::OuverteAilleurs;
   else if (examen.modifiee)
     examen.obstacle = ObstacleEcriture::Modifiee;
@@ -91,11 +93,11 @@ ExamenFichierPartie ExaminerFichierPartie() {
 }
 
 void DefinirChoixAutreNom(std::function<bool()> choisir) {
-  ChoixAutreNom() = std::move(choisir);
+  TN_FICHIER::ChoixAutreNom() = std::move(choisir);
 }
 
 bool AutoriserEcriturePartie(BoitesDialogue& dialogues) {
-  declinee = false;
+  TN_FICHIER::declinee = false;
   bool verrouRefuse = false;
   for (;;) {
     ExamenFichierPartie examen = ExaminerFichierPartie();
@@ -106,30 +108,32 @@ bool AutoriserEcriturePartie(BoitesDialogue& dialogues) {
     verrouRefuse = false;
     if (examen.obstacle == ObstacleEcriture::Aucun) {
       // The file written is the run's own from now on.
-      if (NomFichierPartie.empty() || GarderFichierPartie(FichierVerrou())) return true;
+      if (NomFichierPartie.empty() || GarderFichierPartie(TN_FICHIER::FichierVerrou())) return true;
       verrouRefuse = true;
       continue;
     }
     // The file as it is on disk ("Alpha.Stn" stays so).
     const std::string fichier = TexteChemin(CibleSauvegarde(NomFichierPartie));
-    LogErreur("Partie non enregistrée sous son nom (" + std::string(NomObstacle(examen.obstacle)) +
+    LogErreur("Partie non enregistrée sous son nom (" +
+              std::string(TN_FICHIER::NomObstacle(examen.obstacle)) +
               (examen.detenteur.ordinateur.empty() ? std::string()
                                                    : ", ordinateur " + examen.detenteur.ordinateur) +
               ") : " + fichier);
     const std::string avant = NomFichierPartie;
-    if (dialogues.Question(TexteQuestion(examen, fichier), Msg(TitreQuestion(examen.obstacle)),
-                           Boutons::EnregistrerSousAnnuler, Reponse::EnregistrerSous, Reponse::Annuler,
+    if (dialogues.Question(TN_FICHIER::TexteQuestion(examen, fichier),
+                           Msg(TN_FICHIER::TitreQuestion(examen.obstacle)), Boutons::EnregistrerSousAnnuler,
+                           Reponse::EnregistrerSous, Reponse::Annuler,
                            Icone::Avertissement) != Reponse::EnregistrerSous ||
-        !ChoixAutreNom() || !ChoixAutreNom()()) {
+        !TN_FICHIER::ChoixAutreNom() || !TN_FICHIER::ChoixAutreNom()()) {
       NomFichierPartie = avant;
-      declinee = true;
+      TN_FICHIER::declinee = true;
       return false;
     }
   }
 }
 
 bool EcritureDeclinee() {
-  return declinee;
+  return TN_FICHIER::declinee;
 }
 
 }  // namespace tn

@@ -5,8 +5,10 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 std::string fichierAide;
-}
+}  // namespace TN_FICHIER
+}  // namespace
 
 std::string CheminFichierAide(const std::string& codeLangue) {
   const std::string nom = codeLangue == "00" ? "TARNELIO.hlp" : "TARNELIO" + codeLangue + ".hlp";
@@ -14,11 +16,11 @@ std::string CheminFichierAide(const std::string& codeLangue) {
 }
 
 const std::string& FichierAide() {
-  return fichierAide;
+  return TN_FICHIER::fichierAide;
 }
 
 void DefinirFichierAide(const std::string& chemin) {
-  fichierAide = chemin;
+  TN_FICHIER::fichierAide = chemin;
 }
 
 }  // namespace tn

@@ -17,11 +17,13 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 GestionnaireMonnaie* gestionnaireInstalle = nullptr;
-}
+}  // namespace TN_FICHIER
+}  // namespace
 
 GestionnaireMonnaie& Monnaies() {
-  if (gestionnaireInstalle != nullptr) return *gestionnaireInstalle;
+  if (TN_FICHIER::gestionnaireInstalle != nullptr) return *TN_FICHIER::gestionnaireInstalle;
   // One nameless currency in units: every amount is shown as it is held, with no label.
   static GestionnaireMonnaie neutre = [] {
     GestionnaireMonnaie g;
@@ -34,10 +36,11 @@ GestionnaireMonnaie& Monnaies() {
 }
 
 void DefinirMonnaies(GestionnaireMonnaie* gestionnaire) {
-  gestionnaireInstalle = gestionnaire;
+  TN_FICHIER::gestionnaireInstalle = gestionnaire;
 }
 
 namespace {
+namespace TN_FICHIER {
 
 constexpr const char* FIN_LIGNE = "\r\n";
 constexpr const char* ENTETE_FICHIER = "Gestionnaire Monnaie tnprov01";
@@ -67,6 +70,7 @@ std::string LigneTelleQuelle(std::istream& flux) {
   return ligne;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 // ---------------------------------------------------------------------------------------- Monnaie
@@ -75,7 +79,8 @@ Monnaie::Monnaie(std::string nom_, std::string symbole_, std::int8_t unite_)
     : nom(std::move(nom_)), symbole(std::move(symbole_)), unite(unite_) {}
 
 void Monnaie::Ecrire(std::ostream& flux) const {
-  flux << nom << FIN_LIGNE << symbole << FIN_LIGNE << static_cast<int>(unite) << FIN_LIGNE;
+  flux << nom << TN_FICHIER::FIN_LIGNE << symbole << TN_FICHIER::FIN_LIGNE << static_cast<int>(unite)
+       << TN_FICHIER::FIN_LIGNE;
 }
 
 // ------------------------------------------------------------------------------------ TableauTaux
@@ -100,7 +105,7 @@ void TableauTaux::Fixer(int i, int j, float v) {
     return;
   }
   valeurs[j * taille + i] = v;
-  valeurs[i * taille + j] = static_cast<double>(v) > TAUX_MINIMAL ? 1.0f / v : 0.0f;
+  valeurs[i * taille + j] = static_cast<double>(v) > TN_FICHIER::TAUX_MINIMAL ? 1.0f / v : 0.0f;
   saisis[j * taille + i] = true;
   saisis[i * taille + j] = false;
 }
@@ -117,9 +122,10 @@ bool TableauTaux::Saisi(int i, int j) const {
 }
 
 void TableauTaux::Ecrire(std::ostream& flux) const {
-  flux << taille << FIN_LIGNE;
+  flux << taille << TN_FICHIER::FIN_LIGNE;
   for (int j = 0; j < taille; ++j)
-    for (int i = 0; i < taille; ++i) EcrireTaux(flux, valeurs[j * taille + i], saisis[j * taille + i]);
+    for (int i = 0; i < taille; ++i)
+      TN_FICHIER::EcrireTaux(flux, valeurs[j * taille + i], saisis[j * taille + i]);
 }
 
 void TableauTaux::Inserer(int k) {
@@ -147,7 +153,9 @@ void TableauTaux::Restaurer(int n, std::vector<float> rates, int reference) {
   // the one six digits do not hold, else the one whose reciprocal in six digits is the other, else
   // (both fit) the rate of the reference currency to the other, as the settings dialog sets it.
   // The reciprocal is then worked out again, whole, as Fixer did.
-  const auto reciproque = [](float v) { return static_cast<double>(v) > TAUX_MINIMAL ? 1.0f / v : 0.0f; };
+  const auto reciproque = [](float v) {
+    return static_cast<double>(v) > TN_FICHIER::TAUX_MINIMAL ? 1.0f / v : 0.0f;
+  };
   const auto sixChiffres = [](float v) {
     return static_cast<float>(
         LireNombreTexte(FormaterReel(v), GenreNombre::Taux, RouteNombre::FichierMonnaie).valeur);
@@ -364,28 +372,30 @@ std::string GestionnaireMonnaie::LibelleUnite(int index) const {
 }
 
 void GestionnaireMonnaie::Sauvegarde(std::ostream& flux) const {
-  flux << ENTETE_FICHIER << FIN_LIGNE << NombreMonnaies() << FIN_LIGNE;
+  flux << TN_FICHIER::ENTETE_FICHIER << TN_FICHIER::FIN_LIGNE << NombreMonnaies() << TN_FICHIER::FIN_LIGNE;
   for (const Monnaie& monnaie : listeMonnaies) monnaie.Ecrire(flux);
-  flux << TITRE_SELECTION << FIN_LIGNE << monnaieReference << FIN_LIGNE << monnaieCourante << FIN_LIGNE;
-  EcrireTaux(flux, tauxVersCourante, tableauTaux.Saisi(monnaieCourante, monnaieReference));
-  EcrireTaux(flux, tauxVersReference, tableauTaux.Saisi(monnaieReference, monnaieCourante));
-  flux << echelleCourante << FIN_LIGNE << echelleReference << FIN_LIGNE << TITRE_TABLEAU << FIN_LIGNE;
+  flux << TN_FICHIER::TITRE_SELECTION << TN_FICHIER::FIN_LIGNE << monnaieReference << TN_FICHIER::FIN_LIGNE
+       << monnaieCourante << TN_FICHIER::FIN_LIGNE;
+  TN_FICHIER::EcrireTaux(flux, tauxVersCourante, tableauTaux.Saisi(monnaieCourante, monnaieReference));
+  TN_FICHIER::EcrireTaux(flux, tauxVersReference, tableauTaux.Saisi(monnaieReference, monnaieCourante));
+  flux << echelleCourante << TN_FICHIER::FIN_LIGNE << echelleReference << TN_FICHIER::FIN_LIGNE
+       << TN_FICHIER::TITRE_TABLEAU << TN_FICHIER::FIN_LIGNE;
   tableauTaux.Ecrire(flux);
 }
 
 bool GestionnaireMonnaie::Relire(std::istream& flux) {
-  if (LireLigne(flux) != ENTETE_FICHIER) return false;
+  if (LireLigne(flux) != TN_FICHIER::ENTETE_FICHIER) return false;
   const std::int32_t nombre = LireEntier(flux);
-  if (!flux || nombre < 1 || nombre > NOMBRE_MONNAIES_MAX) return false;
+  if (!flux || nombre < 1 || nombre > TN_FICHIER::NOMBRE_MONNAIES_MAX) return false;
   std::vector<Monnaie> lues;
   for (int k = 0; k < nombre; ++k) {
-    std::string nom = LigneTelleQuelle(flux);
-    std::string symbole = LigneTelleQuelle(flux);
+    std::string nom = TN_FICHIER::LigneTelleQuelle(flux);
+    std::string symbole = TN_FICHIER::LigneTelleQuelle(flux);
     const std::int32_t unite = LireEntier(flux);
     if (!flux) return false;
     lues.emplace_back(std::move(nom), std::move(symbole), static_cast<std::int8_t>(unite));
   }
-  if (LireLigne(flux) != TITRE_SELECTION) return false;
+  if (LireLigne(flux) != TN_FICHIER::TITRE_SELECTION) return false;
   const std::int32_t reference = LireEntier(flux);
   const std::int32_t courante = LireEntier(flux);
   // The cached factors are worked out again from the rates.
@@ -393,9 +403,9 @@ bool GestionnaireMonnaie::Relire(std::istream& flux) {
   LireReel(flux);
   LireEntier(flux);
   LireEntier(flux);
-  if (!flux || LireLigne(flux) != TITRE_TABLEAU) return false;
+  if (!flux || LireLigne(flux) != TN_FICHIER::TITRE_TABLEAU) return false;
   const std::int32_t taille = LireEntier(flux);
-  if (!flux || taille < nombre || taille > NOMBRE_MONNAIES_MAX) return false;
+  if (!flux || taille < nombre || taille > TN_FICHIER::NOMBRE_MONNAIES_MAX) return false;
   std::vector<float> taux(static_cast<std::size_t>(taille) * taille);
   for (float& t : taux) t = LireReel(flux);
   if (!flux || reference < 0 || reference >= nombre || courante < 0 || courante >= nombre) return false;

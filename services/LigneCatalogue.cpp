@@ -7,6 +7,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 // The bytes that may be scrambled: every byte but NUL, LF and CR, which split and end lines.
 constexpr bool Reserve(int octet) {
@@ -49,19 +50,20 @@ bool Blanc(char c) {
   return octet <= 0x20 || octet == 0x7F;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 unsigned char EncoderOctet(unsigned char octet) {
-  return kTables.encodage[octet];
+  return TN_FICHIER::kTables.encodage[octet];
 }
 unsigned char DecoderOctet(unsigned char octet) {
-  return kTables.decodage[octet];
+  return TN_FICHIER::kTables.decodage[octet];
 }
 
 // The lines walk the tables themselves: a call of the functions above a byte (which a build of
 // position-independent code never folds into the loop) cost half the decoding of a catalogue.
 void EncoderLigne(std::string& ligne) {
-  for (char& c : ligne) c = static_cast<char>(kTables.encodage[static_cast<unsigned char>(c)]);
+  for (char& c : ligne) c = static_cast<char>(TN_FICHIER::kTables.encodage[static_cast<unsigned char>(c)]);
 }
 
 void DecoderLigne(std::string& ligne) {
@@ -70,7 +72,7 @@ void DecoderLigne(std::string& ligne) {
   for (const char fin : {'\0', '\n'})
     if (const void* trouve = std::memchr(ligne.data(), fin, ligne.size()))
       ligne.resize(static_cast<std::size_t>(static_cast<const char*>(trouve) - ligne.data()));
-  for (char& c : ligne) c = static_cast<char>(kTables.decodage[static_cast<unsigned char>(c)]);
+  for (char& c : ligne) c = static_cast<char>(TN_FICHIER::kTables.decodage[static_cast<unsigned char>(c)]);
 }
 
 LigneAnalysee AnalyserLigne(std::string_view ligne, bool avecCommentaires) {
@@ -100,14 +102,14 @@ LigneAnalysee AnalyserLigne(std::string_view ligne, bool avecCommentaires) {
 std::string Rogner(std::string_view texte) {
   std::size_t debut = 0;
   std::size_t fin = texte.size();
-  while (debut < fin && Blanc(texte[debut])) ++debut;
-  while (fin > debut && Blanc(texte[fin - 1])) --fin;
+  while (debut < fin && TN_FICHIER::Blanc(texte[debut])) ++debut;
+  while (fin > debut && TN_FICHIER::Blanc(texte[fin - 1])) --fin;
   return std::string(texte.substr(debut, fin - debut));
 }
 
 bool ToutBlanc(std::string_view texte) {
   for (const char c : texte)
-    if (!Blanc(c)) return false;
+    if (!TN_FICHIER::Blanc(c)) return false;
   return true;
 }
 

@@ -10,9 +10,11 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 Logger* journalInstalle = nullptr;
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 const std::string& DateConstruction() {
@@ -63,13 +65,13 @@ void Logger::Info(const std::string& texte) {
 void Logger::Debug(const std::string&) {}
 
 Logger& Journal() {
-  if (journalInstalle != nullptr) return *journalInstalle;
+  if (TN_FICHIER::journalInstalle != nullptr) return *TN_FICHIER::journalInstalle;
   static Logger ferme{Logger::SansFichier{}};
   return ferme;
 }
 
 void DefinirJournal(Logger* journal) {
-  journalInstalle = journal;
+  TN_FICHIER::journalInstalle = journal;
 }
 
 void LogErreur(const std::string& texte) {

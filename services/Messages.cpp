@@ -12,6 +12,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 TNMessages* catalogueInstalle = nullptr;
 
@@ -67,6 +68,7 @@ std::string DetailChamps(const LigneAnalysee& l) {
   return " Cle :\"" + l.cle + "\" Valeur : " + l.champOuvert;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 TNMessages::TNMessages(std::filesystem::path dossier)
@@ -97,7 +99,8 @@ void TNMessages::Fatal(const std::string& texte, const std::string& titre) const
 void TNMessages::ChargerReferenceLangues() {
   plusieursLangues = false;
   std::vector<std::string> lignes;
-  if (!LireLignes(dossier_ / kFichierReference, lignes)) Fatal(kReferenceIntrouvable, kTitreFatal);
+  if (!TN_FICHIER::LireLignes(dossier_ / TN_FICHIER::kFichierReference, lignes))
+    Fatal(TN_FICHIER::kReferenceIntrouvable, TN_FICHIER::kTitreFatal);
 
   int n = 0;
   for (const std::string& ligne : lignes) {
@@ -105,8 +108,8 @@ void TNMessages::ChargerReferenceLangues() {
     ++n;
     const LigneAnalysee l = AnalyserLigne(ligne, false);
     if (l.Desequilibree() && afficheurDebug_) {
-      afficheurDebug_(DetailChamps(l), "Debug info : Fichier avec guillemet non équilibré (" +
-                                           std::to_string(l.guillemets) + "guillemets)");
+      afficheurDebug_(TN_FICHIER::DetailChamps(l), "Debug info : Fichier avec guillemet non équilibré (" +
+                                                       std::to_string(l.guillemets) + "guillemets)");
     }
     if (l.cle != "0" && !Rogner(l.cle).empty()) {
       codesLangues[n - 1] = l.cle;
@@ -137,10 +140,10 @@ bool TNMessages::LangueConnue(const std::string& code) const {
 }
 
 void TNMessages::ChargerFichierLangue(const std::string& code) {
-  const std::string nom = NomFichierLangue(code);
+  const std::string nom = TN_FICHIER::NomFichierLangue(code);
   std::vector<std::string> lignes;
-  if (!LireLignes(dossier_ / nom, lignes))
-    Fatal("Le fichier de langue " + nom + " est introuvable", kTitreFatal);
+  if (!TN_FICHIER::LireLignes(dossier_ / nom, lignes))
+    Fatal("Le fichier de langue " + nom + " est introuvable", TN_FICHIER::kTitreFatal);
 
   textes.clear();
   textes.reserve(lignes.size());
@@ -151,7 +154,7 @@ void TNMessages::ChargerFichierLangue(const std::string& code) {
     if (l.Desequilibree() && afficheurDebug_) {
       afficheurDebug_("Debug info : Message avec guillemet non équilibré (" + std::to_string(l.guillemets) +
                           "guillemets) ligne " + std::to_string(numero) + " pour la langue " + code,
-                      DetailChamps(l));
+                      TN_FICHIER::DetailChamps(l));
     }
     if (!ToutBlanc(l.cle)) {
       // The first text of a key stays; a later one is only reported (the key, not taken then, names
@@ -163,7 +166,7 @@ void TNMessages::ChargerFichierLangue(const std::string& code) {
     ++numero;
   }
 
-  if (Chercher("v") != code) Fatal(kFichierInvalide, kTitreInvalide);
+  if (Chercher("v") != code) Fatal(TN_FICHIER::kFichierInvalide, TN_FICHIER::kTitreInvalide);
 
   // The sources are typed with plain spaces; French printing binds its signs to their words.
   if (Chercher("Langue_CodeQt") == "fr")
@@ -189,13 +192,13 @@ void TNMessages::DefinirTexte(const std::string& cle, const std::string& texte) 
 }
 
 TNMessages& Catalogue() {
-  if (catalogueInstalle != nullptr) return *catalogueInstalle;
+  if (TN_FICHIER::catalogueInstalle != nullptr) return *TN_FICHIER::catalogueInstalle;
   static TNMessages vide;
   return vide;
 }
 
 void DefinirCatalogue(TNMessages* catalogue) {
-  catalogueInstalle = catalogue;
+  TN_FICHIER::catalogueInstalle = catalogue;
 }
 
 std::string Msg(const std::string& cle) {
@@ -205,7 +208,8 @@ std::string Msg(const std::string& cle) {
 std::string Pourcentage(const std::string& nombre) {
   const std::string signe = Catalogue().Chercher("Langue_Pourcent");
   // A missing key gives its marker, which is no percent sign of any language.
-  const bool connu = !signe.empty() && signe.back() == '%' && EspaceOuRien(signe.substr(0, signe.size() - 1));
+  const bool connu =
+      !signe.empty() && signe.back() == '%' && TN_FICHIER::EspaceOuRien(signe.substr(0, signe.size() - 1));
   return nombre + (connu ? signe : TypographieFrancaise(" %"));
 }
 
@@ -214,8 +218,8 @@ std::string LibelleDeuxPoints(const std::string& libelle) {
   // A missing key gives its marker, which is no colon of any language.
   const auto colon = deuxPoints.find(':');
   const bool connu = colon != std::string::npos &&
-                     EspaceOuRien(std::string_view(deuxPoints).substr(0, colon)) &&
-                     EspaceOuRien(std::string_view(deuxPoints).substr(colon + 1));
+                     TN_FICHIER::EspaceOuRien(std::string_view(deuxPoints).substr(0, colon)) &&
+                     TN_FICHIER::EspaceOuRien(std::string_view(deuxPoints).substr(colon + 1));
   if (!connu) deuxPoints = TypographieFrancaise(" :");
   while (!deuxPoints.empty() && deuxPoints.back() == ' ') deuxPoints.pop_back();
   // A label that keeps a blank at its end for other uses would stand two blanks off its colon.

@@ -7,6 +7,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 bool SautDeLigneOuTabulation(char32_t c) {
   switch (c) {
@@ -46,13 +47,14 @@ QString Filtrer(const QString& source, QList<char32_t>& refuses) {
   return garde;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 SaisieTexte FiltrerSaisieTexte(const QString& texte, int curseur) {
   SaisieTexte saisie;
-  saisie.texte = Filtrer(texte, saisie.refuses);
+  saisie.texte = TN_FICHIER::Filtrer(texte, saisie.refuses);
   QList<char32_t> ignores;
-  const int avant = static_cast<int>(Filtrer(texte.left(curseur), ignores).size());
+  const int avant = static_cast<int>(TN_FICHIER::Filtrer(texte.left(curseur), ignores).size());
   saisie.curseur = std::min(avant, static_cast<int>(saisie.texte.size()));
   return saisie;
 }

@@ -6,6 +6,7 @@
 
 namespace tn {
 namespace {
+namespace TN_FICHIER {
 
 constexpr int kDecimalesMax = 20;
 
@@ -46,6 +47,7 @@ Emplacement Lire(std::string_view modele, std::size_t i) {
   return e;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 std::string ValeurTexte::Ecrire(int decimales) const {
@@ -67,7 +69,7 @@ std::string Composer(std::string_view modele, const std::vector<ValeurTexte>& va
       resultat += modele[i++];
       continue;
     }
-    const Emplacement e = Lire(modele, i);
+    const TN_FICHIER::Emplacement e = TN_FICHIER::Lire(modele, i);
     if (e.longueur == 0) {
       resultat += modele[i++];
       continue;
@@ -91,7 +93,8 @@ std::string Composer(std::string_view modele, std::initializer_list<ValeurTexte>
 std::vector<std::string> Emplacements(std::string_view modele) {
   std::vector<std::string> liste;
   for (std::size_t i = 0; i < modele.size();) {
-    const Emplacement e = modele[i] == '%' ? Lire(modele, i) : Emplacement{};
+    const TN_FICHIER::Emplacement e =
+        modele[i] == '%' ? TN_FICHIER::Lire(modele, i) : TN_FICHIER::Emplacement{};
     if (e.longueur == 0) {
       ++i;
       continue;

@@ -13,6 +13,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 std::string CheminRegistre() {
   return DossierDocuments() + NOM_FICHIER_REGISTRE;
@@ -30,6 +31,7 @@ std::string LigneSuivante(const std::string& contenu, std::size_t& position) {
   return ligne;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 // There is no system registry on this platform: the store always works from its file.
@@ -38,7 +40,7 @@ TNRegistry::TNRegistry() {
 }
 
 void TNRegistry::chargerFichier() {
-  const std::string chemin = CheminRegistre();
+  const std::string chemin = TN_FICHIER::CheminRegistre();
   std::string contenu;
   try {
     std::ifstream fichier(CheminUtf8(chemin), std::ios::in | std::ios::binary);
@@ -53,15 +55,16 @@ void TNRegistry::chargerFichier() {
   // A final line break ends the last line and starts no new pair; a key on the last line gets
   // an empty value.
   while (position < contenu.size()) {
-    std::string cle = LigneSuivante(contenu, position);
-    std::string valeur = position < contenu.size() ? LigneSuivante(contenu, position) : std::string();
+    std::string cle = TN_FICHIER::LigneSuivante(contenu, position);
+    std::string valeur =
+        position < contenu.size() ? TN_FICHIER::LigneSuivante(contenu, position) : std::string();
     LogDebug("file registry load: " + cle + ", " + valeur);
     valeurs.emplace(std::move(cle), std::move(valeur));
   }
 }
 
 TNRegistry::~TNRegistry() {
-  const std::string chemin = CheminRegistre();
+  const std::string chemin = TN_FICHIER::CheminRegistre();
   LogDebug("write into " + chemin);
   std::string contenu;
   for (const auto& [cle, valeur] : valeurs) {

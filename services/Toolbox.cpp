@@ -24,6 +24,7 @@ std::string NomPartie() {
 }
 
 namespace {
+namespace TN_FICHIER {
 
 constexpr Couleur GRIS_PIED = RVB(192, 192, 192);
 constexpr Couleur GRIS_FILIGRANE = RVB(220, 220, 220);
@@ -148,6 +149,7 @@ std::string EncoderUtf8(char32_t c) {
   return s;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 int ImprimerEntetePage(Canvas& canvas, int uniteX, int hauteurLigne, const std::string& titre,
@@ -156,7 +158,7 @@ int ImprimerEntetePage(Canvas& canvas, int uniteX, int hauteurLigne, const std::
   const int H = hauteurLigne;
   const int y0 = premiereLigne;
   // A header without its logo is still a header.
-  canvas.DessinerImage({0, y0 * H, T(6.5L * X), (y0 + 4) * H}, LogoEntete);
+  canvas.DessinerImage({0, y0 * H, TN_FICHIER::T(6.5L * X), (y0 + 4) * H}, LogoEntete);
 
   canvas.police.style = STYLE_AUCUN;
   canvas.police.taille += 3;
@@ -191,7 +193,7 @@ int ImprimerEntetePage(Canvas& canvas, int uniteX, int hauteurLigne, const std::
   filigrane.nom = "Arial";
   filigrane.taille = 20;
   filigrane.style = STYLE_AUCUN;
-  filigrane.couleur = GRIS_FILIGRANE;
+  filigrane.couleur = TN_FICHIER::GRIS_FILIGRANE;
   filigrane.orientation = -450;
   canvas.police = filigrane;
   canvas.brosse.style = BROSSE_VIDE;
@@ -205,14 +207,15 @@ void ImprimerPiedPage(Canvas& canvas, int basY, int uniteX, int numeroPage) {
   const Couleur couleur = canvas.stylo.couleur;
   const StyleTrait style = canvas.stylo.style;
   if (numeroPage > 0) canvas.SortieTexte(31 * uniteX, basY - 20, "page " + std::to_string(numeroPage));
-  canvas.stylo.couleur = GRIS_PIED;
+  canvas.stylo.couleur = TN_FICHIER::GRIS_PIED;
   canvas.stylo.style = StyleTrait::Pointille;
-  Trait(canvas, 0, basY, 66 * uniteX, basY);
+  TN_FICHIER::Trait(canvas, 0, basY, 66 * uniteX, basY);
   canvas.stylo.couleur = couleur;
   canvas.stylo.style = style;
 }
 
 namespace {
+namespace TN_FICHIER {
 
 // A figure: digits with their blanks, signs, separators and percent sign, nothing else.
 bool EstChiffre(const std::string& texte) {
@@ -280,26 +283,28 @@ void Ecrire(Canvas& canvas, int x1, int x2, int y, const std::string& texte, int
   canvas.police.taille = taille;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 void EcrireTexte(Canvas& canvas, int x1, int x2, int y, const std::string& texte, int alignement) {
   // A figure wider than its cell is set smaller until it fits inside, a margin from its edge,
   // rather than run into the next cell: a cell's figure is read whole at any value.
-  Ecrire(canvas, x1, x2, y, texte, alignement, EstChiffre(texte));
+  TN_FICHIER::Ecrire(canvas, x1, x2, y, texte, alignement, TN_FICHIER::EstChiffre(texte));
 }
 
 void EcrireTexteAjuste(Canvas& canvas, int x1, int x2, int y, const std::string& texte, int alignement) {
-  Ecrire(canvas, x1, x2, y, texte, alignement, true);
+  TN_FICHIER::Ecrire(canvas, x1, x2, y, texte, alignement, true);
 }
 
 void SortieTexteAjuste(Canvas& canvas, int x, int y, const std::string& texte, int largeur) {
   const int taille = canvas.police.taille;
-  Ajuster(canvas, texte, largeur);
-  canvas.SortieTexte(x, y + DescenteVersLigneDeBase(canvas, taille), texte);
+  TN_FICHIER::Ajuster(canvas, texte, largeur);
+  canvas.SortieTexte(x, y + TN_FICHIER::DescenteVersLigneDeBase(canvas, taille), texte);
   canvas.police.taille = taille;
 }
 
 namespace {
+namespace TN_FICHIER {
 
 using LargeurTexteFn = std::function<int(const std::string&)>;
 
@@ -325,31 +330,34 @@ std::string TronquerTexte(const LargeurTexteFn& mesure, const std::string& texte
   return resultat + points;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 std::string TronquerTexte(Canvas& canvas, const std::string& texte, int largeur) {
-  return TronquerTexte([&canvas](const std::string& t) { return canvas.LargeurTexte(t); }, texte, largeur);
+  return TN_FICHIER::TronquerTexte([&canvas](const std::string& t) { return canvas.LargeurTexte(t); }, texte,
+                                   largeur);
 }
 
-std::string TronquerNom(const LargeurTexteFn& mesure, const std::string& texteBrut, int largeur) {
+std::string TronquerNom(const TN_FICHIER::LargeurTexteFn& mesure, const std::string& texteBrut, int largeur) {
   const std::string texte = TexteUneLigne(texteBrut);
   if (mesure(texte) <= largeur) return texte;
   // The end takes a third of the room at most, whole letters with their marks; the start, cut as
   // any text is, the rest.
-  std::vector<std::string> caracteres = Caracteres(texte);
+  std::vector<std::string> caracteres = TN_FICHIER::Caracteres(texte);
   std::string fin;
   while (caracteres.size() > 2 && mesure(caracteres.back() + fin) <= largeur / 3) {
     fin = caracteres.back() + fin;
     caracteres.pop_back();
   }
-  while (!fin.empty() && caracteres.size() > 2 && MarqueCombinante(DecoderUtf8(Caracteres(fin).front()))) {
+  while (!fin.empty() && caracteres.size() > 2 &&
+         TN_FICHIER::MarqueCombinante(TN_FICHIER::DecoderUtf8(TN_FICHIER::Caracteres(fin).front()))) {
     fin = caracteres.back() + fin;
     caracteres.pop_back();
   }
   while (!fin.empty() && fin.front() == ' ') fin.erase(0, 1);
   std::string debut;
   for (const std::string& c : caracteres) debut += c;
-  return TronquerTexte(mesure, debut, largeur - mesure(fin)) + fin;
+  return TN_FICHIER::TronquerTexte(mesure, debut, largeur - mesure(fin)) + fin;
 }
 
 std::string TronquerNom(Canvas& canvas, const std::string& texte, int largeur) {
@@ -379,21 +387,21 @@ std::vector<std::string> CouperEnLignes(Canvas& canvas, const std::string& texte
 int EcrireTexteMultiligne(Canvas& canvas, int uniteColonne, int uniteLigne, int colonne, float ligne, int pas,
                           int caracteresParLigne, const std::string& texte) {
   const std::size_t n = static_cast<std::size_t>(std::max(caracteresParLigne, 1));
-  const std::vector<std::string> caracteres = Caracteres(texte);
+  const std::vector<std::string> caracteres = TN_FICHIER::Caracteres(texte);
   std::size_t debut = 0;
   do {
     std::string morceau;
     for (std::size_t i = debut; i < std::min(debut + n, caracteres.size()); ++i) morceau += caracteres[i];
-    canvas.SortieTexte(uniteColonne * colonne, T(X(uniteLigne) * X(ligne)), morceau);
+    canvas.SortieTexte(uniteColonne * colonne, TN_FICHIER::T(X(uniteLigne) * X(ligne)), morceau);
     ligne = Stocker(X(ligne) + X(pas));
     debut += n;
   } while (debut < caracteres.size());
-  return T(X(ligne));
+  return TN_FICHIER::T(X(ligne));
 }
 
 int CompterLignes(Canvas&, int caracteresParLigne, const std::string& texte) {
   const std::size_t n = static_cast<std::size_t>(std::max(caracteresParLigne, 1));
-  const std::size_t longueur = NombreCaracteres(texte);
+  const std::size_t longueur = TN_FICHIER::NombreCaracteres(texte);
   return std::max<int>(1, static_cast<int>((longueur + n - 1) / n));
 }
 
@@ -405,32 +413,34 @@ double DessinerTitreSection(Canvas& canvas, int x0, int y0, int uniteX, int unit
   const Etendu v = uniteY;
   // The band's factors are double constants; only the products run in extended precision, so a
   // factor such as 1.9, a little under its decimal value, can put an edge one pixel lower.
-  const int t = T(Y + 1.3 * v);
+  const int t = TN_FICHIER::T(Y + 1.3 * v);
   const int W = std::max(canvas.LargeurTexte(titre) + 4 * uniteX, 15 * uniteX);
 
-  DegradeVertical(canvas, x0, T(Y + 1.3 * v + 1), 68 * uniteX, 10 * uniteY);
+  DegradeVertical(canvas, x0, TN_FICHIER::T(Y + 1.3 * v + 1), 68 * uniteX, 10 * uniteY);
 
   canvas.brosse = {COULEUR_BLANC, BROSSE_VIDE};
   canvas.stylo.couleur = COULEUR_NOIR;
   canvas.stylo.epaisseur = 2;
-  Trait(canvas, x0, t, T(X0 + 1.8 * u), t);
+  TN_FICHIER::Trait(canvas, x0, t, TN_FICHIER::T(X0 + 1.8 * u), t);
   // The band's right end is 68 units from the page's left edge, wherever the section starts.
-  Trait(canvas, T(X0 + 2 * u + W), t, 68 * uniteX, t);
-  Trait(canvas, 68 * uniteX, t, 68 * uniteX, T(Y + 3 * v));
+  TN_FICHIER::Trait(canvas, TN_FICHIER::T(X0 + 2 * u + W), t, 68 * uniteX, t);
+  TN_FICHIER::Trait(canvas, 68 * uniteX, t, 68 * uniteX, TN_FICHIER::T(Y + 3 * v));
 
-  const int coinX = T(0.8 * u);
-  const int coinY = T(0.8 * v);
+  const int coinX = TN_FICHIER::T(0.8 * u);
+  const int coinY = TN_FICHIER::T(0.8 * v);
   canvas.brosse = {COULEUR_BLANC, BROSSE_PLEINE};
   canvas.stylo.epaisseur = 2;
-  canvas.RectangleArrondi({T(X0 + 1.8 * u), T(Y + 0.2 * v), T(X0 + 2.5 * u + W), T(Y + 1.8 * v)}, coinX,
-                          coinY);
+  canvas.RectangleArrondi({TN_FICHIER::T(X0 + 1.8 * u), TN_FICHIER::T(Y + 0.2 * v),
+                           TN_FICHIER::T(X0 + 2.5 * u + W), TN_FICHIER::T(Y + 1.8 * v)},
+                          coinX, coinY);
   canvas.stylo.epaisseur = 1;
-  canvas.RectangleArrondi({T(X0 + 1.9 * u), T(Y + 0.3 * v), T(X0 + 2.4 * u + W), T(Y + 1.7 * v)}, coinX,
-                          coinY);
+  canvas.RectangleArrondi({TN_FICHIER::T(X0 + 1.9 * u), TN_FICHIER::T(Y + 0.3 * v),
+                           TN_FICHIER::T(X0 + 2.4 * u + W), TN_FICHIER::T(Y + 1.7 * v)},
+                          coinX, coinY);
 
   canvas.brosse.style = BROSSE_VIDE;
   canvas.police.style = STYLE_GRAS;
-  canvas.SortieTexte(T(X0 + 2.4 * u), T(Y + 0.5 * v), titre);
+  canvas.SortieTexte(TN_FICHIER::T(X0 + 2.4 * u), TN_FICHIER::T(Y + 0.5 * v), titre);
   canvas.police.style = STYLE_AUCUN;
   return static_cast<double>(Y + 1.3 * v);
 }
@@ -442,14 +452,14 @@ double FermerSection(Canvas& canvas, int x0, int basY, int uniteX, int uniteY, d
   canvas.stylo.epaisseur = 2;
   const int droite = x0 + 68 * uniteX;
   if (hautCadre >= 0) {
-    const int haut = T(X(hautCadre));
-    Trait(canvas, x0, haut, x0, basY);
-    Trait(canvas, x0, basY, droite, basY);
-    Trait(canvas, droite, basY, droite, haut);
+    const int haut = TN_FICHIER::T(X(hautCadre));
+    TN_FICHIER::Trait(canvas, x0, haut, x0, basY);
+    TN_FICHIER::Trait(canvas, x0, basY, droite, basY);
+    TN_FICHIER::Trait(canvas, droite, basY, droite, haut);
   } else {
     // No band open: no left edge; the right edge rises to where a band at the page's top would open.
-    Trait(canvas, x0, basY, droite, basY);
-    Trait(canvas, droite, basY, droite, 3 * uniteY);
+    TN_FICHIER::Trait(canvas, x0, basY, droite, basY);
+    TN_FICHIER::Trait(canvas, droite, basY, droite, 3 * uniteY);
   }
   canvas.brosse.style = BROSSE_VIDE;
   canvas.stylo.epaisseur = 1;
@@ -465,7 +475,7 @@ void DegradeVertical(Canvas& canvas, int x, int y, int largeur, int hauteur) {
   std::vector<Couleur> rangees;
   rangees.reserve(static_cast<std::size_t>(k));
   for (long long i = 0; i < k; ++i) {
-    const int gris = static_cast<int>(i * 255 / k + (k - i) * GRIS_DEGRADE / k);
+    const int gris = static_cast<int>(i * 255 / k + (k - i) * TN_FICHIER::GRIS_DEGRADE / k);
     rangees.push_back(ComposerCouleur(gris, gris, gris));
   }
   canvas.BandeAssombrissante(x, y, largeur, sens, rangees);
@@ -494,13 +504,14 @@ void DessinerSeparateursColonnes(Canvas& canvas, int y1, int y2, std::span<const
                                  int premier, int dernier, int echelleX) {
   canvas.brosse = {COULEUR_NOIR, BROSSE_PLEINE};
   for (int i = std::max(premier, 0); i <= dernier && i < static_cast<int>(positions.size()); ++i) {
-    const int x = T(X(echelleX) * X(positions[static_cast<std::size_t>(i)]));
-    Trait(canvas, x, y1, x, y2);
+    const int x = TN_FICHIER::T(X(echelleX) * X(positions[static_cast<std::size_t>(i)]));
+    TN_FICHIER::Trait(canvas, x, y1, x, y2);
   }
   canvas.brosse = {COULEUR_BLANC, BROSSE_VIDE};
 }
 
 namespace {
+namespace TN_FICHIER {
 
 // A column position in pixels; a column outside the table's array stands at 0.
 int Colonne(std::span<const float> positions, int i, int echelleX) {
@@ -508,22 +519,24 @@ int Colonne(std::span<const float> positions, int i, int echelleX) {
   return T(X(echelleX) * X(positions[static_cast<std::size_t>(i)]));
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 void DessinerTableau(Canvas& canvas, float haut, std::span<const float> positions, int premier, int dernier,
                      int lignesEntete, int lignes, int echelleX, int echelleY, int epaisseurStylo) {
-  const int L = Colonne(positions, premier, echelleX);
-  const int R = Colonne(positions, dernier, echelleX);
+  const int L = TN_FICHIER::Colonne(positions, premier, echelleX);
+  const int R = TN_FICHIER::Colonne(positions, dernier, echelleX);
   const Etendu ys = echelleY;
   const Etendu top = X(haut);
-  const int yHaut = T(ys * top);
-  const int yBas = T(ys * (top + lignesEntete + lignes));
-  DessinerRectangle(canvas, L, yHaut, R, T(ys * (top + lignesEntete)), epaisseurStylo, BROSSE_VIDE,
-                    COULEUR_BLANC);
+  const int yHaut = TN_FICHIER::T(ys * top);
+  const int yBas = TN_FICHIER::T(ys * (top + lignesEntete + lignes));
+  DessinerRectangle(canvas, L, yHaut, R, TN_FICHIER::T(ys * (top + lignesEntete)), epaisseurStylo,
+                    BROSSE_VIDE, COULEUR_BLANC);
   DessinerSeparateursColonnes(canvas, yHaut, yBas, positions, premier + 1, dernier - 1, echelleX);
   // Each body row framed, its top edge on the bottom edge of the row above.
   for (int r = 0; r < lignes; ++r)
-    DessinerCadre(canvas, L, T(ys * (top + lignesEntete + r) - 1), R, T(ys * (top + lignesEntete + r + 1)));
+    DessinerCadre(canvas, L, TN_FICHIER::T(ys * (top + lignesEntete + r) - 1), R,
+                  TN_FICHIER::T(ys * (top + lignesEntete + r + 1)));
   DessinerRectangle(canvas, L, yHaut, R, yBas, epaisseurStylo, BROSSE_VIDE, COULEUR_BLANC);
 }
 
@@ -531,11 +544,11 @@ void DessinerCadreColonnes(Canvas& canvas, float haut, std::span<const float> po
                            int dernier, int lignes, int echelleX, int echelleY, int epaisseurStylo) {
   const Etendu ys = echelleY;
   const Etendu top = X(haut);
-  DessinerSeparateursColonnes(canvas, T(ys * top), T(ys * (top + lignes)), positions, premier + 1,
-                              dernier - 1, echelleX);
-  DessinerRectangle(canvas, Colonne(positions, premier, echelleX), T(ys * top - 1),
-                    Colonne(positions, dernier, echelleX), T(ys * (top + lignes)), epaisseurStylo,
-                    BROSSE_VIDE, COULEUR_BLANC);
+  DessinerSeparateursColonnes(canvas, TN_FICHIER::T(ys * top), TN_FICHIER::T(ys * (top + lignes)), positions,
+                              premier + 1, dernier - 1, echelleX);
+  DessinerRectangle(canvas, TN_FICHIER::Colonne(positions, premier, echelleX), TN_FICHIER::T(ys * top - 1),
+                    TN_FICHIER::Colonne(positions, dernier, echelleX), TN_FICHIER::T(ys * (top + lignes)),
+                    epaisseurStylo, BROSSE_VIDE, COULEUR_BLANC);
 }
 
 std::string FormaterValeur(long double valeur, int decimales, bool avecSigne, char separateur) {
@@ -544,7 +557,7 @@ std::string FormaterValeur(long double valeur, int decimales, bool avecSigne, ch
   const int d = std::max(decimales, 0);
   std::string entiers;
   std::string fraction;
-  ArrondirDecimal(valeur, d, entiers, fraction);
+  TN_FICHIER::ArrondirDecimal(valeur, d, entiers, fraction);
   while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
   const bool nul = fraction.empty() && entiers.find_first_not_of('0') == std::string::npos;
   std::string texte;
@@ -565,7 +578,7 @@ std::string FormaterPrixConverti(long double valeur, char separateur, bool milli
   if (!std::isfinite(valeur)) return FormaterValeur(valeur, 2);
   std::string entiers;
   std::string fraction;
-  ArrondirDecimal(valeur, 2, entiers, fraction);
+  TN_FICHIER::ArrondirDecimal(valeur, 2, entiers, fraction);
   fraction.resize(2, '0');
   const std::size_t premierChiffre = std::min(entiers.find_first_not_of('0'), entiers.size() - 1);
   const bool nul = fraction == "00" && entiers.find_first_not_of('0') == std::string::npos;
@@ -598,20 +611,21 @@ std::string TexteEntier(float valeur) {
 
 std::string MajusculeInitiale(const std::string& texte) {
   if (texte.empty()) return texte;
-  const std::size_t n = std::min(LongueurCodePoint(static_cast<unsigned char>(texte[0])), texte.size());
+  const std::size_t n =
+      std::min(TN_FICHIER::LongueurCodePoint(static_cast<unsigned char>(texte[0])), texte.size());
   const std::string premier = texte.substr(0, n);
-  const char32_t c = DecoderUtf8(premier);
-  const char32_t m = Majuscule(c);
+  const char32_t c = TN_FICHIER::DecoderUtf8(premier);
+  const char32_t m = TN_FICHIER::Majuscule(c);
   if (m == c) return texte;
-  return EncoderUtf8(m) + texte.substr(n);
+  return TN_FICHIER::EncoderUtf8(m) + texte.substr(n);
 }
 
 std::string Majuscules(const std::string& texte) {
   std::string resultat;
-  for (const std::string& caractere : Caracteres(texte)) {
-    const char32_t c = DecoderUtf8(caractere);
-    const char32_t m = Majuscule(c);
-    resultat += m == c ? caractere : EncoderUtf8(m);
+  for (const std::string& caractere : TN_FICHIER::Caracteres(texte)) {
+    const char32_t c = TN_FICHIER::DecoderUtf8(caractere);
+    const char32_t m = TN_FICHIER::Majuscule(c);
+    resultat += m == c ? caractere : TN_FICHIER::EncoderUtf8(m);
   }
   return resultat;
 }

@@ -3,6 +3,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 constexpr std::string_view OUVRANT = "\u00ab";
 constexpr std::string_view FERMANT = "\u00bb";
@@ -44,6 +45,7 @@ std::string_view EspaceAvant(std::string_view reste) {
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 std::string TypographieFrancaise(std::string_view texte) {
@@ -53,14 +55,16 @@ std::string TypographieFrancaise(std::string_view texte) {
     const std::string_view reste = texte.substr(i);
     if (reste.front() == ' ') {
       // "n° 3": the sign of the number stays with its number.
-      const std::string_view espace =
-          texte.substr(0, i).ends_with(NUMERO) ? ESPACE_INSECABLE : EspaceAvant(reste.substr(1));
+      const std::string_view espace = texte.substr(0, i).ends_with(TN_FICHIER::NUMERO)
+                                          ? ESPACE_INSECABLE
+                                          : TN_FICHIER::EspaceAvant(reste.substr(1));
       resultat += espace.empty() ? std::string_view(" ") : espace;
       ++i;
-    } else if (reste.starts_with(OUVRANT) && reste.substr(OUVRANT.size()).starts_with(' ')) {
-      resultat += OUVRANT;
+    } else if (reste.starts_with(TN_FICHIER::OUVRANT) &&
+               reste.substr(TN_FICHIER::OUVRANT.size()).starts_with(' ')) {
+      resultat += TN_FICHIER::OUVRANT;
       resultat += ESPACE_INSECABLE;
-      i += OUVRANT.size() + 1;
+      i += TN_FICHIER::OUVRANT.size() + 1;
     } else if (reste.starts_with("...")) {
       resultat += POINTS_DE_SUSPENSION;
       i += 3;
@@ -68,7 +72,8 @@ std::string TypographieFrancaise(std::string_view texte) {
       // The bytes up to the next one a rule may start at are copied in one piece: the whole
       // catalogue goes through here before the first window.
       std::size_t fin = i + 1;
-      while (fin < texte.size() && texte[fin] != ' ' && texte[fin] != '.' && texte[fin] != OUVRANT.front())
+      while (fin < texte.size() && texte[fin] != ' ' && texte[fin] != '.' &&
+             texte[fin] != TN_FICHIER::OUVRANT.front())
         ++fin;
       resultat.append(texte.substr(i, fin - i));
       i = fin;

@@ -11,6 +11,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 constexpr int ONZE = NB_ANNEES_SLOTS;
 
@@ -44,17 +45,18 @@ void Ponderations(CourbeParametrable& c, float* rigidite, float* prix, float* pu
   c.AjouterCourbe(qualite, ONZE, Msg("Parametre_Qualité"));
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 void RafraichirCourbes(ApercusParametre& apercus, Couleur fond) {
   for (CourbeParametrable& c : apercus) c.Vider();
   auto& a = apercus;
 
-  a[int(Apercu::Prix)].AjouterCourbe(PrixMoyensTheoriquesA, ONZE, NomProduitA);
-  a[int(Apercu::Prix)].AjouterCourbe(PrixMoyensTheoriquesB, ONZE, NomProduitB);
-  a[int(Apercu::Prix)].AjouterCourbe(PrixMoyensTheoriquesC, ONZE, NomProduitC);
+  a[int(Apercu::Prix)].AjouterCourbe(PrixMoyensTheoriquesA, TN_FICHIER::ONZE, NomProduitA);
+  a[int(Apercu::Prix)].AjouterCourbe(PrixMoyensTheoriquesB, TN_FICHIER::ONZE, NomProduitB);
+  a[int(Apercu::Prix)].AjouterCourbe(PrixMoyensTheoriquesC, TN_FICHIER::ONZE, NomProduitC);
   for (int p = 0; p < NB_PRODUITS_MAX; ++p)
-    a[int(Apercu::Demande)].AjouterCourbe(Demande[p], ONZE, NomProduit(p));
+    a[int(Apercu::Demande)].AjouterCourbe(Demande[p], TN_FICHIER::ONZE, NomProduit(p));
 
   CourbeParametrable& vieillissement = a[int(Apercu::Vieillissement)];
   vieillissement.nombreAnnees = 4;
@@ -62,9 +64,9 @@ void RafraichirCourbes(ApercusParametre& apercus, Couleur fond) {
   vieillissement.premiereAnnee = 0;
   vieillissement.AjouterCourbe(contrend, 5, Msg("Parametre_rendement"));
 
-  Ponderations(a[int(Apercu::ProduitA)], PONDRIGA, PONDPXA, PONDCOA, PONDQLA);
-  Ponderations(a[int(Apercu::ProduitB)], PONDRIGB, PONDPXB, PONDCOB, PONDQLB);
-  Ponderations(a[int(Apercu::ProduitC)], PONDRIGC, PONDPXC, PONDCOC, PONDQLC);
+  TN_FICHIER::Ponderations(a[int(Apercu::ProduitA)], PONDRIGA, PONDPXA, PONDCOA, PONDQLA);
+  TN_FICHIER::Ponderations(a[int(Apercu::ProduitB)], PONDRIGB, PONDPXB, PONDCOB, PONDQLB);
+  TN_FICHIER::Ponderations(a[int(Apercu::ProduitC)], PONDRIGC, PONDPXC, PONDCOC, PONDQLC);
 
   struct Serie {
     Apercu apercu;
@@ -78,24 +80,24 @@ void RafraichirCourbes(ApercusParametre& apercus, Couleur fond) {
         Serie{Apercu::DelaiPaiementClients, DelaiPaiementClients, "Parametre_DelaiPaiements"},
         Serie{Apercu::DelaiPaiementFournisseurs, DelaiPaiementFournisseurs, "Parametre_DelaiPaiements"}}) {
     CourbeParametrable& c = a[int(s.apercu)];
-    TouteLaSerie(c);
-    c.AjouterCourbe(s.cible, ONZE, Msg(s.cle));
+    TN_FICHIER::TouteLaSerie(c);
+    c.AjouterCourbe(s.cible, TN_FICHIER::ONZE, Msg(s.cle));
   }
 
   CourbeParametrable& climat = a[int(Apercu::ClimatSocial)];
-  climat.AjouterCourbe(PONDCLIMATSAL, ONZE, Msg("Parametre_PONDCLIMATSAL"));
-  climat.AjouterCourbe(PONDCLIMATPOUVOIRDACHAT, ONZE, Msg("Parametre_PONDCLIMATPOUVOIRDACHAT"));
-  climat.AjouterCourbe(PONDCLIMATBAISSESAL, ONZE, Msg("Parametre_PONDCLIMATBAISSESAL"));
-  climat.AjouterCourbe(PONDCLIMATEMBAUCHE, ONZE, Msg("Parametre_PONDCLIMATEMBAUCHE"));
-  climat.AjouterCourbe(PONDCLIMATANCIEN, ONZE, Msg("Parametre_PONDCLIMATANCIEN"));
-  climat.AjouterCourbe(PONDCLIMATSOUSACT, ONZE, Msg("Parametre_PONDCLIMATSOUSACT"));
-  climat.AjouterCourbe(PONDCLIMATPARTAGEVA, ONZE, Msg("Parametre_PONDCLIMATPARTAGEVA"));
+  climat.AjouterCourbe(PONDCLIMATSAL, TN_FICHIER::ONZE, Msg("Parametre_PONDCLIMATSAL"));
+  climat.AjouterCourbe(PONDCLIMATPOUVOIRDACHAT, TN_FICHIER::ONZE, Msg("Parametre_PONDCLIMATPOUVOIRDACHAT"));
+  climat.AjouterCourbe(PONDCLIMATBAISSESAL, TN_FICHIER::ONZE, Msg("Parametre_PONDCLIMATBAISSESAL"));
+  climat.AjouterCourbe(PONDCLIMATEMBAUCHE, TN_FICHIER::ONZE, Msg("Parametre_PONDCLIMATEMBAUCHE"));
+  climat.AjouterCourbe(PONDCLIMATANCIEN, TN_FICHIER::ONZE, Msg("Parametre_PONDCLIMATANCIEN"));
+  climat.AjouterCourbe(PONDCLIMATSOUSACT, TN_FICHIER::ONZE, Msg("Parametre_PONDCLIMATSOUSACT"));
+  climat.AjouterCourbe(PONDCLIMATPARTAGEVA, TN_FICHIER::ONZE, Msg("Parametre_PONDCLIMATPARTAGEVA"));
 
   // A preview reads its values as the curve editor of its button does: in percent, whole or with
   // two decimals, against the same least top of the axis.
   for (int k = 0; k < NB_APERCUS; ++k) {
     EditionCourbe edition;
-    ConfigurerCourbe(BOUTONS_APERCUS[k], edition, ContexteBoutonCourbe{});
+    ConfigurerCourbe(TN_FICHIER::BOUTONS_APERCUS[k], edition, ContexteBoutonCourbe{});
     CourbeParametrable& c = apercus[k];
     c.pourcentage = edition.courbe.pourcentage;
     c.entier = edition.courbe.entier;

@@ -15,6 +15,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 constexpr int MULTIPLICATEUR_PAR_DEFAUT = 100;
 constexpr int POINTS_ANNEES = NB_ANNEES_SLOTS;
@@ -55,12 +56,13 @@ void SerieEntiere(EditionCourbe& e, float* serie, const char* cleNom, const char
   if (echelleMax) e.SetValeurMaxFixe(true);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 std::string TitreDemande(const std::string& texte) {
   const ParametreJeu* parametre = TrouverParametre("MULTIPLICATEURDEMANDE");
   const double borne = parametre != nullptr ? parametre->max : 100000.0;
-  std::int64_t n = MULTIPLICATEUR_PAR_DEFAUT;
+  std::int64_t n = TN_FICHIER::MULTIPLICATEUR_PAR_DEFAUT;
   // The field's text as the parameter editor reads it: a count, whole and without a separator.
   const NombreLu lu = LireNombreTexte(texte, GenreNombre::Compte, RouteNombre::Saisie, LargeurNombre::Double);
   if ((lu.Lu() && lu.valeur > borne) || lu.lecture == LectureNombre::HorsPlage)
@@ -85,21 +87,22 @@ void ConfigurerCourbe(BoutonCourbe bouton, EditionCourbe& e, const ContexteBouto
     case BoutonCourbe::ECPA:
     case BoutonCourbe::ECPB:
     case BoutonCourbe::ECPC:
-      PonderationsBouton(e, ProduitDuBouton(bouton));
+      TN_FICHIER::PonderationsBouton(e, TN_FICHIER::ProduitDuBouton(bouton));
       return;
     case BoutonCourbe::Demande:
       e.Vider();
       // The three products always, whatever the number in play.
-      for (int p = 0; p < NB_PRODUITS_MAX; ++p) e.AjouterCourbe(Demande[p], POINTS_ANNEES, NomProduit(p));
+      for (int p = 0; p < NB_PRODUITS_MAX; ++p)
+        e.AjouterCourbe(Demande[p], TN_FICHIER::POINTS_ANNEES, NomProduit(p));
       e.SetTitre(TitreDemande(contexte.texteMultiplicateurDemande));
       e.SetLegende(Msg("Parametre_DemandeThéoriqueMarchéEnProduit"));
       e.SetValeurMax(1000.0f);
       return;
     case BoutonCourbe::Prix: {
       e.Vider();
-      const PaireCourbe& prix = PairesCourbes()[PAIRE_PRIX];
+      const PaireCourbe& prix = PairesCourbes()[TN_FICHIER::PAIRE_PRIX];
       for (int p = 0; p < NB_PRODUITS_MAX; ++p)
-        e.AjouterCourbe(*prix.travail[p], POINTS_ANNEES, NomProduit(p));
+        e.AjouterCourbe(*prix.travail[p], TN_FICHIER::POINTS_ANNEES, NomProduit(p));
       e.SetEntier(true);
       e.SetTitre(TitrePrix(contexte.monnaies));
       e.SetLegende(Msg("Parametre_PrixMoyensThéoriquesDesProduits"));
@@ -108,10 +111,10 @@ void ConfigurerCourbe(BoutonCourbe bouton, EditionCourbe& e, const ContexteBouto
     }
     case BoutonCourbe::Vieillissement:
       e.Vider();
-      e.AjouterCourbe(contrend, POINTS_AGES, Msg("Parametre_rendement"));
+      e.AjouterCourbe(contrend, TN_FICHIER::POINTS_AGES, Msg("Parametre_rendement"));
       // Machine ages 0 to 4, each one editable.
       e.SetAnneeInitiale(0);
-      e.SetNombreAnnees(POINTS_AGES - 1);
+      e.SetNombreAnnees(TN_FICHIER::POINTS_AGES - 1);
       e.SetPremiereAnnee(0);
       e.SetPourcentage(true);
       e.SetTitre(Msg("CourbeParametre_Pourcent"));
@@ -125,7 +128,7 @@ void ConfigurerCourbe(BoutonCourbe bouton, EditionCourbe& e, const ContexteBouto
       e.SetNombreAnnees(NB_ANNEES_MAX);
       e.SetPremiereAnnee(0);
       e.SetPourcentage(true);
-      e.AjouterCourbe(experienceOuvrier, POINTS_ANNEES, Msg("Parametre_ExperienceOuvrier"));
+      e.AjouterCourbe(experienceOuvrier, TN_FICHIER::POINTS_ANNEES, Msg("Parametre_ExperienceOuvrier"));
       e.SetTitre(Msg("CourbeParametre_Pourcent"));
       e.SetLegende(Msg("Parametre_CourbeExperienceOuvrier"));
       e.SetValeurMax(200.0f);
@@ -138,26 +141,26 @@ void ConfigurerCourbe(BoutonCourbe bouton, EditionCourbe& e, const ContexteBouto
       e.SetPremiereAnnee(0);
       e.SetPourcentage(true);
       e.SetLibellePremiereAnnee("0");
-      e.AjouterCourbe(HausseSalaireEsperee, POINTS_ANNEES, Msg("Parametre_HausseSalaireEsperee"));
+      e.AjouterCourbe(HausseSalaireEsperee, TN_FICHIER::POINTS_ANNEES, Msg("Parametre_HausseSalaireEsperee"));
       e.SetTitre(Msg("CourbeParametre_Pourcent"));
       e.SetLegende(Msg("Parametre_CourbeHausseSalaireEsperee"));
       e.SetValeurMax(0.1f);
       e.SetValeurMaxFixe(true);
       return;
     case BoutonCourbe::SemainesTravailAnnuel:
-      SerieEntiere(e, SemainesTravailAnnuel, "Parametre_SemainesTravailAnnuel",
-                   "Parametre_SemainesTravailAnnuel_titreY", "Parametre_CourbeSemainesTravailAnnuel", 52.0f,
-                   false);
+      TN_FICHIER::SerieEntiere(e, SemainesTravailAnnuel, "Parametre_SemainesTravailAnnuel",
+                               "Parametre_SemainesTravailAnnuel_titreY",
+                               "Parametre_CourbeSemainesTravailAnnuel", 52.0f, false);
       return;
     case BoutonCourbe::DelaiPaiementClients:
-      SerieEntiere(e, DelaiPaiementClients, "Parametre_DelaiPaiementClients",
-                   "Parametre_DelaiPaiementClients_titreY", "Parametre_CourbeDelaiPaiementClients", 6.0f,
-                   true);
+      TN_FICHIER::SerieEntiere(e, DelaiPaiementClients, "Parametre_DelaiPaiementClients",
+                               "Parametre_DelaiPaiementClients_titreY",
+                               "Parametre_CourbeDelaiPaiementClients", 6.0f, true);
       return;
     case BoutonCourbe::DelaiPaiementFournisseurs:
-      SerieEntiere(e, DelaiPaiementFournisseurs, "Parametre_DelaiPaiementFournisseurs",
-                   "Parametre_DelaiPaiementFournisseurs_titreY", "Parametre_CourbeDelaiPaiementFournisseurs",
-                   6.0f, true);
+      TN_FICHIER::SerieEntiere(e, DelaiPaiementFournisseurs, "Parametre_DelaiPaiementFournisseurs",
+                               "Parametre_DelaiPaiementFournisseurs_titreY",
+                               "Parametre_CourbeDelaiPaiementFournisseurs", 6.0f, true);
       return;
     case BoutonCourbe::ClimatSocial: {
       e.Vider();
@@ -176,7 +179,7 @@ void ConfigurerCourbe(BoutonCourbe bouton, EditionCourbe& e, const ContexteBouto
           {PONDCLIMATSOUSACT, "Parametre_PONDCLIMATSOUSACT"},
           {PONDCLIMATPARTAGEVA, "Parametre_PONDCLIMATPARTAGEVA"},
       };
-      for (const Poids& p : poids) e.AjouterCourbe(p.serie, POINTS_ANNEES, Msg(p.cle));
+      for (const Poids& p : poids) e.AjouterCourbe(p.serie, TN_FICHIER::POINTS_ANNEES, Msg(p.cle));
       e.SetTitre(Msg("Parametre_TitreGrapheClimatSocial"));
       e.SetValeurMax(1.0f);
       e.SetPourcentage(true);
@@ -208,11 +211,11 @@ void TerminerCourbe(BoutonCourbe bouton) {
     case BoutonCourbe::ECPA:
     case BoutonCourbe::ECPB:
     case BoutonCourbe::ECPC:
-      for (int k : PAIRES_PONDERATIONS)
-        CopierCourbeTravailVersFichier(PairesCourbes()[k], ProduitDuBouton(bouton));
+      for (int k : TN_FICHIER::PAIRES_PONDERATIONS)
+        CopierCourbeTravailVersFichier(PairesCourbes()[k], TN_FICHIER::ProduitDuBouton(bouton));
       return;
     case BoutonCourbe::Prix:
-      CopierCourbeTravailVersFichier(PairesCourbes()[PAIRE_PRIX]);
+      CopierCourbeTravailVersFichier(PairesCourbes()[TN_FICHIER::PAIRE_PRIX]);
       return;
     default:
       return;

@@ -9,6 +9,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 using GC = GenreChamp;
 using LC = LegendeChamp;
@@ -330,14 +331,15 @@ constexpr auto CONTROLES_PARAMETRAGE = std::array{
 };
 // clang-format on
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 std::span<const ControleParametre> ControlesParametre() {
-  return CONTROLES_PARAMETRAGE;
+  return TN_FICHIER::CONTROLES_PARAMETRAGE;
 }
 
 const ControleParametre* ControleParametreNomme(std::string_view nom) {
-  for (const ControleParametre& c : CONTROLES_PARAMETRAGE)
+  for (const ControleParametre& c : TN_FICHIER::CONTROLES_PARAMETRAGE)
     if (c.nom == nom) return &c;
   return nullptr;
 }

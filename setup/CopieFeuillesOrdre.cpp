@@ -8,6 +8,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 template <class T>
 void CopierCase(T& cible, const T& source) {
@@ -50,17 +51,19 @@ void PourChaqueCase(int e, int a, F&& f) {
 MatriceSousTraitance* const kMatrices[] = {&AchatSsTraitA, &AchatSsTraitB, &AchatSsTraitC,
                                            &PrixSsTraitA,  &PrixSsTraitB,  &PrixSsTraitC};
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 void CopierFeuilleOrdre(int source, int cible, int a) {
   if (source == cible) return;
-  PourChaqueCase(cible, a, [source](auto& element, int e, int annee) {
-    CopierCase(element[e][annee], element[source][annee]);
+  TN_FICHIER::PourChaqueCase(cible, a, [source](auto& element, int e, int annee) {
+    TN_FICHIER::CopierCase(element[e][annee], element[source][annee]);
   });
 }
 
 void ViderFeuilleOrdre(int e, int a) {
-  PourChaqueCase(e, a, [](auto& element, int i, int annee) { ViderCase(element[i][annee]); });
+  TN_FICHIER::PourChaqueCase(
+      e, a, [](auto& element, int i, int annee) { TN_FICHIER::ViderCase(element[i][annee]); });
 }
 
 void RenumeroterSousTraitance(int avant, int apres, int a) {
@@ -69,7 +72,7 @@ void RenumeroterSousTraitance(int avant, int apres, int a) {
     if (partie == avant) return apres;
     return partie < avant && partie < apres ? partie : -1;
   };
-  for (MatriceSousTraitance* m : kMatrices) {
+  for (MatriceSousTraitance* m : TN_FICHIER::kMatrices) {
     float ancien[NB_PARTIES_MAX][NB_PARTIES_MAX];
     for (int b = 0; b < NB_PARTIES_MAX; ++b)
       for (int s = 0; s < NB_PARTIES_MAX; ++s) {
@@ -86,7 +89,7 @@ void RenumeroterSousTraitance(int avant, int apres, int a) {
 }
 
 void ViderSousTraitance(int a) {
-  for (MatriceSousTraitance* m : kMatrices)
+  for (MatriceSousTraitance* m : TN_FICHIER::kMatrices)
     for (int b = 0; b < NB_PARTIES_MAX; ++b)
       for (int s = 0; s < NB_PARTIES_MAX; ++s) (*m)[b][s][a] = 0.0f;
 }

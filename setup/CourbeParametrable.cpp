@@ -17,6 +17,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // Room kept at the right of the plot for the curves' names.
 constexpr int RESERVE_NOMS = 25;
@@ -133,10 +134,11 @@ class EncombrementCourbe {
   std::vector<Rect> boites;
 };
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 Couleur CourbeParametrable::CouleurCourbe(int c) {
-  return CouleurTraitLisible(kCouleursCourbes[std::clamp(c, 0, NB_COURBES_MAX - 1)]);
+  return CouleurTraitLisible(TN_FICHIER::kCouleursCourbes[std::clamp(c, 0, NB_COURBES_MAX - 1)]);
 }
 
 CourbeParametrable::CourbeParametrable() = default;
@@ -168,8 +170,8 @@ void CourbeParametrable::Dessiner(Canvas& canvas, int ux, int uy, int largeurTra
 }
 
 std::string CourbeParametrable::TexteGraduation(float valeur, int decimalesEnPlus) const {
-  return pourcentage ? TexteCourbe(valeur * 100.0f, decimalesEnPlus)
-                     : TexteCourbe(valeur, 1 + decimalesEnPlus);
+  return pourcentage ? TN_FICHIER::TexteCourbe(valeur * 100.0f, decimalesEnPlus)
+                     : TN_FICHIER::TexteCourbe(valeur, 1 + decimalesEnPlus);
 }
 
 bool CourbeParametrable::GraduationExacte(float valeur, int decimalesEnPlus) const {
@@ -180,7 +182,7 @@ bool CourbeParametrable::GraduationExacte(float valeur, int decimalesEnPlus) con
 }
 
 std::string CourbeParametrable::TextePoint(float valeur) const {
-  return TexteCourbe(pourcentage ? valeur * 100.0f : valeur, 2);
+  return TN_FICHIER::TexteCourbe(pourcentage ? valeur * 100.0f : valeur, 2);
 }
 
 std::string CourbeParametrable::TexteAbscisse(int a) const {
@@ -203,7 +205,8 @@ std::vector<std::string> CourbeParametrable::EtiquettesGraduations(int H, int W,
   }
   // The axis runs from graduation to graduation on a round step, so that every label reads a round
   // value and the top one stands at or above the highest value.
-  const Graduations graduations = GraduationsRondes(lo, hi, H, pourcentage ? 100.0 : 1.0, entier);
+  const TN_FICHIER::Graduations graduations =
+      TN_FICHIER::GraduationsRondes(lo, hi, H, pourcentage ? 100.0 : 1.0, entier);
   bas = graduations.bas;
   haut = graduations.haut;
   nombrePas = graduations.nombrePas;
@@ -246,7 +249,7 @@ void CourbeParametrable::DessinerCourbes(Canvas& canvas, int ux, int uy, int x0,
   // The names stand right of the last values: the room kept for them grows with the longest.
   int reserve = 0;
   if (afficherTextes) {
-    reserve = RESERVE_NOMS;
+    reserve = TN_FICHIER::RESERVE_NOMS;
     for (int c = 0; c < nombreCourbes; ++c)
       reserve = std::max(reserve, 8 + (canvas.LargeurTexte(libelles[c]) + ux - 1) / std::max(ux, 1) + 2);
     reserve = std::min(reserve, W / 2);
@@ -334,7 +337,8 @@ void CourbeParametrable::DessinerCourbes(Canvas& canvas, int ux, int uy, int x0,
     for (int a = premiereAnnee; a <= nombreAnnees; ++a) {
       const int x = abscisse(a);
       const int y = ordonnee(valeurs[c][a]);
-      const Rect zone{x - RAYON_POINT, y - RAYON_POINT, x + RAYON_POINT, y + RAYON_POINT};
+      const Rect zone{x - TN_FICHIER::RAYON_POINT, y - TN_FICHIER::RAYON_POINT, x + TN_FICHIER::RAYON_POINT,
+                      y + TN_FICHIER::RAYON_POINT};
       canvas.Ellipse({zone.gauche * ux, zone.haut * uy, zone.droite * ux, zone.bas * uy});
       zonesPoints[c][a] = zone;
     }
@@ -348,9 +352,10 @@ void CourbeParametrable::DessinerCourbes(Canvas& canvas, int ux, int uy, int x0,
   // keeps over a chart), clear of every stroke, circle and text of the chart.
   const int hauteurValeur = canvas.HauteurTexte("0");
   const int dessus = std::max(8, 4 + (hauteurValeur + uy - 1) / uy);
-  EncombrementCourbe encombrement({xAxe * ux, std::max((y0 + T - dessus) * uy, hautTextes.value_or(INT_MIN)),
-                                   (xAxe + W) * ux, (yAnnees - 2) * uy},
-                                  canvas.Points(canvas.stylo.epaisseur));
+  TN_FICHIER::EncombrementCourbe encombrement(
+      {xAxe * ux, std::max((y0 + T - dessus) * uy, hautTextes.value_or(INT_MIN)), (xAxe + W) * ux,
+       (yAnnees - 2) * uy},
+      canvas.Points(canvas.stylo.epaisseur));
   for (const auto& [de, a] : traits) encombrement.Trait(de, a);
   for (int c = 0; c < nombreCourbes; ++c)
     for (int a = premiereAnnee; a <= nombreAnnees; ++a) {
@@ -406,7 +411,7 @@ void CourbeParametrable::DessinerCourbes(Canvas& canvas, int ux, int uy, int x0,
       const int y = ordonnee(v) * uy;
       // The columns a value may stand in: at the point's right, over or under its middle, at its
       // left, then a radius further aside, past a tick or a line that runs close to the point.
-      const int rayon = RAYON_POINT * ux;
+      const int rayon = TN_FICHIER::RAYON_POINT * ux;
       const int colonnes[] = {x + rayon, x - w / 2, x - rayon - w, x + 2 * rayon, x - 2 * rayon - w};
       struct Place {
         int colonne;
@@ -425,7 +430,8 @@ void CourbeParametrable::DessinerCourbes(Canvas& canvas, int ux, int uy, int x0,
       bool ecrite = false;
       for (const int ecart : {0, ecartTrait}) {
         for (const Place& place : places) {
-          const int yTexte = place.dessus ? y - RAYON_POINT * uy - h - ecart : y + RAYON_POINT * uy + ecart;
+          const int yTexte = place.dessus ? y - TN_FICHIER::RAYON_POINT * uy - h - ecart
+                                          : y + TN_FICHIER::RAYON_POINT * uy + ecart;
           const Rect r{colonnes[place.colonne], yTexte, colonnes[place.colonne] + w, yTexte + h};
           if (!encombrement.Libre(r)) continue;
           encombrement.Boite({r.gauche - espace, r.haut, r.droite + espace, r.bas});
@@ -474,9 +480,9 @@ bool CourbeParametrable::SourisDeplacee(int x, int y) {
   dernierY = y;
   // After the step the point's centre lies 4 pixels below the pointer; only the height counts.
   float v = static_cast<float>(margeHaut + hauteur - zeroY - 4 - y) / echelleY;
-  if (pourcentage) v = CentiemesTronques(v);
+  if (pourcentage) v = TN_FICHIER::CentiemesTronques(v);
   if (entier) v = Tronquer(X(v));
-  if (deuxDecimales) v = CentiemesTronques(v);
+  if (deuxDecimales) v = TN_FICHIER::CentiemesTronques(v);
   if (v > valeurMax || v < valeurMin) return false;
 
   float& point = valeurs[courbeChoisie][anneeChoisie];

@@ -14,9 +14,11 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 constexpr int TAILLE_POLICE = 8;
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 DocumentCourbeParametre::DocumentCourbeParametre(EditionCourbe& edition_, int largeurFenetre_,
@@ -36,7 +38,7 @@ void DocumentCourbeParametre::DessinerPages(SortieImpression& sortie) {
   const int ux = std::max(1, sortie.LargeurPage() / std::max(1, largeurFenetre));
   const int uy = std::max(1, sortie.HauteurPage() / std::max(1, hauteurFenetre));
   Canvas& canvas = sortie.CanvasImprimante();
-  const Police base{"Arial", TAILLE_POLICE, STYLE_AUCUN, COULEUR_NOIR, 0};
+  const Police base{"Arial", TN_FICHIER::TAILLE_POLICE, STYLE_AUCUN, COULEUR_NOIR, 0};
   canvas.brosse = Brosse{COULEUR_BLANC, BROSSE_PLEINE};
 
   // The header every printout has, in sixty columns of a 64th of the page and in lines of ten

@@ -28,9 +28,8 @@
 
 namespace tn {
 
-namespace fs = std::filesystem;
-
 namespace {
+namespace TN_FICHIER {
 
 // A whole number typed alone, or nothing.
 std::optional<int> EntierSaisi(const std::string& texte) {
@@ -39,7 +38,7 @@ std::optional<int> EntierSaisi(const std::string& texte) {
   return static_cast<int>(lu.valeur);
 }
 
-std::string NomDe(const fs::path& chemin) {
+std::string NomDe(const std::filesystem::path& chemin) {
   const std::u8string nom = chemin.filename().u8string();
   return std::string(nom.begin(), nom.end());
 }
@@ -48,7 +47,7 @@ template <class Filtre>
 std::vector<std::string> Lister(const std::string& dossier, Filtre&& garder) {
   std::vector<std::string> noms;
   std::error_code erreur;
-  for (fs::directory_iterator it(CheminUtf8(dossier), erreur), fin; !erreur && it != fin;
+  for (std::filesystem::directory_iterator it(CheminUtf8(dossier), erreur), fin; !erreur && it != fin;
        it.increment(erreur))
     if (garder(*it)) noms.push_back(NomDe(it->path()));
   std::sort(noms.begin(), noms.end());
@@ -59,6 +58,7 @@ BoitesDialogue& DialoguesDe(const ServicesCreation& services) {
   return services.dialogues != nullptr ? *services.dialogues : Dialogues();
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 // ---- Names and folders.
@@ -119,9 +119,10 @@ std::string DossierScenarios() {
 
 std::vector<EntreeScenario> ListerScenarios(const std::string& dossier) {
   std::vector<EntreeScenario> entrees;
-  for (const std::string& fichier : Lister(dossier, [](const fs::directory_entry& e) {
+  for (const std::string& fichier :
+       TN_FICHIER::Lister(dossier, [](const std::filesystem::directory_entry& e) {
          std::error_code erreur;
-         const std::string nom = NomDe(e.path());
+         const std::string nom = TN_FICHIER::NomDe(e.path());
          return e.is_regular_file(erreur) && nom.size() > EXTENSION_SCENARIO.size() &&
                 nom.ends_with(EXTENSION_SCENARIO);
        }))
@@ -133,18 +134,18 @@ std::vector<EntreeScenario> ListerScenarios(const std::string& dossier) {
 }
 
 std::vector<std::string> ListerSousDossiers(const std::string& dossier) {
-  return Lister(dossier, [](const fs::directory_entry& e) {
+  return TN_FICHIER::Lister(dossier, [](const std::filesystem::directory_entry& e) {
     std::error_code erreur;
-    return e.is_directory(erreur) && !NomDe(e.path()).starts_with('.');
+    return e.is_directory(erreur) && !TN_FICHIER::NomDe(e.path()).starts_with('.');
   });
 }
 
 std::vector<std::string> ListerParties(const std::string& dossier) {
   // The list's mask is "*.STN": the lock and the record of the results sent that lie beside an
   // open or a web game ("partie.STN.lock", "partie.STN.web") are no games.
-  return Lister(dossier, [](const fs::directory_entry& e) {
+  return TN_FICHIER::Lister(dossier, [](const std::filesystem::directory_entry& e) {
     std::error_code erreur;
-    const std::string nom = NomDe(e.path());
+    const std::string nom = TN_FICHIER::NomDe(e.path());
     const std::size_t n = stn::EXTENSION.size();
     return e.is_regular_file(erreur) && nom.size() > n &&
            std::equal(nom.end() - static_cast<std::ptrdiff_t>(n), nom.end(), stn::EXTENSION.begin(),
@@ -195,7 +196,7 @@ void CalculerAnneesNouvellePartie() {
 }
 
 bool CreerNouvellePartie(const ChoixNouvellePartie& choix, const ServicesCreation& services) {
-  BoitesDialogue& dialogues = DialoguesDe(services);
+  BoitesDialogue& dialogues = TN_FICHIER::DialoguesDe(services);
   const int n = choix.nombreEntreprises;
   if (n < 2 || n > NB_ENTREPRISES_MAX) return false;
   NombreEntreprises = n;
@@ -246,7 +247,7 @@ NouvellePartie::Preparation NouvellePartie::Executer(const DemandeFichier& deman
                                                      const DateJour& aujourdhui) {
   // The working folder is made at start-up; it may have gone since.
   std::error_code erreur;
-  if (!DossierDocuments().empty()) fs::create_directories(CheminUtf8(DossierParties()), erreur);
+  if (!DossierDocuments().empty()) std::filesystem::create_directories(CheminUtf8(DossierParties()), erreur);
 
   const std::string propose =
       NomFichierPropose(Msg("NouvellePartie_SaveDialogFileName"), TagEdition, aujourdhui);
@@ -269,7 +270,7 @@ NouvellePartie::Preparation NouvellePartie::Executer(const DemandeFichier& deman
     NombreEntreprises = 0;
     return Preparation::Refusee;
   }
-  if (const std::optional<fs::path> existant = FichierPartieExistant(nomPartie_)) {
+  if (const std::optional<std::filesystem::path> existant = FichierPartieExistant(nomPartie_)) {
     const std::u8string chemin = existant->u8string();
     const std::string fichier(chemin.begin(), chemin.end());
     int annees = 0, courante = 0, initiale = 0, webId = -1;
@@ -341,12 +342,12 @@ bool NouvellePartie::OKActif() const {
 }
 
 void NouvellePartie::ChoisirNombreEntreprises(const std::string& texte) {
-  nombreEntreprises_ = EntierSaisi(texte).value_or(0);
+  nombreEntreprises_ = TN_FICHIER::EntierSaisi(texte).value_or(0);
   NombreEntreprises = nombreEntreprises_;
 }
 
 void NouvellePartie::ChoisirAnneesHistorique(const std::string& texte) {
-  anneesHistorique_ = EntierSaisi(texte).value_or(1);
+  anneesHistorique_ = TN_FICHIER::EntierSaisi(texte).value_or(1);
 }
 
 void NouvellePartie::Annuler() {

@@ -22,6 +22,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // The logical page's width and what the x unit keeps beside it on the paper.
 constexpr int LARGEUR_LOGIQUE_MARGE = 740;
@@ -269,6 +270,7 @@ int AnneeDeLHorloge() {
   return local.tm_year + 1900;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 std::optional<PageParametre> PageDeLOnglet(std::string_view onglet) {
@@ -284,7 +286,7 @@ std::string_view NomPage(PageParametre page) {
 }
 
 void DessinerEnteteParametres(Canvas& canvas, int ux, int uy) {
-  PageImprimee p(canvas, ux, uy);
+  TN_FICHIER::PageImprimee p(canvas, ux, uy);
   p.Texte(100, 15, TitreEdition, STYLE_GRAS, 3);
   // Under the edition's title, which paper's type makes taller than ten units.
   p.Texte(100, std::max(25, p.EnY(15 * p.uy + p.HauteurTexte(TitreEdition, STYLE_GRAS, 3))),
@@ -298,22 +300,24 @@ void DessinerEnteteParametres(Canvas& canvas, int ux, int uy) {
 
 void DessinerPageParametres(Canvas& canvas, int ux, int uy, const Parametre& c) {
   DessinerEnteteParametres(canvas, ux, uy);
-  PageImprimee p(canvas, ux, uy);
-  p.Titre(200, HAUT_TITRE, Msg("Parametre_ParametragesDeLaPartie"));
+  TN_FICHIER::PageImprimee p(canvas, ux, uy);
+  p.Titre(200, TN_FICHIER::HAUT_TITRE, Msg("Parametre_ParametragesDeLaPartie"));
 
   int y = 80;
   p.Rubrique(40, y, LibelleDeuxPoints(Msg("Parametre_Ouvriers")));
-  y += PAS_LIGNE;
-  p.Texte(40, y, LigneParametre("Parametre_SalaireMinimum", EntierParametre(c, "EditSalaireMin", 7)));
-  y += PAS_LIGNE;
+  y += TN_FICHIER::PAS_LIGNE;
   p.Texte(40, y,
-          LigneParametre("Parametre_PrimeDeLicenciement1", c.Texte("EditPrimeLicenciement")) + " " +
-              Msg("Parametre_PrimeDeLicenciement2"));
-  y += 2 * PAS_LIGNE;
+          TN_FICHIER::LigneParametre("Parametre_SalaireMinimum",
+                                     TN_FICHIER::EntierParametre(c, "EditSalaireMin", 7)));
+  y += TN_FICHIER::PAS_LIGNE;
+  p.Texte(40, y,
+          TN_FICHIER::LigneParametre("Parametre_PrimeDeLicenciement1", c.Texte("EditPrimeLicenciement")) +
+              " " + Msg("Parametre_PrimeDeLicenciement2"));
+  y += 2 * TN_FICHIER::PAS_LIGNE;
 
   // The products' table: three rows of column headings, then one row per product in play.
   p.Rubrique(40, y, Msg("Parametre_Produits"));
-  y += 15 + PAS_LIGNE;
+  y += 15 + TN_FICHIER::PAS_LIGNE;
   p.Texte(145, y - 20, Msg("Parametre_ProduitsNom"));
   const char* const colonnes[][3] = {
       {"Parametre_ProduitsCoûtsFixesProd1Affichage", "Parametre_ProduitsCoûtsFixesProd2Affichage",
@@ -328,7 +332,7 @@ void DessinerPageParametres(Canvas& canvas, int ux, int uy, const Parametre& c) 
   for (int k = 0; k < 4; ++k)
     for (int ligne = 0; ligne < 3; ++ligne)
       if (colonnes[k][ligne] != nullptr) p.Texte(xColonnes[k], y - 20 + 10 * ligne, Msg(colonnes[k][ligne]));
-  y += PAS_LIGNE;
+  y += TN_FICHIER::PAS_LIGNE;
 
   struct Produit {
     const char* lettre;
@@ -367,129 +371,149 @@ void DessinerPageParametres(Canvas& canvas, int ux, int uy, const Parametre& c) 
     const Produit& pr = produits[k];
     p.Texte(40, y, LibelleDeuxPoints(Msg("Parametre_Produit") + " " + pr.lettre));
     p.Texte(130, y, pr.nom);
-    p.Texte(250, y, EntierParametre(c, pr.cfProd, pr.defauts[0]));
-    p.Texte(350, y, EntierParametre(c, pr.cfDistrib, pr.defauts[1]));
-    p.Texte(500, y, EntierParametre(c, pr.matiere, pr.defauts[2]));
-    p.Texte(600, y, EntierParametre(c, pr.stockage, pr.defauts[3]));
-    y += PAS_LIGNE;
+    p.Texte(250, y, TN_FICHIER::EntierParametre(c, pr.cfProd, pr.defauts[0]));
+    p.Texte(350, y, TN_FICHIER::EntierParametre(c, pr.cfDistrib, pr.defauts[1]));
+    p.Texte(500, y, TN_FICHIER::EntierParametre(c, pr.matiere, pr.defauts[2]));
+    p.Texte(600, y, TN_FICHIER::EntierParametre(c, pr.stockage, pr.defauts[3]));
+    y += TN_FICHIER::PAS_LIGNE;
   }
-  p.Cadre(30, y - PAS_LIGNE * n, 700, y);
-  p.Cadre(120, y - PAS_LIGNE * (n + 3), 700, y);
+  p.Cadre(30, y - TN_FICHIER::PAS_LIGNE * n, 700, y);
+  p.Cadre(120, y - TN_FICHIER::PAS_LIGNE * (n + 3), 700, y);
 
-  y += PAS_LIGNE / 2;
-  p.Texte(40, y, LigneParametre("Parametre_ProduitsCAdminGeneralAffichage", Decimal(c, "EditCAdmin")));
-  y += PAS_LIGNE;
+  y += TN_FICHIER::PAS_LIGNE / 2;
+  p.Texte(40, y,
+          TN_FICHIER::LigneParametre("Parametre_ProduitsCAdminGeneralAffichage",
+                                     TN_FICHIER::Decimal(c, "EditCAdmin")));
+  y += TN_FICHIER::PAS_LIGNE;
   if (ModuleEtudes != 0) {
-    p.Texte(40, y, LigneParametre("Parametre_PrixEtude", Decimal(c, "EditPrixEtude")));
-    y += PAS_LIGNE;
+    p.Texte(40, y,
+            TN_FICHIER::LigneParametre("Parametre_PrixEtude", TN_FICHIER::Decimal(c, "EditPrixEtude")));
+    y += TN_FICHIER::PAS_LIGNE;
   }
-  p.Texte(40, y, LigneParametre("Parametre_CoutAnnuelEntretientStock", Decimal(c, "EditCOUTSTOCKAGE")));
-  y += PAS_LIGNE;
-  p.Texte(40, y, LigneParametre("Parametre_PartBudgetPub", Decimal(c, "EditPARTDEPUBTHEORIQUEDANSLEPV")));
-  y += 2 * PAS_LIGNE;
+  p.Texte(40, y,
+          TN_FICHIER::LigneParametre("Parametre_CoutAnnuelEntretientStock",
+                                     TN_FICHIER::Decimal(c, "EditCOUTSTOCKAGE")));
+  y += TN_FICHIER::PAS_LIGNE;
+  p.Texte(40, y,
+          TN_FICHIER::LigneParametre("Parametre_PartBudgetPub",
+                                     TN_FICHIER::Decimal(c, "EditPARTDEPUBTHEORIQUEDANSLEPV")));
+  y += 2 * TN_FICHIER::PAS_LIGNE;
 
   // The machines' table: one row of column headings, the classical machines and the modern ones.
   p.Rubrique(40, y, LibelleDeuxPoints(Msg("Parametre_UnitésDeProduction")));
-  y += PAS_LIGNE;
+  y += TN_FICHIER::PAS_LIGNE;
   p.Texte(130, y, Msg("Parametre_Prix"));
   p.Texte(180, y, Msg("Parametre_RendementPrint"));
   p.Texte(280, y, Msg("Parametre_CapacitéDeProduction"));
-  y += PAS_LIGNE;
+  y += TN_FICHIER::PAS_LIGNE;
   int machines = 1;
   p.Texte(40, y, LibelleDeuxPoints(Msg("Parametre_ClassiquesPrint")));
-  p.Texte(130, y, EntierParametre(c, "EditPrixClassique", 1000));
-  p.Texte(200, y, EntierParametre(c, "EditRendClassique", 30));
-  p.Texte(300, y, EntierParametre(c, "EditCapClassique", 300));
-  y += PAS_LIGNE;
+  p.Texte(130, y, TN_FICHIER::EntierParametre(c, "EditPrixClassique", 1000));
+  p.Texte(200, y, TN_FICHIER::EntierParametre(c, "EditRendClassique", 30));
+  p.Texte(300, y, TN_FICHIER::EntierParametre(c, "EditCapClassique", 300));
+  y += TN_FICHIER::PAS_LIGNE;
   if (moduleAchatMachinesModernes != 0) {
     machines = 2;
     p.Texte(40, y, LibelleDeuxPoints(Msg("Parametre_ModernesPrint")));
-    p.Texte(130, y, EntierParametre(c, "EditPrixModerne", 3000));
-    p.Texte(200, y, EntierParametre(c, "EditRendModerne", 50));
-    p.Texte(300, y, EntierParametre(c, "EditCapModerne", 1000));
-    y += PAS_LIGNE;
+    p.Texte(130, y, TN_FICHIER::EntierParametre(c, "EditPrixModerne", 3000));
+    p.Texte(200, y, TN_FICHIER::EntierParametre(c, "EditRendModerne", 50));
+    p.Texte(300, y, TN_FICHIER::EntierParametre(c, "EditCapModerne", 1000));
+    y += TN_FICHIER::PAS_LIGNE;
   }
-  p.Cadre(30, y - PAS_LIGNE * machines, 400, y);
-  p.Cadre(120, y - PAS_LIGNE * (machines + 1), 400, y);
+  p.Cadre(30, y - TN_FICHIER::PAS_LIGNE * machines, 400, y);
+  p.Cadre(120, y - TN_FICHIER::PAS_LIGNE * (machines + 1), 400, y);
   if (moduleVenteDeMachine != 0) {
-    y += PAS_LIGNE / 2;
+    y += TN_FICHIER::PAS_LIGNE / 2;
     p.Texte(40, y,
             LibelleDeuxPoints(Msg("Parametre_ValeurDeReventeDesMachines1") + " (" +
-                              LibelleParametre("Parametre_ValeurDeReventeDesMachines2") + ")") +
-                " " + EntierParametre(c, "EditRatioRevente", 75));
-    y += PAS_LIGNE;
+                              TN_FICHIER::LibelleParametre("Parametre_ValeurDeReventeDesMachines2") + ")") +
+                " " + TN_FICHIER::EntierParametre(c, "EditRatioRevente", 75));
+    y += TN_FICHIER::PAS_LIGNE;
   }
-  y += PAS_LIGNE;
+  y += TN_FICHIER::PAS_LIGNE;
 
   if (ModuleRecherche != 0) {
     p.Rubrique(40, y, Msg("Parametre_RechercheDéveloppement"));
-    y += PAS_LIGNE;
+    y += TN_FICHIER::PAS_LIGNE;
     p.Texte(40, y,
-            LigneParametre("Parametre_CoûtDeRechercheDuProduitB", EntierParametre(c, "EditRechB", 1000)));
-    y += PAS_LIGNE;
+            TN_FICHIER::LigneParametre("Parametre_CoûtDeRechercheDuProduitB",
+                                       TN_FICHIER::EntierParametre(c, "EditRechB", 1000)));
+    y += TN_FICHIER::PAS_LIGNE;
     if (n == 3) {
       p.Texte(40, y,
-              LigneParametre("Parametre_CoûtDeRechercheDuProduitC", EntierParametre(c, "EditRechC", 3000)));
-      y += PAS_LIGNE;
+              TN_FICHIER::LigneParametre("Parametre_CoûtDeRechercheDuProduitC",
+                                         TN_FICHIER::EntierParametre(c, "EditRechC", 3000)));
+      y += TN_FICHIER::PAS_LIGNE;
     }
     p.Texte(40, y,
-            LigneParametre("Parametre_BudgetAnnuelMaximum", EntierParametre(c, "EditMontantRDMaxAnnuel", 0)));
-    y += PAS_LIGNE;
+            TN_FICHIER::LigneParametre("Parametre_BudgetAnnuelMaximum",
+                                       TN_FICHIER::EntierParametre(c, "EditMontantRDMaxAnnuel", 0)));
+    y += TN_FICHIER::PAS_LIGNE;
   }
-  y += PAS_LIGNE;
+  y += TN_FICHIER::PAS_LIGNE;
 
   // The financial variables, two columns. The overdraft and placement rates follow the debt rate
   // typed, read as 0 when it is not a whole number.
   p.Rubrique(40, y, Msg("Parametre_VariablesFinancières"));
-  y += PAS_LIGNE;
+  y += TN_FICHIER::PAS_LIGNE;
   // The debt rate is the game's rule as applied: the editor hides it by the same option.
   if (autoriseEmpruntAnnuel != 0)
-    p.Texte(40, y, Taux("Parametre_TauxIntérêtDeLaDette", EntierParametre(c, "EditTauxDette", 10)));
-  p.Texte(300, y, LigneParametre("Parametre_Capital", EntierParametre(c, "EditCapital", 1000)));
-  y += PAS_LIGNE;
-  const int taux = EntierOu(c.Texte("EditTauxDette"), 0);
-  p.Texte(40, y,
-          Taux("Parametre_TauxInteretDecouvertsBancaires", TexteGeneral(2.0 * taux, SeparateurDecimal())));
-  p.Texte(300, y, Taux("Parametre_TauxImpotSurLesSociétés", Decimal(c, "EditIS")));
-  y += PAS_LIGNE;
-  if (c.Coche("CBAutoriserPlacementsTreso"))
     p.Texte(40, y,
-            Taux("Parametre_TauxInteretPlacementsTresorerie", TexteGeneral(0.5 * taux, SeparateurDecimal())));
+            TN_FICHIER::Taux("Parametre_TauxIntérêtDeLaDette",
+                             TN_FICHIER::EntierParametre(c, "EditTauxDette", 10)));
   p.Texte(
       300, y,
-      LigneParametre("Parametre_RatioVersementDesDividendes", EntierParametre(c, "EditRatioDividendes", 50)));
+      TN_FICHIER::LigneParametre("Parametre_Capital", TN_FICHIER::EntierParametre(c, "EditCapital", 1000)));
+  y += TN_FICHIER::PAS_LIGNE;
+  const int taux = EntierOu(c.Texte("EditTauxDette"), 0);
+  p.Texte(40, y,
+          TN_FICHIER::Taux("Parametre_TauxInteretDecouvertsBancaires",
+                           TexteGeneral(2.0 * taux, SeparateurDecimal())));
+  p.Texte(300, y, TN_FICHIER::Taux("Parametre_TauxImpotSurLesSociétés", TN_FICHIER::Decimal(c, "EditIS")));
+  y += TN_FICHIER::PAS_LIGNE;
+  if (c.Coche("CBAutoriserPlacementsTreso"))
+    p.Texte(40, y,
+            TN_FICHIER::Taux("Parametre_TauxInteretPlacementsTresorerie",
+                             TexteGeneral(0.5 * taux, SeparateurDecimal())));
+  p.Texte(300, y,
+          TN_FICHIER::LigneParametre("Parametre_RatioVersementDesDividendes",
+                                     TN_FICHIER::EntierParametre(c, "EditRatioDividendes", 50)));
   p.Cadre(20, 60, 720, y + 20);
 }
 
 void DessinerPageLogiciel(Canvas& canvas, int ux, int uy, const Parametre& c) {
   DessinerEnteteParametres(canvas, ux, uy);
-  PageImprimee p(canvas, ux, uy);
-  p.Titre(200, HAUT_TITRE, Msg("Parametre_TabLogicielTitre"));
+  TN_FICHIER::PageImprimee p(canvas, ux, uy);
+  p.Titre(200, TN_FICHIER::HAUT_TITRE, Msg("Parametre_TabLogicielTitre"));
 
   int y = 80;
-  p.Texte(40, y, LigneParametre("Parametre_NombreDAnnéesDeJeu", EntierParametre(c, "EditNA", 10)));
-  p.Texte(
-      300, y,
-      LigneParametre("Parametre_AnnéeInitiale", EntierParametre(c, "EditAnneeInitiale", AnneeDeLHorloge())));
+  p.Texte(40, y,
+          TN_FICHIER::LigneParametre("Parametre_NombreDAnnéesDeJeu",
+                                     TN_FICHIER::EntierParametre(c, "EditNA", 10)));
+  p.Texte(300, y,
+          TN_FICHIER::LigneParametre(
+              "Parametre_AnnéeInitiale",
+              TN_FICHIER::EntierParametre(c, "EditAnneeInitiale", TN_FICHIER::AnneeDeLHorloge())));
   // The amounts' unit: empty when the manager has no reference currency.
-  p.Texte(500, y, LigneParametre("Parametre_UnitéDeCalcul", c.LibelleUnite()), STYLE_GRAS);
-  y += 2 * PAS_LIGNE;
+  p.Texte(500, y, TN_FICHIER::LigneParametre("Parametre_UnitéDeCalcul", c.LibelleUnite()), STYLE_GRAS);
+  y += 2 * TN_FICHIER::PAS_LIGNE;
   p.Rubrique(40, y, Msg("Parametre_Dividendes"));
-  y += PAS_LIGNE;
-  p.Texte(40, y, Coche(c, "CBdeterminationDividendesParDirigeants", "Parametre_DividendesLigne1"));
-  y += PAS_LIGNE;
+  y += TN_FICHIER::PAS_LIGNE;
+  p.Texte(40, y,
+          TN_FICHIER::Coche(c, "CBdeterminationDividendesParDirigeants", "Parametre_DividendesLigne1"));
+  y += TN_FICHIER::PAS_LIGNE;
   p.Texte(60, y, Msg("Parametre_DividendesLigne2"));
-  y += PAS_LIGNE;
+  y += TN_FICHIER::PAS_LIGNE;
   if (ModuleSousTraitance != 0) {
-    y += PAS_LIGNE / 2;
+    y += TN_FICHIER::PAS_LIGNE / 2;
     p.Rubrique(40, y, Msg("Parametre_SousTraitance"));
-    y += PAS_LIGNE;
-    p.Texte(40, y, Coche(c, "CBAutoriseSousTraitance", "Parametre_AutoriserLaSousTraitance"));
-    y += PAS_LIGNE;
+    y += TN_FICHIER::PAS_LIGNE;
+    p.Texte(40, y, TN_FICHIER::Coche(c, "CBAutoriseSousTraitance", "Parametre_AutoriserLaSousTraitance"));
+    y += TN_FICHIER::PAS_LIGNE;
   }
-  y += PAS_LIGNE;
+  y += TN_FICHIER::PAS_LIGNE;
   p.Rubrique(40, y, Msg("Parametre_SatisfactionActionnaires"));
-  y += PAS_LIGNE / 2;
+  y += TN_FICHIER::PAS_LIGNE / 2;
   p.Rubrique(310, y, Msg("Parametre_Ponderation"));
   struct Poids {
     const char* cle;
@@ -505,29 +529,30 @@ void DessinerPageLogiciel(Canvas& canvas, int ux, int uy, const Parametre& c) {
               "EditPondSatisfActionnairesDividEspere"},
         Poids{"Rapports_satisfaction_ProgressionDividendesVerses",
               "EditPondSatisfActionnairesVariationDivid"}}) {
-    y += PAS_LIGNE;
-    p.Texte(40, y, LibelleDeuxPoints(LibelleParametre(poids.cle)) + " ");
+    y += TN_FICHIER::PAS_LIGNE;
+    p.Texte(40, y, LibelleDeuxPoints(TN_FICHIER::LibelleParametre(poids.cle)) + " ");
     p.Texte(340, y, c.Texte(poids.controle));
   }
   if (ModuleEtudes != 0) {
-    y += PAS_LIGNE;
+    y += TN_FICHIER::PAS_LIGNE;
     p.Rubrique(40, y, Msg("Parametre_EtudesDeMarche"));
-    y += PAS_LIGNE;
-    p.Texte(40, y, Coche(c, "CBPrevisionsVentes", "Parametre_PrevisionsVentes"));
-    y += PAS_LIGNE;
+    y += TN_FICHIER::PAS_LIGNE;
+    p.Texte(40, y, TN_FICHIER::Coche(c, "CBPrevisionsVentes", "Parametre_PrevisionsVentes"));
+    y += TN_FICHIER::PAS_LIGNE;
     if (ModuleEtudesMarche != 0)
-      p.Texte(40, y, Coche(c, "CBComportementConsommateurs", "Parametre_ComportementConsommateurs"));
+      p.Texte(40, y,
+              TN_FICHIER::Coche(c, "CBComportementConsommateurs", "Parametre_ComportementConsommateurs"));
   }
-  y += PAS_LIGNE;
+  y += TN_FICHIER::PAS_LIGNE;
   p.Rubrique(40, y, Msg("Parametre_Remuneration"));
-  y += PAS_LIGNE;
-  p.Texte(40, y, Coche(c, "CBAutorisePrimeAnnuelle", "Parametre_autorisePrimeAnnuelle"));
+  y += TN_FICHIER::PAS_LIGNE;
+  p.Texte(40, y, TN_FICHIER::Coche(c, "CBAutorisePrimeAnnuelle", "Parametre_autorisePrimeAnnuelle"));
 }
 
 void DessinerPageRapports(Canvas& canvas, int ux, int uy, const Parametre& c) {
   DessinerEnteteParametres(canvas, ux, uy);
-  PageImprimee p(canvas, ux, uy);
-  p.Titre(200, HAUT_TITRE, Msg("Parametre_TabSheetOptionsRapports"));
+  TN_FICHIER::PageImprimee p(canvas, ux, uy);
+  p.Titre(200, TN_FICHIER::HAUT_TITRE, Msg("Parametre_TabSheetOptionsRapports"));
 
   // One group per report: its heading, then one option a line, with an empty row before the next.
   struct Option {
@@ -570,20 +595,21 @@ void DessinerPageRapports(Canvas& canvas, int ux, int uy, const Parametre& c) {
   int y = 80;
   bool premier = true;
   for (const Groupe& g : groupes) {
-    if (!premier) y += 2 * PAS_LIGNE;
+    if (!premier) y += 2 * TN_FICHIER::PAS_LIGNE;
     premier = false;
     p.Rubrique(40, y, Msg(g.titre));
     for (const Option& o : g.options) {
-      y += PAS_LIGNE;
+      y += TN_FICHIER::PAS_LIGNE;
       if (o.controle == nullptr)
         p.Texte(o.x, y, Msg(o.cle), STYLE_GRAS);
       else
-        p.Texte(o.x, y, Coche(c, o.controle, o.cle));
+        p.Texte(o.x, y, TN_FICHIER::Coche(c, o.controle, o.cle));
     }
   }
 }
 
 namespace {
+namespace TN_FICHIER {
 
 constexpr int CARACTERES_PAR_LIGNE_CONJONCTURE = 120;
 constexpr int HAUT_CONJONCTURE = 95;
@@ -597,25 +623,26 @@ int HauteurAnneeConjoncture(const std::string& texte) {
   return PAS_LIGNE + PAS_LIGNE * lignes + ECART_CONJONCTURE;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 int BasPageConjoncture(const Parametre& c) {
-  int y = HAUT_CONJONCTURE;
+  int y = TN_FICHIER::HAUT_CONJONCTURE;
   for (int a = 1; a < NB_ANNEES_SLOTS; ++a)
-    if (!c.CopieConjoncture(a).empty()) y += HauteurAnneeConjoncture(c.CopieConjoncture(a));
+    if (!c.CopieConjoncture(a).empty()) y += TN_FICHIER::HauteurAnneeConjoncture(c.CopieConjoncture(a));
   return y + 20;
 }
 
 void DessinerPageConjoncture(Canvas& canvas, int ux, int uy, const Parametre& c,
                              const std::function<void()>& saut, int basPage) {
-  PageImprimee p(canvas, ux, uy);
+  TN_FICHIER::PageImprimee p(canvas, ux, uy);
   auto debutPage = [&] {
     DessinerEnteteParametres(canvas, ux, uy);
-    p.Titre(200, HAUT_TITRE, Msg("Parametre_ParametragesDeLaPartie"));
+    p.Titre(200, TN_FICHIER::HAUT_TITRE, Msg("Parametre_ParametragesDeLaPartie"));
     p.Rubrique(40, 80, Msg("Parametre_Conjoncture"));
   };
   debutPage();
-  int y = HAUT_CONJONCTURE;
+  int y = TN_FICHIER::HAUT_CONJONCTURE;
   bool note = false;
   bool notePage = false;
   for (int a = 1; a < NB_ANNEES_SLOTS; ++a) {
@@ -623,11 +650,11 @@ void DessinerPageConjoncture(Canvas& canvas, int ux, int uy, const Parametre& c,
     if (texte.empty()) continue;
     // On paper a year that would run past the sheet's foot goes to the next sheet, whole, so that
     // no text is lost; a year taller than a sheet still starts at the top of one.
-    if (saut && basPage > 0 && notePage && y + HauteurAnneeConjoncture(texte) + 20 > basPage) {
+    if (saut && basPage > 0 && notePage && y + TN_FICHIER::HauteurAnneeConjoncture(texte) + 20 > basPage) {
       p.Cadre(20, 60, 720, y + 20);
       saut();
       debutPage();
-      y = HAUT_CONJONCTURE;
+      y = TN_FICHIER::HAUT_CONJONCTURE;
       notePage = false;
     }
     note = true;
@@ -637,26 +664,28 @@ void DessinerPageConjoncture(Canvas& canvas, int ux, int uy, const Parametre& c,
                               std::to_string(AnneeInitiale + a - 1) + ")") +
                 " ",
             STYLE_GRAS);
-    y += PAS_LIGNE;
+    y += TN_FICHIER::PAS_LIGNE;
     canvas.brosse = Brosse{COULEUR_BLANC, BROSSE_PLEINE};
-    y = EcrireTexteMultiligne(canvas, p.ux, p.uy, 40, static_cast<float>(y), PAS_LIGNE,
-                              CARACTERES_PAR_LIGNE_CONJONCTURE, texte);
-    y += ECART_CONJONCTURE;
+    y = EcrireTexteMultiligne(canvas, p.ux, p.uy, 40, static_cast<float>(y), TN_FICHIER::PAS_LIGNE,
+                              TN_FICHIER::CARACTERES_PAR_LIGNE_CONJONCTURE, texte);
+    y += TN_FICHIER::ECART_CONJONCTURE;
   }
-  if (!note) p.Texte(40, HAUT_CONJONCTURE, Msg("Parametre_Conjoncture_Pas_De_Note"));
+  if (!note) p.Texte(40, TN_FICHIER::HAUT_CONJONCTURE, Msg("Parametre_Conjoncture_Pas_De_Note"));
   p.Cadre(20, 60, 720, y + 20);
 }
 
 void DessinerPageCourbesProduction(Canvas& canvas, int ux, int uy, const Parametre& c,
                                    ApercusParametre& courbes) {
   DessinerEnteteParametres(canvas, ux, uy);
-  PageImprimee p(canvas, ux, uy);
-  p.Titre(250, HAUT_TITRE, Msg("Parametre_Tab2Titre"));
-  p.Texte(40, 80, LigneParametre("Parametre_nomInvestissementRD_print", c.Texte("EditRechercheEtDev")));
-  p.Texte(40, 100, LigneParametre("Parametre_LabelNomChercheurs", c.Texte("EditNomDesChercheurs")));
-  p.Texte(40, 120, LigneParametre("Parametre_LabelNomSalarie", c.Texte("EditNomSalarie")));
+  TN_FICHIER::PageImprimee p(canvas, ux, uy);
+  p.Titre(250, TN_FICHIER::HAUT_TITRE, Msg("Parametre_Tab2Titre"));
+  p.Texte(40, 80,
+          TN_FICHIER::LigneParametre("Parametre_nomInvestissementRD_print", c.Texte("EditRechercheEtDev")));
+  p.Texte(40, 100,
+          TN_FICHIER::LigneParametre("Parametre_LabelNomChercheurs", c.Texte("EditNomDesChercheurs")));
+  p.Texte(40, 120, TN_FICHIER::LigneParametre("Parametre_LabelNomSalarie", c.Texte("EditNomSalarie")));
   CourbeParametrable& vieillissement = courbes[int(Apercu::Vieillissement)];
-  const std::string titre = TitreCourbe("Parametre_VieillissementDesMachines", vieillissement);
+  const std::string titre = TN_FICHIER::TitreCourbe("Parametre_VieillissementDesMachines", vieillissement);
   const int lignes = p.TitreColonne(250, 140 * p.uy, 465, titre);
   p.CourbeEtValeurs(vieillissement, 250,
                     p.OrigineSous(p.BasTitreColonne(140 * p.uy, lignes, titre), vieillissement, 320), 250,
@@ -666,16 +695,17 @@ void DessinerPageCourbesProduction(Canvas& canvas, int ux, int uy, const Paramet
 void DessinerPageCourbesConsommation(Canvas& canvas, int ux, int uy, const Parametre& c,
                                      ApercusParametre& courbes) {
   DessinerEnteteParametres(canvas, ux, uy);
-  PageImprimee p(canvas, ux, uy);
+  TN_FICHIER::PageImprimee p(canvas, ux, uy);
   const int n = std::clamp(NombreProduits, 1, NB_PRODUITS_MAX);
-  p.Titre(250, HAUT_TITRE, Msg("Parametre_Tab3Titre"));
+  p.Titre(250, TN_FICHIER::HAUT_TITRE, Msg("Parametre_Tab3Titre"));
   CourbeParametrable& demande = courbes[int(Apercu::Demande)];
   CourbeParametrable& prix = courbes[int(Apercu::Prix)];
   const std::string titreDemande = Msg("Parametre_DemandeDuMarchéEnProduits");
   const std::string titrePrix = Msg("Parametre_PrixMoyensThéoriques");
   const int lignesDemande = p.TitreColonne(30, 90 * p.uy, 440, titreDemande);
-  const std::string multiplicateur = LigneParametre("Parametre_CoefficientMultiplicateur",
-                                                    EntierParametre(c, "EditMULTIPLICATEURDEMANDE", 100));
+  const std::string multiplicateur =
+      TN_FICHIER::LigneParametre("Parametre_CoefficientMultiplicateur",
+                                 TN_FICHIER::EntierParametre(c, "EditMULTIPLICATEURDEMANDE", 100));
   const int yMultiplicateur = std::max(100, p.EnY(p.BasTitreColonne(90 * p.uy, lignesDemande, titreDemande)));
   p.Texte(30, yMultiplicateur, multiplicateur);
   const int lignesPrix = p.TitreColonne(480, 90 * p.uy, 235, titrePrix);
@@ -686,11 +716,11 @@ void DessinerPageCourbesConsommation(Canvas& canvas, int ux, int uy, const Param
                                       p.CourbeEtValeurs(prix, 480, origineHaut, 480, 235));
 
   const std::string titrePonderations = Msg("Parametre_PonderationDesVentes");
-  const int yPonderations = std::max(280 * p.uy, basHautValeurs + PAS_LIGNE * p.uy);
+  const int yPonderations = std::max(280 * p.uy, basHautValeurs + TN_FICHIER::PAS_LIGNE * p.uy);
   const int lignesTitre = p.TitreColonne(30, yPonderations, 685, titrePonderations);
   // Each weights chart names its product, as its curve editor's title does.
   const int yProduits =
-      p.EnY(p.BasTitreColonne(yPonderations, lignesTitre, titrePonderations)) + PAS_LIGNE / 2;
+      p.EnY(p.BasTitreColonne(yPonderations, lignesTitre, titrePonderations)) + TN_FICHIER::PAS_LIGNE / 2;
   const Apercu ponderations[] = {Apercu::ProduitA, Apercu::ProduitB, Apercu::ProduitC};
   const int origineBas = p.OrigineSous(yProduits * p.uy + p.HauteurTexte(NomProduitA, STYLE_GRAS),
                                        courbes[int(Apercu::ProduitA)], 640);
@@ -704,17 +734,18 @@ void DessinerPageCourbesConsommation(Canvas& canvas, int ux, int uy, const Param
   int bas = p.EnY(basValeurs);
   if (n >= 2) {
     const int y = std::max(450, bas + 5);
-    bas = y + PAS_LIGNE + p.EnY(p.HauteurTexte(NomProduitA, STYLE_AUCUN));
+    bas = y + TN_FICHIER::PAS_LIGNE + p.EnY(p.HauteurTexte(NomProduitA, STYLE_AUCUN));
     p.Rubrique(25, y, Msg("Parametre_Titre_substitutable"));
-    p.Texte(45, y + PAS_LIGNE,
-            LigneParametre("Parametre_LibelleSubstitutionAB", EntierParametre(c, "EditPONDSUBSTITUTAB", 50)));
+    p.Texte(45, y + TN_FICHIER::PAS_LIGNE,
+            TN_FICHIER::LigneParametre("Parametre_LibelleSubstitutionAB",
+                                       TN_FICHIER::EntierParametre(c, "EditPONDSUBSTITUTAB", 50)));
     if (n == 3) {
-      p.Texte(
-          175, y + PAS_LIGNE,
-          LigneParametre("Parametre_LibelleSubstitutionBC", EntierParametre(c, "EditPONDSUBSTITUTBC", 50)));
-      p.Texte(
-          305, y + PAS_LIGNE,
-          LigneParametre("Parametre_LibelleSubstitutionAC", EntierParametre(c, "EditPONDSUBSTITUTAC", 50)));
+      p.Texte(175, y + TN_FICHIER::PAS_LIGNE,
+              TN_FICHIER::LigneParametre("Parametre_LibelleSubstitutionBC",
+                                         TN_FICHIER::EntierParametre(c, "EditPONDSUBSTITUTBC", 50)));
+      p.Texte(305, y + TN_FICHIER::PAS_LIGNE,
+              TN_FICHIER::LigneParametre("Parametre_LibelleSubstitutionAC",
+                                         TN_FICHIER::EntierParametre(c, "EditPONDSUBSTITUTAC", 50)));
     }
   }
   p.Cadre(20, 60, 720, std::max(540, bas + 10));
@@ -723,8 +754,8 @@ void DessinerPageCourbesConsommation(Canvas& canvas, int ux, int uy, const Param
 void DessinerPageCourbesSocial(Canvas& canvas, int ux, int uy, const Parametre& c,
                                ApercusParametre& courbes) {
   DessinerEnteteParametres(canvas, ux, uy);
-  PageImprimee p(canvas, ux, uy);
-  p.Titre(250, HAUT_TITRE, Msg("Parametre_Tab4Titre"));
+  TN_FICHIER::PageImprimee p(canvas, ux, uy);
+  p.Titre(250, TN_FICHIER::HAUT_TITRE, Msg("Parametre_Tab4Titre"));
   // Each title keeps to its chart's column, on a second line when it needs one.
   struct Colonne {
     int x;
@@ -739,7 +770,7 @@ void DessinerPageCourbesSocial(Canvas& canvas, int ux, int uy, const Parametre& 
       {480, 480, 235, "Parametre_CourbeExperienceOuvrier", Apercu::ExperienceOuvrier}};
   int origineHaut = 240;
   for (const Colonne& k : colonnes) {
-    const std::string titre = TitreCourbe(k.cle, courbes[int(k.apercu)]);
+    const std::string titre = TN_FICHIER::TitreCourbe(k.cle, courbes[int(k.apercu)]);
     const int lignes = p.TitreColonne(k.x, 100 * p.uy, k.largeur, titre);
     origineHaut =
         p.OrigineSous(p.BasTitreColonne(100 * p.uy, lignes, titre), courbes[int(k.apercu)], origineHaut);
@@ -751,7 +782,7 @@ void DessinerPageCourbesSocial(Canvas& canvas, int ux, int uy, const Parametre& 
   // Under the first row of charts the lines stand in half units of y, as the charts do, each clear
   // of what stands above it in the page's type, which paper makes taller than the screen does.
   CourbeParametrable& climat = courbes[int(Apercu::ClimatSocial)];
-  const std::string titreClimat = TitreCourbe("Parametre_PonderationClimatSocial", climat);
+  const std::string titreClimat = TN_FICHIER::TitreCourbe("Parametre_PonderationClimatSocial", climat);
   const unsigned styleTitre = STYLE_GRAS | STYLE_SOULIGNE;
   const int demiY = p.DemiUniteY();
   // A line under a row of charts keeps a gap under their years that reads as one on paper too.
@@ -763,8 +794,8 @@ void DessinerPageCourbesSocial(Canvas& canvas, int ux, int uy, const Parametre& 
       p.OrigineSous(yTitre * demiY + p.HauteurTexte(titreClimat, styleTitre) + 2 * demiY, climat, 500);
   // The chart takes the left column only: its table has the page's width.
   const int basClimat = p.CourbeEtValeurs(climat, 20, yClimat, 25, 690);
-  const std::string duree = MajusculeInitiale(
-      LigneParametre("Parametre_DureeTravailHebdo", EntierParametre(c, "EditDureeTravailHebdo", 5)));
+  const std::string duree = MajusculeInitiale(TN_FICHIER::LigneParametre(
+      "Parametre_DureeTravailHebdo", TN_FICHIER::EntierParametre(c, "EditDureeTravailHebdo", 5)));
   const int yDuree = std::max(750, p.EnDemiY(basClimat + ecartAnnees));
   p.TexteDemiY(25, yDuree, duree, STYLE_GRAS);
   p.Cadre(20, 60, 720, std::max(540, p.EnY(yDuree * demiY + p.HauteurTexte(duree, STYLE_GRAS)) + 10));
@@ -772,14 +803,15 @@ void DessinerPageCourbesSocial(Canvas& canvas, int ux, int uy, const Parametre& 
 
 void DessinerPageFinance(Canvas& canvas, int ux, int uy, const Parametre& c, ApercusParametre& courbes) {
   DessinerEnteteParametres(canvas, ux, uy);
-  PageImprimee p(canvas, ux, uy);
-  p.Titre(250, HAUT_TITRE, Msg("Parametre_TabFinanceTitre"));
+  TN_FICHIER::PageImprimee p(canvas, ux, uy);
+  p.Titre(250, TN_FICHIER::HAUT_TITRE, Msg("Parametre_TabFinanceTitre"));
   // The charts' titles stand under the page's title, which is taller than a line, and on paper
   // may be taller than the room kept for it.
   const int yTitres =
-      std::max(150, p.EnDemiY(HAUT_TITRE * p.uy + p.HauteurTexte(Msg("Parametre_TabFinanceTitre"),
-                                                                 STYLE_GRAS | STYLE_SOULIGNE, 4)) +
-                        2) *
+      std::max(150,
+               p.EnDemiY(TN_FICHIER::HAUT_TITRE * p.uy +
+                         p.HauteurTexte(Msg("Parametre_TabFinanceTitre"), STYLE_GRAS | STYLE_SOULIGNE, 4)) +
+                   2) *
       p.DemiUniteY();
   CourbeParametrable& clients = courbes[int(Apercu::DelaiPaiementClients)];
   CourbeParametrable& fournisseurs = courbes[int(Apercu::DelaiPaiementFournisseurs)];
@@ -793,12 +825,13 @@ void DessinerPageFinance(Canvas& canvas, int ux, int uy, const Parametre& c, Ape
   const int basValeurs = std::max(p.CourbeEtValeurs(clients, 100, origine, 120, 210),
                                   p.CourbeEtValeurs(fournisseurs, 320, origine, 340, 375));
   // The options follow under the charts' tables of values.
-  const int y = std::max(260, p.EnY(basValeurs) + PAS_LIGNE);
+  const int y = std::max(260, p.EnY(basValeurs) + TN_FICHIER::PAS_LIGNE);
   p.Rubrique(40, y, Msg("Parametre_EmpruntsEtPlacements"));
-  p.Texte(40, y + 10, Coche(c, "CBAutoriserPlacementsTreso", "Parametre_AutoriserPlacementsTreso"));
-  p.Texte(40, y + 20, Coche(c, "CBAutoriserEmpruntAnnuel", "Parametre_AutoriserEmprunt"));
+  p.Texte(40, y + 10,
+          TN_FICHIER::Coche(c, "CBAutoriserPlacementsTreso", "Parametre_AutoriserPlacementsTreso"));
+  p.Texte(40, y + 20, TN_FICHIER::Coche(c, "CBAutoriserEmpruntAnnuel", "Parametre_AutoriserEmprunt"));
   p.Rubrique(40, y + 40, Msg("Parametre_ModeCalculInterets"));
-  p.Texte(40, y + 50, Coche(c, "CBcalculInteretsSimplifies", "Parametre_ModeCalculInteretsMemo"));
+  p.Texte(40, y + 50, TN_FICHIER::Coche(c, "CBcalculInteretsSimplifies", "Parametre_ModeCalculInteretsMemo"));
   p.Texte(60, y + 60, Msg("Parametre_ModeCalculInteretsMemo2"));
   p.Texte(60, y + 70, Msg("Parametre_ModeCalculInteretsMemo3"));
   p.Texte(60, y + 80, Msg("Parametre_ModeCalculInteretsMemo4"));
@@ -854,7 +887,7 @@ std::string DocumentParametres::NomFichier() const {
 }
 
 int DocumentParametres::UniteX(int largeurPage) {
-  return std::max(1, largeurPage / LARGEUR_LOGIQUE_MARGE);
+  return std::max(1, largeurPage / TN_FICHIER::LARGEUR_LOGIQUE_MARGE);
 }
 
 int DocumentParametres::UniteY(int hauteurPage, int hauteurFenetre) {

@@ -21,11 +21,13 @@ const std::array<std::uint8_t, NB_STYLES_PALETTE> PaletteStyles = {
 // clang-format on
 
 namespace {
+namespace TN_FICHIER {
 
 bool CaractereDeControle(char32_t c) {
   return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 std::string NettoyerTexteEntreprise(std::string_view texte, std::size_t capacite) {
@@ -39,7 +41,7 @@ std::string NettoyerTexteEntreprise(std::string_view texte, std::size_t capacite
       propre += texte[pos++];
       continue;
     }
-    if (CaractereDeControle(c))
+    if (TN_FICHIER::CaractereDeControle(c))
       propre += ' ';
     else
       propre.append(texte.substr(pos, longueur));

@@ -7,6 +7,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 std::string SansBlancs(const std::string& texte) {
   const auto debut = texte.find_first_not_of(" \t");
@@ -15,6 +16,7 @@ std::string SansBlancs(const std::string& texte) {
   return texte.substr(debut, fin - debut + 1);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 ParametrageWeb::ParametrageWeb(WebModule* module_) : module(module_) {}
@@ -45,10 +47,10 @@ std::string ParametrageWeb::TexteId() const {
 }
 
 void ParametrageWeb::Accepter() {
-  WebClient = SansBlancs(client);
-  WebIdentifiant = SansBlancs(login);
-  WebPassword = SansBlancs(motDePasse);
-  if (module != nullptr) module->urlSite = SansBlancs(site);
+  WebClient = TN_FICHIER::SansBlancs(client);
+  WebIdentifiant = TN_FICHIER::SansBlancs(login);
+  WebPassword = TN_FICHIER::SansBlancs(motDePasse);
+  if (module != nullptr) module->urlSite = TN_FICHIER::SansBlancs(site);
   TNRegistry registre;
   registre.ajouter("webLogin", WebIdentifiant);
   registre.ajouter("webClient", WebClient);

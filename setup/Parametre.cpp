@@ -25,6 +25,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 constexpr char32_t RETOUR_ARRIERE = 8;
 
@@ -80,6 +81,7 @@ bool EstValeur(const ControleParametre& c) {
 
 const std::string kVide;
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 std::string FormaterNombre(std::string_view modele, long double valeur, char separateur) {
@@ -117,7 +119,7 @@ std::string TexteValeur(double valeur, bool simple, char separateur) {
 }
 
 int EntierOu(std::string_view texte, int defaut) {
-  const auto v = LireEntierSaisi(texte);
+  const auto v = TN_FICHIER::LireEntierSaisi(texte);
   if (!v || *v < -2147483647) return defaut;
   return static_cast<int>(*v);
 }
@@ -163,7 +165,7 @@ std::string NomChangement(const ChangementParametre& changement) {
 Parametre::Parametre(CalculAnnee calculerAnnee_) : calculerAnnee(std::move(calculerAnnee_)) {
   if (!calculerAnnee) calculerAnnee = [] { CalculerAnnee(); };
   for (const ControleParametre& c : ControlesParametre())
-    if (EstValeur(c)) Remplir(c);
+    if (TN_FICHIER::EstValeur(c)) Remplir(c);
 }
 
 void Parametre::Remplir(const ControleParametre& c) {
@@ -194,7 +196,7 @@ void Parametre::Remplir(const ControleParametre& c) {
         // No cap set: the editor offers the default budget, which only an edit of the field sets;
         // left as offered, the game keeps no cap.
         textes[nom] = TexteValeur(MontantRDMaxParDefaut(), true, sep);
-        if (Lu(c)) textesRemplis[nom] = textes[nom];
+        if (TN_FICHIER::Lu(c)) textesRemplis[nom] = textes[nom];
         return;
       }
       textes[nom] = TexteValeur(LireValeur(*p), p->forme != FormeParametre::Double, sep);
@@ -202,7 +204,7 @@ void Parametre::Remplir(const ControleParametre& c) {
     case AffichageChamp::Aucun:
       return;
   }
-  if (!Lu(c)) {
+  if (!TN_FICHIER::Lu(c)) {
     textes[nom].clear();
     return;
   }
@@ -220,7 +222,7 @@ void Parametre::Afficher() {
 
 const std::string& Parametre::Texte(std::string_view controle) const {
   const auto it = textes.find(controle);
-  return it == textes.end() ? kVide : it->second;
+  return it == textes.end() ? TN_FICHIER::kVide : it->second;
 }
 
 void Parametre::DefinirTexte(std::string_view controle, std::string texte) {
@@ -247,7 +249,7 @@ std::optional<char32_t> Parametre::Touche(std::string_view controle, char32_t c,
   const ControleParametre* champ = ControleParametreNomme(controle);
   const FiltreChamp filtre = champ == nullptr ? FiltreChamp::Tout : FiltreDe(*champ);
   std::optional<char32_t> resultat;
-  if (c == RETOUR_ARRIERE && filtre != FiltreChamp::Memo) {
+  if (c == TN_FICHIER::RETOUR_ARRIERE && filtre != FiltreChamp::Memo) {
     resultat = c;
   } else {
     switch (filtre) {
@@ -298,24 +300,26 @@ std::string Parametre::LibelleUnite() const {
 }
 
 namespace {
+namespace TN_FICHIER {
 constexpr std::string_view kPoids[] = {
     "EditPondSatisfActionnairesBenef",          "EditPondSatisfActionnairesVariationResultat",
     "EditPondSatisfActionnairesDividende",      "EditPondSatisfActionnairesDividEspere",
     "EditPondSatisfActionnairesVariationDivid",
 };
 constexpr std::string_view kSixiemePoids = "EditPondSatisfActionnairesResMoyen";
+}  // namespace TN_FICHIER
 }  // namespace
 
 void Parametre::CalculerSixiemePoids() {
   int s = 0;
-  for (std::string_view nom : kPoids) s += EntierOu(Texte(nom), 0);
-  textes[std::string(kSixiemePoids)] = std::to_string(10 - s);
+  for (std::string_view nom : TN_FICHIER::kPoids) s += EntierOu(Texte(nom), 0);
+  textes[std::string(TN_FICHIER::kSixiemePoids)] = std::to_string(10 - s);
 }
 
 bool Parametre::ErreurSommePonderation() const {
   int s = 0;
-  for (std::string_view nom : kPoids) s += EntierOu(Texte(nom), 0);
-  const int r = EntierOu(Texte(kSixiemePoids), 0);
+  for (std::string_view nom : TN_FICHIER::kPoids) s += EntierOu(Texte(nom), 0);
+  const int r = EntierOu(Texte(TN_FICHIER::kSixiemePoids), 0);
   if (r >= 0) s += r;
   return s != 10;
 }
@@ -328,21 +332,21 @@ std::vector<std::string> Parametre::AnneesConjoncture() const {
   std::vector<std::string> annees;
   for (int a = 1; a <= NB_ANNEES_MAX; ++a) {
     std::string texte = std::to_string(AnneeInitiale + a - 1);
-    if (ConjonctureRenseignee(copieConjoncture[a])) texte += " *";
+    if (TN_FICHIER::ConjonctureRenseignee(copieConjoncture[a])) texte += " *";
     annees.push_back(std::move(texte));
   }
   return annees;
 }
 
 const std::string& Parametre::TexteConjonctureAffiche() const {
-  if (indexConjonctureAffichee < 0) return kVide;
+  if (indexConjonctureAffichee < 0) return TN_FICHIER::kVide;
   return copieConjoncture[indexConjonctureAffichee + 1];
 }
 
 void Parametre::ChoisirAnneeConjoncture(int ligne, std::string_view memo) {
   if (indexConjonctureAffichee >= 0)
     copieConjoncture[indexConjonctureAffichee + 1] =
-        NettoyerTexteEntreprise(RognerSaisie(memo), CAPACITE_TEXTE_LIBRE);
+        NettoyerTexteEntreprise(TN_FICHIER::RognerSaisie(memo), CAPACITE_TEXTE_LIBRE);
   if (ligne >= 0 && ligne < NB_ANNEES_MAX) indexConjonctureAffichee = ligne;
 }
 
@@ -354,7 +358,7 @@ bool Parametre::Inchange(std::string_view controle) const {
 double Parametre::ValeurNombre(const ControleParametre& c, double defaut) const {
   const ParametreJeu* p = ParametreDe(c);
   if (Inchange(c.nom)) return LireValeur(*p);
-  const auto lu = LireNombre(Texte(c.nom), GenreSaisie(c));
+  const auto lu = LireNombre(Texte(c.nom), TN_FICHIER::GenreSaisie(c));
   if (!lu) return defaut;
   const AffichageChamp affichage = AffichageDe(c);
   return affichage == AffichageChamp::Pourcent || affichage == AffichageChamp::PourcentDecimal ? *lu * 0.01
@@ -364,11 +368,12 @@ double Parametre::ValeurNombre(const ControleParametre& c, double defaut) const 
 int Parametre::Entier(std::string_view controle, int defaut) const {
   const ControleParametre* c = ControleParametreNomme(controle);
   if (c != nullptr && Inchange(controle)) return static_cast<int>(LireValeur(*ParametreDe(*c)));
-  const auto lu = LireNombre(Texte(controle), c != nullptr ? GenreSaisie(*c) : GenreNombre::Taux);
+  const auto lu = LireNombre(Texte(controle), c != nullptr ? TN_FICHIER::GenreSaisie(*c) : GenreNombre::Taux);
   return lu ? static_cast<int>(std::trunc(*lu)) : defaut;
 }
 
 namespace {
+namespace TN_FICHIER {
 
 // What a number field takes, in the unit it shows (a percentage for a rate).
 struct SaisieAdmise {
@@ -421,13 +426,14 @@ bool ChampNombreParametre(const ControleParametre& c) {
          affichage == AffichageChamp::Pourcent || affichage == AffichageChamp::PourcentDecimal;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 std::optional<std::string> Parametre::Refus(std::string_view controle) const {
   const ControleParametre* c = ControleParametreNomme(controle);
-  if (c == nullptr || !ChampNombreParametre(*c) || Inchange(controle)) return std::nullopt;
-  const std::string texte = RognerSaisie(Texte(controle));
-  const SaisieAdmise admise = SaisieAdmiseParametre(*c);
+  if (c == nullptr || !TN_FICHIER::ChampNombreParametre(*c) || Inchange(controle)) return std::nullopt;
+  const std::string texte = TN_FICHIER::RognerSaisie(Texte(controle));
+  const TN_FICHIER::SaisieAdmise admise = TN_FICHIER::SaisieAdmiseParametre(*c);
   const char sep = SeparateurDecimal();
   const std::string nom = NomParametre(*ParametreDe(*c));
   // Grouped as every number the interface shows: "2 147 483 647", not ten digits in a row.
@@ -440,7 +446,8 @@ std::optional<std::string> Parametre::Refus(std::string_view controle) const {
     if (ParametreDe(*c)->nom == "NombreAnnees") return std::nullopt;
     return Composer(Msg("Parametre_ValeurVide"), {nom, min, max});
   }
-  const NombreLu nombre = LireNombreTexte(texte, GenreSaisie(*c), RouteNombre::Saisie, LargeurNombre::Double);
+  const NombreLu nombre =
+      LireNombreTexte(texte, TN_FICHIER::GenreSaisie(*c), RouteNombre::Saisie, LargeurNombre::Double);
   // A separator in a whole field is a slip for a thousands one or a decimal one: a whole number is asked.
   if (nombre.lecture == LectureNombre::NonEntier || nombre.lecture == LectureNombre::Separateur)
     return Composer(Msg("Parametre_ValeurNonEntiere"), {nom, texte, min, max});
@@ -450,7 +457,7 @@ std::optional<std::string> Parametre::Refus(std::string_view controle) const {
   const double lu = nombre.valeur;
   if (admise.entier && lu != std::trunc(lu))
     return Composer(Msg("Parametre_ValeurNonEntiere"), {nom, texte, min, max});
-  if (admise.decimales >= 0 && DecimalesTapees(texte) > admise.decimales)
+  if (admise.decimales >= 0 && TN_FICHIER::DecimalesTapees(texte) > admise.decimales)
     return Composer(Msg("Parametre_ValeurTropDeDecimales"),
                     {nom, texte, admise.decimales, min, max, admise.decimales});
   if (lu < admise.min || lu > admise.max)
@@ -475,7 +482,7 @@ bool Parametre::Appliquer(BoitesDialogue& dialogues, std::string_view memo) {
   // The satisfaction weights: the sixth, ten minus the five others, must stay within its bounds.
   const ParametreJeu* sixieme = TrouverParametre("PondSatisfActionnairesResMoyen");
   int somme = 0;
-  for (std::string_view nom : kPoids) somme += Entier(nom, 0);
+  for (std::string_view nom : TN_FICHIER::kPoids) somme += Entier(nom, 0);
   if (10 - somme < sixieme->min || 10 - somme > sixieme->max) {
     dialogues.Message(Msg("Parametre_PonderationSatisfactionMaximum"),
                       Msg("Parametre_PonderationSatisfactionMaximum_Title"), Icone::Avertissement);
@@ -495,7 +502,7 @@ bool Parametre::Appliquer(BoitesDialogue& dialogues, std::string_view memo) {
 
   const char sep = SeparateurDecimal();
   for (const ControleParametre& c : ControlesParametre()) {
-    if (!EstValeur(c) || !Lu(c)) continue;
+    if (!TN_FICHIER::EstValeur(c) || !TN_FICHIER::Lu(c)) continue;
     const ParametreJeu& p = *ParametreDe(c);
     const std::string nom(c.nom);
     switch (AffichageDe(c)) {
@@ -526,10 +533,11 @@ bool Parametre::Appliquer(BoitesDialogue& dialogues, std::string_view memo) {
       case AffichageChamp::Pourcent:
       case AffichageChamp::General: {
         if (c.genre == GenreChamp::Lecture) break;  // the sixth weight follows from the others
-        double v = ValeurNombre(c, DefautSaisie(p));
+        double v = ValeurNombre(c, TN_FICHIER::DefautSaisie(p));
         if (p.nom == "NombreAnnees") {
           // An empty field: the longest game this one may be.
-          if (RognerSaisie(Texte(c.nom)).empty()) v = NombreAnneesAdmis(AnneeCourante, EditionCode).max;
+          if (TN_FICHIER::RognerSaisie(Texte(c.nom)).empty())
+            v = NombreAnneesAdmis(AnneeCourante, EditionCode).max;
           textes[nom] = std::to_string(static_cast<int>(v));
         }
         EcrireValeur(p, v);
@@ -540,10 +548,10 @@ bool Parametre::Appliquer(BoitesDialogue& dialogues, std::string_view memo) {
     }
   }
   EcrireValeur(*sixieme, 10 - somme);
-  textes[std::string(kSixiemePoids)] = std::to_string(10 - somme);
+  textes[std::string(TN_FICHIER::kSixiemePoids)] = std::to_string(10 - somme);
   textesRemplis.clear();
   for (const ControleParametre& c : ControlesParametre())
-    if (EstValeur(c) && AffichageDe(c) != AffichageChamp::Coche && Lu(c))
+    if (TN_FICHIER::EstValeur(c) && AffichageDe(c) != AffichageChamp::Coche && TN_FICHIER::Lu(c))
       textesRemplis[std::string(c.nom)] = Texte(c.nom);
 
   ChoisirAnneeConjoncture(indexConjonctureAffichee, memo);

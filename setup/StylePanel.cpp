@@ -3,11 +3,13 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 Rect Reduit(const Rect& r, int d) {
   return {r.gauche + d, r.haut + d, r.droite - d, r.bas - d};
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 CouleursBiseau AjusterCouleurs(Biseau biseau, Couleur lumiere, Couleur ombre) {
@@ -25,7 +27,7 @@ void Cadre3D(Canvas& canvas, Rect& r, Couleur haut, Couleur bas, int largeur) {
     canvas.brosse = {bas, BROSSE_PLEINE};
     canvas.RemplirRectangle({r.gauche, r.bas - 1, r.droite, r.bas});
     canvas.RemplirRectangle({r.droite - 1, r.haut, r.droite, r.bas});
-    r = Reduit(r, 1);
+    r = TN_FICHIER::Reduit(r, 1);
   }
 }
 
@@ -44,11 +46,11 @@ void DessinerStylePanel(Canvas& canvas, Rect r, const ApparenceStylePanel& a) {
   if (a.selectionne) {
     canvas.brosse = {COULEUR_NOIR, BROSSE_PLEINE};
     canvas.Cadre(r);
-    r = Reduit(r, 2);
+    r = TN_FICHIER::Reduit(r, 2);
     canvas.Cadre(r);
-    r = Reduit(r, 4);
+    r = TN_FICHIER::Reduit(r, 4);
   } else {
-    r = Reduit(r, 6);
+    r = TN_FICHIER::Reduit(r, 6);
   }
   canvas.brosse = {COULEUR_NOIR, a.style};
   canvas.stylo = Stylo{COULEUR_BLANC, 1, StyleTrait::Continu};

@@ -13,26 +13,28 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 Chargement::ChoixFichier& ChoixDeTest() {
   static Chargement::ChoixFichier choix;
   return choix;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 void DefinirChoixFichierChargement(Chargement::ChoixFichier choix) {
-  ChoixDeTest() = std::move(choix);
+  TN_FICHIER::ChoixDeTest() = std::move(choix);
 }
 
 Chargement::ChoixFichier ChoixFichierChargementDeTest() {
-  return ChoixDeTest();
+  return TN_FICHIER::ChoixDeTest();
 }
 
 Chargement::Chargement() : Chargement(Services{}) {}
 
 Chargement::Chargement(Services services) : services_(std::move(services)) {
-  if (ChoixDeTest()) services_.choisirFichier = ChoixDeTest();
+  if (TN_FICHIER::ChoixDeTest()) services_.choisirFichier = TN_FICHIER::ChoixDeTest();
 }
 
 std::string Chargement::DossierInitial() {

@@ -53,6 +53,7 @@ EtatCycle EtatDe(const Cycle& cycle, const VueJeu& vue) {
 }
 
 namespace {
+namespace TN_FICHIER {
 
 // The commands and frames of each state, before the rules that hold in every state.
 void ActionsDeLEtat(EtatCycle etat, const Cycle& cycle, const VueJeu& vue, EtatActions& a) {
@@ -92,6 +93,7 @@ void ActionsDeLEtat(EtatCycle etat, const Cycle& cycle, const VueJeu& vue, EtatA
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 EtatActions ActionsDe(const Cycle& cycle, const VueJeu& vue) {
@@ -101,7 +103,7 @@ EtatActions ActionsDe(const Cycle& cycle, const VueJeu& vue) {
   a.impressionRapports = a.impressionSynthese = a.impressionOrdres = decidee;
   a.impressionFeuillesVierges = true;
   a.anneePrecedente = vue.anneeCourante > 1;
-  ActionsDeLEtat(EtatDe(cycle, vue), cycle, vue, a);
+  TN_FICHIER::ActionsDeLEtat(EtatDe(cycle, vue), cycle, vue, a);
   // A firm renamed or recoloured is written by the save, which the frame then points at.
   if (cycle.entreprisesModifiees && a.sauvegarde) {
     a.cadreSauvegarde = true;

@@ -30,6 +30,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // The services of the run, owned here from start-up to the end and reached through their
 // accessors (services/Services.h).
@@ -51,6 +52,7 @@ std::string LireReglage(const std::string& cle) {
   return registre.lire(cle);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 void ChoisirLangueDemarrage(const std::function<bool()>& choisirLangue) {
@@ -65,16 +67,16 @@ void ChoisirLangueDemarrage(const std::function<bool()>& choisirLangue) {
 }
 
 void InitialiserGestionnaireMonnaie() {
-  auto& monnaies = Run().monnaies;
+  auto& monnaies = TN_FICHIER::Run().monnaies;
   DefinirMonnaies(nullptr);
   monnaies = std::make_unique<GestionnaireMonnaie>();
   AjouterMonnaieDemarrage(*monnaies);
-  Run().nomMonnaieDuRun = monnaies->GetNom(0);
+  TN_FICHIER::Run().nomMonnaieDuRun = monnaies->GetNom(0);
   DefinirMonnaies(monnaies.get());
 }
 
 void TraduireGestionnaireMonnaie() {
-  ServicesDuRun& run = Run();
+  TN_FICHIER::ServicesDuRun& run = TN_FICHIER::Run();
   if (!run.monnaies) {
     InitialiserGestionnaireMonnaie();
     return;
@@ -125,7 +127,7 @@ std::string Demarrer(const ActionsDemarrage& actions) {
   // as it was.
   CauseEchecEcriture causeDossier = CreerDossierTravail();
 
-  ServicesDuRun& run = Run();
+  TN_FICHIER::ServicesDuRun& run = TN_FICHIER::Run();
   Profils().clear();
   run.catalogue = std::make_unique<TNMessages>(DossierProgramme());
   DefinirCatalogue(run.catalogue.get());
@@ -169,13 +171,13 @@ std::string Demarrer(const ActionsDemarrage& actions) {
   Persistence::DefinirServicesParDefaut(ServicesDuProgramme());
   Persistence::Instance().services = ServicesDuProgramme();
   JouerSon(CheminSonDemarrage());
-  return LireReglage("Monnaie");
+  return TN_FICHIER::LireReglage("Monnaie");
 }
 
 void FermerLog() {
   DefinirJournalEcriture({});
   DefinirJournal(nullptr);
-  Run().journal.reset();
+  TN_FICHIER::Run().journal.reset();
 }
 
 void Arreter() {
@@ -183,10 +185,10 @@ void Arreter() {
   DefinirDossierTravailInutilisable(false);
   DefinirTextesBoutons({});
   DefinirMonnaies(nullptr);
-  Run().monnaies.reset();
+  TN_FICHIER::Run().monnaies.reset();
   DefinirSourceTextes({});
   DefinirCatalogue(nullptr);
-  Run().catalogue.reset();
+  TN_FICHIER::Run().catalogue.reset();
   Persistence::Liberer();
   Persistence::DefinirServicesParDefaut(std::nullopt);
 }

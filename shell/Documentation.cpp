@@ -16,6 +16,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 namespace fs = std::filesystem;
 
@@ -117,12 +118,13 @@ std::vector<DocumentMenu> Liste(const DocumentListe (&liste)[N]) {
   return documents;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 std::string FichierDocumentFixe(DocumentFixe document, int editionCode, int varianteScenario) {
-  const int colonne = Colonne(editionCode, varianteScenario);
+  const int colonne = TN_FICHIER::Colonne(editionCode, varianteScenario);
   if (colonne < 0) return {};
-  return FICHIERS_FIXES[static_cast<std::size_t>(document)][static_cast<std::size_t>(colonne)];
+  return TN_FICHIER::FICHIERS_FIXES[static_cast<std::size_t>(document)][static_cast<std::size_t>(colonne)];
 }
 
 std::string ManuelEdition(int editionCode) {
@@ -147,9 +149,9 @@ std::string ManuelEdition(int editionCode) {
 }
 
 std::vector<DocumentMenu> DocumentsAjoutesEdition(int editionCode, int varianteScenario) {
-  if (editionCode == 8) return Liste(EDITION_8);
-  if (editionCode == 9) return Liste(EDITION_9);
-  if (editionCode == 5 && varianteScenario == 0) return Liste(EDITION_5_VARIANTE_0);
+  if (editionCode == 8) return TN_FICHIER::Liste(TN_FICHIER::EDITION_8);
+  if (editionCode == 9) return TN_FICHIER::Liste(TN_FICHIER::EDITION_9);
+  if (editionCode == 5 && varianteScenario == 0) return TN_FICHIER::Liste(TN_FICHIER::EDITION_5_VARIANTE_0);
   return {};
 }
 
@@ -161,7 +163,7 @@ std::string LegendeDocumentScenario(std::string_view nomFichier) {
   if (point != std::string_view::npos && point > debut)
     titre = std::string(nomFichier.substr(debut, point - debut));
   std::replace(titre.begin(), titre.end(), '_', ' ');
-  return BLANCS + titre;
+  return TN_FICHIER::BLANCS + titre;
 }
 
 bool NomScenarioUtilisable(std::string_view scenario) {
@@ -170,6 +172,7 @@ bool NomScenarioUtilisable(std::string_view scenario) {
 }
 
 namespace {
+namespace TN_FICHIER {
 
 constexpr std::string_view SUFFIXE_ANGLAIS = "_EN.pdf";
 
@@ -177,12 +180,13 @@ bool VersionAnglaise(std::string_view nom) {
   return nom.size() > SUFFIXE_ANGLAIS.size() && nom.ends_with(SUFFIXE_ANGLAIS);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 std::vector<DocumentMenu> DocumentsScenario(const std::string& dossier, const std::string& codeLangue) {
   std::vector<std::string> noms;
   std::error_code erreur;
-  for (fs::directory_iterator it(CheminUtf8(dossier), erreur), fin; !erreur && it != fin;
+  for (TN_FICHIER::fs::directory_iterator it(CheminUtf8(dossier), erreur), fin; !erreur && it != fin;
        it.increment(erreur))
     if (it->is_regular_file(erreur)) {
       const std::u8string nom = it->path().filename().u8string();
@@ -190,14 +194,15 @@ std::vector<DocumentMenu> DocumentsScenario(const std::string& dossier, const st
     }
   // The file system gives no order of its own on every platform: the names give one.
   std::sort(noms.begin(), noms.end());
-  const bool anglais =
-      !codeLangue.empty() && codeLangue != CODE_LANGUE_BASE &&
-      std::any_of(noms.begin(), noms.end(), [](const std::string& n) { return VersionAnglaise(n); });
+  const bool anglais = !codeLangue.empty() && codeLangue != CODE_LANGUE_BASE &&
+                       std::any_of(noms.begin(), noms.end(),
+                                   [](const std::string& n) { return TN_FICHIER::VersionAnglaise(n); });
   std::vector<DocumentMenu> documents;
   for (const std::string& nom : noms) {
-    if (VersionAnglaise(nom) != anglais) continue;
+    if (TN_FICHIER::VersionAnglaise(nom) != anglais) continue;
     // The caption is the document's title: the "_EN" only tells its language.
-    const std::string titre = anglais ? nom.substr(0, nom.size() - SUFFIXE_ANGLAIS.size()) + ".pdf" : nom;
+    const std::string titre =
+        anglais ? nom.substr(0, nom.size() - TN_FICHIER::SUFFIXE_ANGLAIS.size()) + ".pdf" : nom;
     documents.push_back({LegendeDocumentScenario(titre), nom, nom.find("[P]") != std::string::npos, true});
   }
   return documents;
@@ -218,14 +223,14 @@ std::string DocumentDansLaLangue(const std::string& chemin, const std::string& c
     return chemin;
   const std::string traduit = chemin.substr(0, chemin.size() - PDF.size()) + "_EN" + std::string(PDF);
   std::error_code erreur;
-  return fs::is_regular_file(CheminUtf8(traduit), erreur) ? traduit : chemin;
+  return TN_FICHIER::fs::is_regular_file(CheminUtf8(traduit), erreur) ? traduit : chemin;
 }
 
 bool OuvrirDocumentProgramme(const std::string& cheminDemande, bool journaliser) {
   const std::string chemin = DocumentDansLaLangue(cheminDemande, Catalogue().LangueCourante());
   if (journaliser) LogInfo("open doc file : " + chemin);
   std::error_code erreur;
-  if (!fs::is_regular_file(CheminUtf8(chemin), erreur)) {
+  if (!TN_FICHIER::fs::is_regular_file(CheminUtf8(chemin), erreur)) {
     LogErreur("Document introuvable : " + chemin);
     Avertissement(Composer(Msg("EcranPrincipal_DocumentAbsent"), {chemin}),
                   Msg("EcranPrincipal_DocumentAbsent_Title"));

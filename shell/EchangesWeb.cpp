@@ -17,6 +17,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // The log-in of an opening is asked again until it succeeds or the animator cancels the settings
 // dialog; past this many refusals the opening goes on as if cancelled, so that a service that
@@ -86,6 +87,7 @@ void SignalerNouveauxOrdres(const ComparaisonSite& site) {
   Dialogues().Message(site.ecarts, Msg("EcranPrincipal_OrdreRecuperesWeb"), Icone::Aucune);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 ComparaisonSite ComparerOrdresSite(WebModule& module, QWidget* parent, int annee) {
@@ -116,10 +118,10 @@ OuvertureWeb OuvrirPartieWeb(WebModule& module, QWidget* parent, const Progressi
     WebModule& module;
     ~Compacte() { module.attenteDansDialogue = false; }
   } compacte{module};
-  Avancer(progression, 20);
+  TN_FICHIER::Avancer(progression, 20);
   int tour = TourWeb;
-  const bool lu = LireTour(module, parent, tour, true);
-  Avancer(progression, 40);
+  const bool lu = TN_FICHIER::LireTour(module, parent, tour, true);
+  TN_FICHIER::Avancer(progression, 40);
   if (!lu) return ouverture;
   ouverture.tourLu = true;
   TourWeb = tour;
@@ -129,10 +131,10 @@ OuvertureWeb OuvrirPartieWeb(WebModule& module, QWidget* parent, const Progressi
     EtapeWeb etape("EtapeWeb_OrdresEnSuspens");
     EnvoyerOrdresEnSuspens(module, parent);
   }
-  Avancer(progression, 60);
+  TN_FICHIER::Avancer(progression, 60);
   ouverture.site = ComparerOrdresSite(module, parent, TourWeb);
-  Avancer(progression, 100);
-  if (ouverture.site.ordresModifies) SignalerNouveauxOrdres(ouverture.site);
+  TN_FICHIER::Avancer(progression, 100);
+  if (ouverture.site.ordresModifies) TN_FICHIER::SignalerNouveauxOrdres(ouverture.site);
   ouverture.decisionsStockees = OrdresEnregistres[TourWeb] != 0;
   return ouverture;
 }
@@ -200,12 +202,13 @@ IssueEchangeWeb EchangeWebSauvegarde(WebModule& module, QWidget* parent,
                                        module.cleReponsePerdue);
   // Nothing goes out for a turn the service has left: a late copy would send old results and
   // lock a turn again.
-  if (!TourServiceAttendu(module, parent, issue, "EtapeWeb_LectureTour")) return issue;
+  if (!TN_FICHIER::TourServiceAttendu(module, parent, issue, "EtapeWeb_LectureTour")) return issue;
   {
     // Orders of the years played before the game went on the site, which it did not take then:
     // without them the comparison below would find the teams' sheets missing.
     EtapeWeb etape("EtapeWeb_OrdresEnSuspens");
-    if (!AvecReconnexion(module, parent, [&] { return EnvoyerOrdresEnSuspens(module, parent); })) {
+    if (!TN_FICHIER::AvecReconnexion(module, parent,
+                                     [&] { return EnvoyerOrdresEnSuspens(module, parent); })) {
       etape.Echouer();
       return issue;
     }
@@ -215,7 +218,7 @@ IssueEchangeWeb EchangeWebSauvegarde(WebModule& module, QWidget* parent,
     // The teams would find the turn closed with no results to read: nothing after this step
     // goes out without them.
     EtapeWeb etape("EtapeWeb_Resultats");
-    if (!AvecReconnexion(module, parent, [&] { return module.uploadResultats(parent, -1); })) {
+    if (!TN_FICHIER::AvecReconnexion(module, parent, [&] { return module.uploadResultats(parent, -1); })) {
       etape.Echouer();
       return issue;
     }
@@ -230,7 +233,7 @@ IssueEchangeWeb EchangeWebSauvegarde(WebModule& module, QWidget* parent,
   ComparaisonSite site;
   {
     EtapeWeb ordres("EtapeWeb_Ordres");
-    AvecReconnexion(module, parent, [&] {
+    TN_FICHIER::AvecReconnexion(module, parent, [&] {
       site = ComparerOrdresSite(module, parent, AnneeCourante);
       return site.lue;
     });
@@ -258,9 +261,9 @@ IssueEchangeWeb EchangeWebSauvegarde(WebModule& module, QWidget* parent,
   // The upload, the comparison and the animator's answer took time, in which another copy of the
   // game may have moved the service: the lock goes only to the turn the service holds now. Unread,
   // the turn stays unlocked, and its step says so.
-  if (!TourServiceAttendu(module, parent, issue, "EtapeWeb_Verrou", true)) return issue;
+  if (!TN_FICHIER::TourServiceAttendu(module, parent, issue, "EtapeWeb_Verrou", true)) return issue;
   EtapeWeb verrou("EtapeWeb_Verrou");
-  if (!AvecReconnexion(module, parent, [&] { return VerrouillerAnneeWeb(module, parent); })) {
+  if (!TN_FICHIER::AvecReconnexion(module, parent, [&] { return VerrouillerAnneeWeb(module, parent); })) {
     // The teams could still change their orders: the next year waits for a lock that holds.
     verrou.Echouer();
     return issue;
@@ -285,15 +288,15 @@ bool CreerPartieWeb(WebModule& module, QWidget* parent, const std::function<int(
   // when the log-in box is answered and after the log-in, so that the site never gets a game that no
   // file of this run holds.
   if (!EcriturePartieAvantCreation()) return false;
-  Avancer(progression, 20);
+  TN_FICHIER::Avancer(progression, 20);
   if (!module.creationPartie(parent, [] { return EcriturePartieAvantCreation(); })) return false;
-  Avancer(progression, 40);
+  TN_FICHIER::Avancer(progression, 40);
   if (NouvellePartieAvecHistorique != 0) {
     // The game is on the site from here on: a failure says so in its one box, and what the site
     // did not take is sent by the next exchange.
     SuiteCreationWeb suite(module);
     bool complete = EnvoyerOrdresHistorique(module, parent);
-    Avancer(progression, 60);
+    TN_FICHIER::Avancer(progression, 60);
     const bool resultats = module.uploadResultats(parent, -1);
     // The teams start on the first year the history leaves to them; a history of every year
     // leaves none, and its last turn is closed to them.
@@ -305,11 +308,11 @@ bool CreerPartieWeb(WebModule& module, QWidget* parent, const std::function<int(
     if (!complete || !resultats || tour != TourWeb) suite.Echouer();
     // The file written below says whether the turn's results went out.
     TourResultatsWeb = resultats && TourWebValide(TourWeb) && OrdresEnregistres[TourWeb] != 0 ? TourWeb : -1;
-    Avancer(progression, 80);
+    TN_FICHIER::Avancer(progression, 80);
   }
   // The game exists on the service now: a file without its identifier would lose the link.
   EcrirePartieCreeeSurSite(sauvegarder);
-  Avancer(progression, 100);
+  TN_FICHIER::Avancer(progression, 100);
   return true;
 }
 

@@ -20,6 +20,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // An entry of the documentation menu: shown, hidden, or left as the opening of the game set it.
 enum Choix : char { M, C, I };  // montrer, cacher, inchange
@@ -50,6 +51,7 @@ void Appliquer(Choix choix, bool& visible) {
   if (choix != I) visible = choix == M;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 bool MenuPrinc::PartieWeb() const {
@@ -74,6 +76,7 @@ void MenuPrinc::Passer(Cycle suivant) {
 }
 
 namespace {
+namespace TN_FICHIER {
 
 // The year on show is in its file as memory holds it, or not: the game's record of it, which the
 // progress strip shows.
@@ -90,6 +93,7 @@ bool DecisionsStockees(int annee) {
   return annee >= 1 && annee < NB_ANNEES_SLOTS && OrdresEnregistres[annee] != 0;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 void MenuPrinc::RouvrirSurTourService() {
@@ -100,12 +104,12 @@ void MenuPrinc::RouvrirSurTourService() {
 }
 
 void MenuPrinc::AttendreOrdresAnnee() {
-  MarquerAnneeSauvee(false);
+  TN_FICHIER::MarquerAnneeSauvee(false);
   Passer(AttendreOrdres(cycle));
 }
 
 void MenuPrinc::AnneesResynchronisees() {
-  MarquerAnneeSauvee(false);
+  TN_FICHIER::MarquerAnneeSauvee(false);
   TourResultatsWeb = -1;
   Passer(ImporterOrdres(cycle));
 }
@@ -159,7 +163,7 @@ void MenuPrinc::EntreprisesPersonnalisees() {
 
 void MenuPrinc::OrdresSaisis() {
   if (services.CalculerAnnee) services.CalculerAnnee();
-  MarquerAnneeSauvee(false);
+  TN_FICHIER::MarquerAnneeSauvee(false);
   // The turn's results change with its own orders and with those of any year before it: the site
   // must have them again.
   if (PartieWeb() && TourWebValide(TourWeb) && AnneeCourante <= TourWeb) TourResultatsWeb = -1;
@@ -194,7 +198,7 @@ bool MenuPrinc::ButtonSuivanteClick() {
   }
   AnneeCourante = suivante;
   if (services.CalculerAnnee) services.CalculerAnnee();
-  MarquerAnneeSauvee(OrdresEnregistres[AnneeCourante] != 0);
+  TN_FICHIER::MarquerAnneeSauvee(OrdresEnregistres[AnneeCourante] != 0);
   Passer(ChangerAnnee(cycle, OrdresEnregistres[AnneeCourante] != 0));
   return true;
 }
@@ -211,7 +215,7 @@ bool MenuPrinc::BoutonPrecedentClick() {
                            Reponse::Non, Reponse::Annuler, Icone::Avertissement) != Reponse::Oui)
     return false;
   --AnneeCourante;
-  MarquerAnneeSauvee(OrdresEnregistres[AnneeCourante] != 0);
+  TN_FICHIER::MarquerAnneeSauvee(OrdresEnregistres[AnneeCourante] != 0);
   if (services.CalculerAnnee) services.CalculerAnnee();
   Passer(ChangerAnnee(cycle, true));
   return true;
@@ -233,6 +237,7 @@ const char* MenuPrinc::RaisonSauvegardeLocale() const {
 }
 
 namespace {
+namespace TN_FICHIER {
 
 // The game's file and stored years as they were before a save: a save that does not write puts
 // them back, the game staying the file it was (that file stays the run's).
@@ -252,10 +257,11 @@ class AvantSauvegarde {
   SerieAnnuelleEntier ordres_;
 };
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 bool MenuPrinc::Sauvegarder(bool sousAutreNom) {
-  const AvantSauvegarde avant;
+  const TN_FICHIER::AvantSauvegarde avant;
   const bool anneesSuivantesStockees = AnneeCourante < NombreAnnees && AnneeCourante + 1 < NB_ANNEES_SLOTS &&
                                        OrdresEnregistres[AnneeCourante + 1] == 1 && cycle.ordresNonSauves;
   if (sousAutreNom || NomFichierPartie.empty()) {
@@ -283,7 +289,7 @@ bool MenuPrinc::Sauvegarder(bool sousAutreNom) {
   }
 
   cycle = Sauver(cycle, sousAutreNom);
-  if (cycle.decisionsAcceptees) MarquerAnneeSauvee(true);
+  if (cycle.decisionsAcceptees) TN_FICHIER::MarquerAnneeSauvee(true);
   const std::string nom = NomPartieAffiche(NomFichierPartie);
   const std::string message = Composer(Msg("EcranPrincipal_Sauvegardee"), {nom});
   const char* raisonLocale = PartieWeb() ? RaisonSauvegardeLocale() : nullptr;
@@ -399,17 +405,18 @@ void MenuPrinc::OuvrirPartie() {
   } else {
     // A local game opens where its play stands: on a year whose decisions are stored, computed;
     // on any other, waiting for them, as the next year shows it when the animator gets there.
-    MarquerAnneesStockeesSauvees();
-    const bool stockee = DecisionsStockees(1) && DecisionsStockees(AnneeCourante);
+    TN_FICHIER::MarquerAnneesStockeesSauvees();
+    const bool stockee = TN_FICHIER::DecisionsStockees(1) && TN_FICHIER::DecisionsStockees(AnneeCourante);
     if (!nouvelleSansHistorique) CalculerAnnee();
     const bool decidee = !nouvelleSansHistorique && stockee;
-    if (!decidee) MarquerAnneeSauvee(false);
+    if (!decidee) TN_FICHIER::MarquerAnneeSauvee(false);
     Passer(OuvrirCycle(decidee, TourWeb));
   }
   ComposerDocumentation();
 }
 
 namespace {
+namespace TN_FICHIER {
 
 OrdresSite OrdresSiteLus(const OuvertureWeb& web) {
   // Whether the turn's results went out is the file's record (TourResultatsWeb), never the lock:
@@ -421,18 +428,19 @@ OrdresSite OrdresSiteLus(const OuvertureWeb& web) {
   return OrdresSite::Inconnus;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 void MenuPrinc::OuvrirSurTourWeb() {
   OuvertureWeb web;
   if (services.OuvrirPartieWeb) web = services.OuvrirPartieWeb();
-  MarquerAnneesStockeesSauvees();
-  const bool stockees = DecisionsStockees(AnneeCourante);
+  TN_FICHIER::MarquerAnneesStockeesSauvees();
+  const bool stockees = TN_FICHIER::DecisionsStockees(AnneeCourante);
   if (stockees)
     CalculerAnnee();
   else
-    MarquerAnneeSauvee(false);
-  Passer(OuvrirSurTour(cycle, stockees, TourWeb, OrdresSiteLus(web)));
+    TN_FICHIER::MarquerAnneeSauvee(false);
+  Passer(OuvrirSurTour(cycle, stockees, TourWeb, TN_FICHIER::OrdresSiteLus(web)));
 }
 
 void MenuPrinc::ApresConversionWeb() {
@@ -482,10 +490,10 @@ void MenuPrinc::Rafraichir(bool plusieursLangues) {
     v.menuSiteWeb = false;
   }
 
-  const DocumentsEdition d = DocumentsDe(EditionCode, VarianteScenario);
-  Appliquer(d.menu, v.menuAnimation);
-  Appliquer(d.notice, v.noticeParticipants);
-  Appliquer(d.aide, v.aideALaDecision);
+  const TN_FICHIER::DocumentsEdition d = TN_FICHIER::DocumentsDe(EditionCode, VarianteScenario);
+  TN_FICHIER::Appliquer(d.menu, v.menuAnimation);
+  TN_FICHIER::Appliquer(d.notice, v.noticeParticipants);
+  TN_FICHIER::Appliquer(d.aide, v.aideALaDecision);
   Appliquer(d.parNiveau, v.aideALaDecisionParNiveau);
   Appliquer(d.aideMemoire, v.aideMemoireAnimateur);
   Appliquer(d.manuel, v.manuelUtilisation);

@@ -10,6 +10,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 constexpr Couleur kArgent = RVB(192, 192, 192);
 constexpr Couleur kBleu = RVB(0, 0, 255);
 constexpr Couleur kVert = RVB(0, 128, 0);
@@ -24,6 +25,7 @@ void LigneBrisee(Canvas& canvas, std::initializer_list<Point> points) {
   canvas.DeplacerVers(p->x, p->y);
   for (++p; p != points.end(); ++p) canvas.LigneVers(p->x, p->y);
 }
+}  // namespace TN_FICHIER
 }  // namespace
 
 int LargeurAnneeProgression(int largeur, int nombreAnnees) {
@@ -39,16 +41,16 @@ void DessinerProgression(Canvas& canvas, int largeur, int hauteur, const Donnees
   const int a0 = d.anneeCourante;
 
   canvas.brosse.style = BROSSE_VIDE;
-  canvas.stylo = Stylo{kArgent, 1, StyleTrait::Continu};
+  canvas.stylo = Stylo{TN_FICHIER::kArgent, 1, StyleTrait::Continu};
   const unsigned styleDeBase = canvas.police.style;
 
   for (int a = 1; a <= n && a < NB_ANNEES_SLOTS; ++a) {
     if (a > 1) canvas.Ligne({50 + w * (a - 1), 25}, {50 + w * (a - 1), 45});
     if (a == a0) {
-      canvas.police.couleur = kBleu;
+      canvas.police.couleur = TN_FICHIER::kBleu;
       canvas.police.style = styleDeBase | STYLE_GRAS;
     } else if (AnneeSauvegardee[a] == 1) {
-      canvas.police.couleur = kVert;
+      canvas.police.couleur = TN_FICHIER::kVert;
       canvas.police.style = styleDeBase | STYLE_SOULIGNE;
     } else {
       // The years neither current nor saved, on the window's white.
@@ -58,19 +60,19 @@ void DessinerProgression(Canvas& canvas, int largeur, int hauteur, const Donnees
     canvas.police.style = styleDeBase;
   }
 
-  canvas.stylo.couleur = kGris;
-  LigneBrisee(canvas, {{0, hauteur - 5},
-                       {w * a0 - 30, hauteur - 5},
-                       {w * a0 + 10, hauteur - 25},
-                       {w * a0 + 50, hauteur - 5},
-                       {largeur, hauteur - 5}});
+  canvas.stylo.couleur = TN_FICHIER::kGris;
+  TN_FICHIER::LigneBrisee(canvas, {{0, hauteur - 5},
+                                   {w * a0 - 30, hauteur - 5},
+                                   {w * a0 + 10, hauteur - 25},
+                                   {w * a0 + 50, hauteur - 5},
+                                   {largeur, hauteur - 5}});
 
-  if (TourWebAffiche()) {
+  if (TN_FICHIER::TourWebAffiche()) {
     const int t = TourWeb;
-    canvas.stylo.couleur = kVert;
-    LigneBrisee(canvas,
-                {{w * t - 30, 1}, {w * t - 30, 5}, {w * t + 10, 25}, {w * t + 50, 5}, {w * t + 50, 1}});
-    canvas.police.couleur = kVert;
+    canvas.stylo.couleur = TN_FICHIER::kVert;
+    TN_FICHIER::LigneBrisee(
+        canvas, {{w * t - 30, 1}, {w * t - 30, 5}, {w * t + 10, 25}, {w * t + 50, 5}, {w * t + 50, 1}});
+    canvas.police.couleur = TN_FICHIER::kVert;
     canvas.police.style = styleDeBase;
     canvas.SortieTexte(w * t, 5, "Web");
   }
@@ -89,7 +91,7 @@ std::string DescriptionProgression(const DonneesProgression& d) {
                                                  : "EcranPrincipal_AnneeNonEnregistree";
     ajouter(Composer(Msg(cle), {d.anneeInitiale + a - 1}));
   }
-  if (!description.empty() && TourWebAffiche())
+  if (!description.empty() && TN_FICHIER::TourWebAffiche())
     ajouter(Composer(Msg("EcranPrincipal_AnneeTourWeb"), {d.anneeInitiale + TourWeb - 1}));
   return description;
 }

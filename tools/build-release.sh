@@ -15,7 +15,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/etapes.sh
 jobs="${TN_JOBS:-$(nproc)}"
-# As in tools/build.sh: one unit a file.
+# One unit a file, batched nowhere (see TN_UNITES_GROUPEES in CMakeLists.txt): with no precompiled
+# header, a file that leans on a header it does not include fails here.
 lanceur=(-DTN_UNITES_GROUPEES=OFF)
 en_tetes=(-DTN_EN_TETES_PRECOMPILES=ON)
 if command -v ccache >/dev/null && [ "${TN_SANS_CCACHE:-0}" != 1 ]; then

@@ -27,8 +27,8 @@ if [ ! -f build-asan/CMakeCache.txt ] && command -v ninja >/dev/null; then gener
 ci=()
 if [ "${TN_CI:-0}" = 1 ]; then ci=(-DTN_CI=ON); fi
 etape "sanitizer configuration" cmake -S . -B build-asan "${generateur[@]}" -DCMAKE_BUILD_TYPE=Debug -DTN_AVERTISSEMENTS_ERREURS=ON \
-  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON -DTN_UNITES_GROUPEES=OFF \
-  -DTN_MOTEUR_RAPIDE=OFF -DTN_EN_TETES_PRECOMPILES=ON -DTN_TESTS_GROUPES=ON "${ci[@]}" -DCMAKE_CXX_FLAGS="$sanitizers" -DCMAKE_EXE_LINKER_FLAGS="$sanitizers"
+  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON -DTN_UNITES_GROUPEES=ON \
+  -DTN_MOTEUR_RAPIDE=OFF -DTN_EN_TETES_PRECOMPILES=ON "${ci[@]}" -DCMAKE_CXX_FLAGS="$sanitizers" -DCMAKE_EXE_LINKER_FLAGS="$sanitizers"
 etape "sanitizer build" cmake --build build-asan -j"$jobs"
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"

@@ -19,6 +19,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // Loops over a graduation stop after this many steps, whatever the values.
 constexpr int kPasMax = 1000;
@@ -34,6 +35,7 @@ void Elargir(const float* serie, int premier, int dernier, float& bas, float& ha
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 Graduation Graduer(float bas, float haut) {
@@ -51,23 +53,23 @@ Graduation Graduer(float bas, float haut) {
   float t = e;
   if (e > 1) {
     // The factor 0.1 in extended precision, each product stored as a float.
-    for (int n = 0; t > 1 && n < kPasMax; ++n) {
+    for (int n = 0; t > 1 && n < TN_FICHIER::kPasMax; ++n) {
       t = Stocker(X(t) * 0.1L);
       pas = pas * 10;
     }
     pas = Stocker(X(pas) * 0.1L);
   } else {
-    for (int n = 0; t <= 1 && n < kPasMax; ++n) {
+    for (int n = 0; t <= 1 && n < TN_FICHIER::kPasMax; ++n) {
       ++decimales;
       t = t * 10;
       pas = Stocker(X(pas) * 0.1L);
     }
   }
   float u = 0;
-  for (int n = 0; u < std::abs(haut) && n < kPasMax; ++n) u = u + pas;
+  for (int n = 0; u < std::abs(haut) && n < TN_FICHIER::kPasMax; ++n) u = u + pas;
   g.haut = haut < 0 ? -u : u;
   u = 0;
-  for (int n = 0; u < std::abs(bas) && n < kPasMax; ++n) u = u + pas;
+  for (int n = 0; u < std::abs(bas) && n < TN_FICHIER::kPasMax; ++n) u = u + pas;
   g.bas = bas < 0 ? -u : u;
   g.pas = pas;
   g.decimales = decimales;
@@ -119,9 +121,10 @@ void Graphique::PreparerAxes(Canvas& canvas, int gauche, int haut, int largeur, 
   float bas = 0;
   float haut_ = 0;
   for (int f = 0; f < N; ++f)
-    if (entrepriseSelectionnee[Indice(f + 1)]) Elargir(SerieEntreprise(f).data(), d, AC, bas, haut_);
-  if (somme) Elargir(SerieSomme().data(), d + 1, AC, bas, haut_);
-  if (avecMoyenne && moyenne) Elargir(SerieMoyenne().data(), d + 1, AC, bas, haut_);
+    if (entrepriseSelectionnee[Indice(f + 1)])
+      TN_FICHIER::Elargir(SerieEntreprise(f).data(), d, AC, bas, haut_);
+  if (somme) TN_FICHIER::Elargir(SerieSomme().data(), d + 1, AC, bas, haut_);
+  if (avecMoyenne && moyenne) TN_FICHIER::Elargir(SerieMoyenne().data(), d + 1, AC, bas, haut_);
   graduation = Graduer(bas, haut_);
 
   const int lh = canvas.LargeurTexte(TexteDecimal(graduation.haut, graduation.decimales));
@@ -219,7 +222,7 @@ std::vector<std::pair<float, int>> Graphique::Graduations() const {
   const Graduation& g = graduation;
   std::vector<std::pair<float, int>> graduations;
   float v = g.haut;
-  for (int n = 0; v >= g.bas && n < kPasMax; ++n) {
+  for (int n = 0; v >= g.bas && n < TN_FICHIER::kPasMax; ++n) {
     const int p = TronquerEntier(X(v - g.bas) * hauteurGraphe / X(g.haut - g.bas));
     graduations.push_back({v, hautGraphe + hauteurGraphe - p});
     v = v - g.pas;

@@ -7,6 +7,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 enum class Genre { Rubrique, Critere };
 
@@ -67,12 +68,13 @@ const LigneCatalogue kCatalogue[] = {
 // clang-format on
 static_assert(std::size(kCatalogue) == 39, "five headings and thirty-four criteria");
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 CatalogueCriteres::CatalogueCriteres() {
   ViderTableCriteres();
-  for (const LigneCatalogue& l : kCatalogue) {
-    if (l.genre == Genre::Rubrique) {
+  for (const TN_FICHIER::LigneCatalogue& l : TN_FICHIER::kCatalogue) {
+    if (l.genre == TN_FICHIER::Genre::Rubrique) {
       AjouterRubrique(Msg(l.cle));
       continue;
     }

@@ -9,6 +9,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -71,30 +72,32 @@ bool Distincte(Couleur c, int forme, const std::vector<int>& formesAvant,
   return true;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 CouleurLab VersLab(Couleur c) {
-  const double r = Lineaire(RougeDe(c));
-  const double v = Lineaire(VertDe(c));
-  const double b = Lineaire(BleuDe(c));
+  const double r = TN_FICHIER::Lineaire(RougeDe(c));
+  const double v = TN_FICHIER::Lineaire(VertDe(c));
+  const double b = TN_FICHIER::Lineaire(BleuDe(c));
   const double x = 0.4124564 * r + 0.3575761 * v + 0.1804375 * b;
   const double y = 0.2126729 * r + 0.7151522 * v + 0.0721750 * b;
   const double z = 0.0193339 * r + 0.1191920 * v + 0.9503041 * b;
-  const double fx = FonctionCie(x / kXn);
-  const double fy = FonctionCie(y / kYn);
-  const double fz = FonctionCie(z / kZn);
+  const double fx = TN_FICHIER::FonctionCie(x / TN_FICHIER::kXn);
+  const double fy = TN_FICHIER::FonctionCie(y / TN_FICHIER::kYn);
+  const double fz = TN_FICHIER::FonctionCie(z / TN_FICHIER::kZn);
   return {116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)};
 }
 
 Couleur DepuisLab(const CouleurLab& lab) {
   const double fy = (lab.L + 16) / 116;
-  const double x = kXn * FInverse(fy + lab.a / 500);
-  const double y = kYn * FInverse(fy);
-  const double z = kZn * FInverse(fy - lab.b / 200);
+  const double x = TN_FICHIER::kXn * TN_FICHIER::FInverse(fy + lab.a / 500);
+  const double y = TN_FICHIER::kYn * TN_FICHIER::FInverse(fy);
+  const double z = TN_FICHIER::kZn * TN_FICHIER::FInverse(fy - lab.b / 200);
   const double r = 3.2404542 * x - 1.5371385 * y - 0.4985314 * z;
   const double v = -0.9692660 * x + 1.8760108 * y + 0.0415560 * z;
   const double b = 0.0556434 * x - 0.2040259 * y + 1.0572252 * z;
-  return RVB(Canal(std::max(0.0, r)), Canal(std::max(0.0, v)), Canal(std::max(0.0, b)));
+  return RVB(TN_FICHIER::Canal(std::max(0.0, r)), TN_FICHIER::Canal(std::max(0.0, v)),
+             TN_FICHIER::Canal(std::max(0.0, b)));
 }
 
 double DistanceCIEDE2000(const CouleurLab& x, const CouleurLab& y) {
@@ -107,8 +110,8 @@ double DistanceCIEDE2000(const CouleurLab& x, const CouleurLab& y) {
   const double a2 = (1 + g) * y.a;
   const double cp1 = std::hypot(a1, x.b);
   const double cp2 = std::hypot(a2, y.b);
-  const double hp1 = Teinte(x.b, a1);
-  const double hp2 = Teinte(y.b, a2);
+  const double hp1 = TN_FICHIER::Teinte(x.b, a1);
+  const double hp2 = TN_FICHIER::Teinte(y.b, a2);
 
   const double dL = y.L - x.L;
   const double dC = cp2 - cp1;
@@ -120,7 +123,7 @@ double DistanceCIEDE2000(const CouleurLab& x, const CouleurLab& y) {
     else if (dh < -180)
       dh += 360;
   }
-  const double dH = 2 * std::sqrt(cp1 * cp2) * std::sin(Radians(dh / 2));
+  const double dH = 2 * std::sqrt(cp1 * cp2) * std::sin(TN_FICHIER::Radians(dh / 2));
 
   const double lMoy = (x.L + y.L) / 2;
   const double cpMoy = (cp1 + cp2) / 2;
@@ -131,8 +134,10 @@ double DistanceCIEDE2000(const CouleurLab& x, const CouleurLab& y) {
     else
       hMoy = hMoy < 360 ? (hMoy + 360) / 2 : (hMoy - 360) / 2;
   }
-  const double t = 1 - 0.17 * std::cos(Radians(hMoy - 30)) + 0.24 * std::cos(Radians(2 * hMoy)) +
-                   0.32 * std::cos(Radians(3 * hMoy + 6)) - 0.20 * std::cos(Radians(4 * hMoy - 63));
+  const double t = 1 - 0.17 * std::cos(TN_FICHIER::Radians(hMoy - 30)) +
+                   0.24 * std::cos(TN_FICHIER::Radians(2 * hMoy)) +
+                   0.32 * std::cos(TN_FICHIER::Radians(3 * hMoy + 6)) -
+                   0.20 * std::cos(TN_FICHIER::Radians(4 * hMoy - 63));
   const double dTheta = 30 * std::exp(-std::pow((hMoy - 275) / 25, 2));
   const double cp7 = std::pow(cpMoy, 7);
   const double rc = 2 * std::sqrt(cp7 / (cp7 + std::pow(25.0, 7)));
@@ -140,7 +145,7 @@ double DistanceCIEDE2000(const CouleurLab& x, const CouleurLab& y) {
   const double sl = 1 + 0.015 * l50 / std::sqrt(20 + l50);
   const double sc = 1 + 0.045 * cpMoy;
   const double sh = 1 + 0.015 * cpMoy * t;
-  const double rt = -std::sin(Radians(2 * dTheta)) * rc;
+  const double rt = -std::sin(TN_FICHIER::Radians(2 * dTheta)) * rc;
   const double ql = dL / sl;
   const double qc = dC / sc;
   const double qh = dH / sh;
@@ -154,7 +159,7 @@ double DistanceCouleurs(Couleur x, Couleur y) {
 double ClarteGrise(Couleur c, ConversionGris conversion) {
   if (conversion == ConversionGris::Luminance) return VersLab(c).L;
   const double gris = 0.299 * RougeDe(c) + 0.587 * VertDe(c) + 0.114 * BleuDe(c);
-  return 116 * FonctionCie(Lineaire(gris)) - 16;
+  return 116 * TN_FICHIER::FonctionCie(TN_FICHIER::Lineaire(gris)) - 16;
 }
 
 double EcartClarteImprimee(Couleur x, Couleur y) {
@@ -183,7 +188,7 @@ std::vector<TraceFirme> TracesDistinctes(const std::vector<Couleur>& choisies, C
     const CouleurLab lab = VersLab(lisible);
     TraceFirme trace{lisible, 0};
     bool trouve = false;
-    for (const int pasMax : {kPasProches, kPasMaxCouleurs})
+    for (const int pasMax : {TN_FICHIER::kPasProches, TN_FICHIER::kPasMaxCouleurs})
       for (int m = 0; m < std::max(1, marques) && !trouve; ++m) {
         const int f = forme(i, m);
         // A mark whose brush is the firm's own chosen one is no new look.
@@ -192,11 +197,11 @@ std::vector<TraceFirme> TracesDistinctes(const std::vector<Couleur>& choisies, C
         for (int pas = 0; pas <= pasMax && !trouve; ++pas) {
           for (const int sens : {-1, 1}) {
             if (pas == 0 && sens == 1) continue;
-            const double L = lab.L + sens * pas * kPasClarte;
+            const double L = lab.L + sens * pas * TN_FICHIER::kPasClarte;
             if (L < 0 || L > 100) continue;
             const Couleur c = pas == 0 ? lisible : DepuisLab({L, lab.a, lab.b});
             if (Contraste(c, fond) < contraste) continue;
-            if (!Distincte(c, f, formes, traces, reservees)) continue;
+            if (!TN_FICHIER::Distincte(c, f, formes, traces, reservees)) continue;
             trace = {c, m};
             trouve = true;
             break;

@@ -26,6 +26,7 @@ namespace tn {
 int PositionLegende = LEGENDE_BAS;
 
 namespace {
+namespace TN_FICHIER {
 
 // How a catalogue entry makes its label: a criterion's heading, the key's text alone, the text
 // followed by the product's name, the text, a blank and the name, or the workers' wage bill.
@@ -125,6 +126,7 @@ std::string LibelleCatalogue(const EntreeCatalogue& e) {
   return Msg(e.cle);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 std::vector<TraceFirme> TracesGraphique(int marques) {
@@ -182,8 +184,8 @@ void Graphique::AjouteVariable(const TableauEntrepriseAnnee* table, const std::s
 
 void Graphique::FormCreate() {
   InitTables();
-  for (const EntreeCatalogue& e : kCatalogueGraphique) {
-    if (e.forme == FormeLibelle::Critere)
+  for (const TN_FICHIER::EntreeCatalogue& e : TN_FICHIER::kCatalogueGraphique) {
+    if (e.forme == TN_FICHIER::FormeLibelle::Critere)
       AjouteCritere(Msg(e.cle));
     else
       AjouteVariable(e.table, LibelleCatalogue(e), e.produit, e.monnaie);

@@ -19,6 +19,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // The depth of a bar's relief, to the right and upwards.
 constexpr double kRelief = 20;
@@ -26,6 +27,7 @@ constexpr double kRelief = 20;
 // Room kept between a label and what it stands beside.
 constexpr double kEcartEtiquette = 2;
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 double Graphique::GaucheAnneeBarres(int a) const {
@@ -254,13 +256,14 @@ Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double 
   // their square.
   const double limiteDroite = static_cast<double>(gaucheGraphe + largeurGraphe + margeDroite - 5);
   const int premiere = static_cast<int>(std::floor(x0));
-  const int colonnes = std::max(1, static_cast<int>(std::ceil(limiteDroite + kRelief)) - premiere + 2);
+  const int colonnes =
+      std::max(1, static_cast<int>(std::ceil(limiteDroite + TN_FICHIER::kRelief)) - premiere + 2);
   std::vector<double> dessus(static_cast<std::size_t>(colonnes), y0);
   std::vector<double> dessous(static_cast<std::size_t>(colonnes), y0);
   // Bars narrower than a relief is deep: a taller bar's relief covers the ends of the bars beside it
   // whole, and a value kept clear of it would stand far from its own bar. There a value keeps clear
   // of the bars' fronts and of its own relief only, and is outlined where it stands over another's.
-  const bool etroites = bw - 1 < kRelief;
+  const bool etroites = bw - 1 < TN_FICHIER::kRelief;
   std::vector<double> dessusFronts(etroites ? static_cast<std::size_t>(colonnes) : 0, y0);
   std::vector<double> dessousFronts(etroites ? static_cast<std::size_t>(colonnes) : 0, y0);
   // The values' boxes apart: a value keeps a gap from the others' whole boxes, but only its ink
@@ -290,11 +293,12 @@ Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double 
     const double x1 = e.centre - largeur / 2;
     const double x2 = x1 + largeur;
     const double haut = e.v > 0 ? e.bout : y0;
-    for (std::size_t c = colonne(x1), fin = colonne(x2 + kRelief); c <= fin; ++c) {
+    for (std::size_t c = colonne(x1), fin = colonne(x2 + TN_FICHIER::kRelief); c <= fin; ++c) {
       // The faces rise highest at the column's right edge, the side face comes lowest at its left.
       const double gaucheColonne = static_cast<double>(premiere) + static_cast<double>(c);
-      dessus[c] = std::min(dessus[c], haut - std::clamp(gaucheColonne + 1 - x1, 0.0, kRelief));
-      if (e.v < 0) dessous[c] = std::max(dessous[c], e.bout - std::clamp(gaucheColonne - x2, 0.0, kRelief));
+      dessus[c] = std::min(dessus[c], haut - std::clamp(gaucheColonne + 1 - x1, 0.0, TN_FICHIER::kRelief));
+      if (e.v < 0)
+        dessous[c] = std::max(dessous[c], e.bout - std::clamp(gaucheColonne - x2, 0.0, TN_FICHIER::kRelief));
     }
     if (etroites) {
       occuper(dessusFronts, x1, x2, haut, true);
@@ -341,7 +345,7 @@ Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double 
   const double hauteurLigne = boite(textes.chiffre, false).second;
   const double largeurDebout = boite(textes.chiffre, true).first;
   const double ecartX = static_cast<double>(textes.chiffre.first) / 3 / facteurX;
-  const double ecartY = 1.0 / facteurY + kEcartEtiquette;
+  const double ecartY = 1.0 / facteurY + TN_FICHIER::kEcartEtiquette;
   // The firms' values all level where each fits over its own bar, else all upright, reading upward
   // straight over their bars; the sum's alone, its bar wider.
   double largeurValeur = 0;
@@ -383,7 +387,7 @@ Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double 
           !valeurs.somme.empty() && propre >= &valeurs.somme.front() && propre <= &valeurs.somme.back();
       const double x1 = propre->centre - (somme ? bw : bw - 1) / 2;
       const double fin = static_cast<double>(premiere) + static_cast<double>(colonne(encreDroite)) + 1;
-      if (fin > x1) barres = std::min(barres, propre->bout - std::min(fin - x1, kRelief));
+      if (fin > x1) barres = std::min(barres, propre->bout - std::min(fin - x1, TN_FICHIER::kRelief));
     }
     // The box's foot (its top under zero), moved away from the bars past every value it would meet,
     // until it meets none.
@@ -532,7 +536,8 @@ Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double 
       double y = niveau(gauche, largeur, v.taille.second, dessousZero, v.debout, v.e);
       // Only a box that climbs higher than its own bar's relief would lift it has a neighbour to
       // move from.
-      const double propre = dessousZero ? v.e->bout + ecartY : std::min(v.e->bout, y0) - kRelief - ecartY;
+      const double propre =
+          dessousZero ? v.e->bout + ecartY : std::min(v.e->bout, y0) - TN_FICHIER::kRelief - ecartY;
       if (largeur > 2 * demi && (dessousZero ? y > propre + 1 : y < propre - 1))
         for (const double milieu : {v.e->centre - demi + 0.5, v.e->centre + demi - 1}) {
           const double g = dansCadre(milieu - largeur / 2, largeur);

@@ -20,6 +20,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // 2π as the pie has always taken it.
 constexpr double kDeuxPiCamembert = 6.2831854;
@@ -32,6 +33,7 @@ bool EtiquetteADroite(double debut, double fin) {
   return std::cos(kDeuxPiCamembert * (debut + (fin - debut) * 0.5)) > 0;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 std::vector<int> PourcentagesEntiers(const std::vector<double>& parts) {
@@ -113,8 +115,8 @@ void Graphique::DessineTranche(Canvas& canvas, const PartCamembert& t, const Dis
   } else {
     // The wedge from angle 2πa/T to 2πb/T, clockwise on the screen from 3 o'clock: y grows
     // downwards, so a growing angle turns clockwise.
-    const double debut = kDeuxPiCamembert * t.debut;
-    const double fin = kDeuxPiCamembert * t.fin;
+    const double debut = TN_FICHIER::kDeuxPiCamembert * t.debut;
+    const double fin = TN_FICHIER::kDeuxPiCamembert * t.fin;
     const double rayonEcran = r * std::max(facteurX, facteurY);
     const int pas = std::max(2, static_cast<int>(std::ceil((fin - debut) * rayonEcran / 3)));
     std::vector<Point> sommets;
@@ -139,7 +141,7 @@ std::string Graphique::PourcentTranche(const PartCamembert& t) {
 
 double Graphique::DroiteCamembert() const {
   const int bord = largeurPage > 0 ? largeurPage : std::min(largeurFenetre, GAUCHE_LISTE_ANNEES);
-  return bord - kBordCamembert;
+  return bord - TN_FICHIER::kBordCamembert;
 }
 
 Graphique::DisqueCamembert Graphique::PlacerCamembert(Canvas& canvas,
@@ -150,7 +152,7 @@ Graphique::DisqueCamembert Graphique::PlacerCamembert(Canvas& canvas,
   // down to half its size. Past that the labels are wrapped between their words: the two sides
   // share the room left, the side with the shorter labels giving the other what it does not need,
   // and each side keeps at least the room of its longest word, so that no word is broken.
-  const double bord = kEcartCamembert + kBordCamembert;
+  const double bord = TN_FICHIER::kEcartCamembert + TN_FICHIER::kBordCamembert;
   const double droite = DroiteCamembert();
   double gauche = 0;
   double aDroite = 0;
@@ -159,7 +161,7 @@ Graphique::DisqueCamembert Graphique::PlacerCamembert(Canvas& canvas,
   for (const PartCamembert& t : tranches) {
     const std::string nom = NomTranche(t);
     const std::string pourcent = PourcentTranche(t);
-    const bool cote = EtiquetteADroite(t.debut, t.fin);
+    const bool cote = TN_FICHIER::EtiquetteADroite(t.debut, t.fin);
     double& ligne = cote ? aDroite : gauche;
     double& mot = cote ? motDroite : motGauche;
     ligne = std::max(ligne, static_cast<double>(canvas.LargeurTexte(nom + pourcent)) / facteurX);
@@ -170,7 +172,7 @@ Graphique::DisqueCamembert Graphique::PlacerCamembert(Canvas& canvas,
     mot = std::max(mot, static_cast<double>(canvas.LargeurTexte(pourcent.substr(chiffres))) / facteurX);
   }
   const double rayonMinimal = rayon / 2;
-  const double place = droite - 2 * kBordCamembert - 2 * bord - 2 * rayonMinimal;
+  const double place = droite - 2 * TN_FICHIER::kBordCamembert - 2 * bord - 2 * rayonMinimal;
   if (gauche + aDroite > place) {
     const double moitie = place / 2;
     if (gauche <= moitie)
@@ -182,8 +184,9 @@ Graphique::DisqueCamembert Graphique::PlacerCamembert(Canvas& canvas,
     gauche = std::max(gauche, std::min(motGauche, place - motDroite));
     aDroite = std::max(aDroite, std::min(motDroite, place - gauche));
   }
-  DisqueCamembert d{std::max(150.0, kBordCamembert + gauche + bord), static_cast<double>(hautGraphe), rayon};
-  if (droite - aDroite - bord - d.gauche < 2 * rayon) d.gauche = kBordCamembert + gauche + bord;
+  DisqueCamembert d{std::max(150.0, TN_FICHIER::kBordCamembert + gauche + bord),
+                    static_cast<double>(hautGraphe), rayon};
+  if (droite - aDroite - bord - d.gauche < 2 * rayon) d.gauche = TN_FICHIER::kBordCamembert + gauche + bord;
   const double reste = droite - aDroite - bord - d.gauche;
   if (reste < 2 * rayon) {
     d.rayon = std::max(rayonMinimal, reste / 2);
@@ -238,6 +241,7 @@ std::vector<std::string> LignesEtiquetteCamembert(Canvas& canvas, const std::str
 }
 
 namespace {
+namespace TN_FICHIER {
 
 // A slice's label, its lines as they are wrapped, and where it is placed.
 struct EtiquetteCamembert {
@@ -279,6 +283,7 @@ bool EmpilerEtiquettesCamembert(std::vector<EtiquetteCamembert*>& cote, double h
   return false;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 void Graphique::EcrireEtiquettesCamembert(Canvas& canvas, const std::vector<PartCamembert>& tranches,
@@ -290,11 +295,12 @@ void Graphique::EcrireEtiquettesCamembert(Canvas& canvas, const std::vector<Part
   const double r = disque.rayon;
   const double cx = disque.gauche + r;
   const double cy = disque.haut + r;
-  const double droiteGauche = disque.gauche - kEcartCamembert - kBordCamembert;
-  const double gaucheDroite = disque.gauche + 2 * r + kEcartCamembert + kBordCamembert;
+  const double droiteGauche = disque.gauche - TN_FICHIER::kEcartCamembert - TN_FICHIER::kBordCamembert;
+  const double gaucheDroite =
+      disque.gauche + 2 * r + TN_FICHIER::kEcartCamembert + TN_FICHIER::kBordCamembert;
   const double droite = DroiteCamembert();
   const Police police = canvas.police;
-  std::vector<EtiquetteCamembert> etiquettes;
+  std::vector<TN_FICHIER::EtiquetteCamembert> etiquettes;
   double hauteurTexte = 0;
   for (int taille = police.taille;; taille += taille > 0 ? -1 : 1) {
     canvas.police.taille = taille;
@@ -307,37 +313,39 @@ void Graphique::EcrireEtiquettesCamembert(Canvas& canvas, const std::vector<Part
         hauteurPage > 0 ? hauteurPage - 2 * hauteurTexte : static_cast<double>(hautGraphe + hauteurGraphe));
     etiquettes.clear();
     for (const PartCamembert& t : tranches) {
-      EtiquetteCamembert e;
+      TN_FICHIER::EtiquetteCamembert e;
       e.f = t.f;
-      const double m = kDeuxPiCamembert * (t.debut + (t.fin - t.debut) * 0.5);
-      e.aDroite = EtiquetteADroite(t.debut, t.fin);
+      const double m = TN_FICHIER::kDeuxPiCamembert * (t.debut + (t.fin - t.debut) * 0.5);
+      e.aDroite = TN_FICHIER::EtiquetteADroite(t.debut, t.fin);
       e.xBord = cx + r * std::cos(m);
       e.yBord = cy + r * std::sin(m);
-      const double room = (e.aDroite ? droite - gaucheDroite : droiteGauche - kBordCamembert) * facteurX;
+      const double room =
+          (e.aDroite ? droite - gaucheDroite : droiteGauche - TN_FICHIER::kBordCamembert) * facteurX;
       e.lignes = LignesEtiquetteCamembert(canvas, NomTranche(t), PourcentTranche(t), TronquerEntier(room));
       for (const std::string& ligne : e.lignes)
         e.largeur = std::max(e.largeur, static_cast<double>(canvas.LargeurTexte(ligne)) / facteurX);
       e.hauteur = hauteurTexte * static_cast<double>(e.lignes.size());
       etiquettes.push_back(std::move(e));
     }
-    std::vector<EtiquetteCamembert*> gauches;
-    std::vector<EtiquetteCamembert*> droites;
-    for (EtiquetteCamembert& e : etiquettes) (e.aDroite ? droites : gauches).push_back(&e);
+    std::vector<TN_FICHIER::EtiquetteCamembert*> gauches;
+    std::vector<TN_FICHIER::EtiquetteCamembert*> droites;
+    for (TN_FICHIER::EtiquetteCamembert& e : etiquettes) (e.aDroite ? droites : gauches).push_back(&e);
     // Half a line between two labels tells a label of several lines from the next; a quarter where
     // the side's height is short, before the labels are set smaller.
     bool tiennent = false;
     for (const double ecart : {hauteurTexte / 2, hauteurTexte / 4}) {
-      const bool aGauche = EmpilerEtiquettesCamembert(gauches, haut, bas, ecart);
-      tiennent = EmpilerEtiquettesCamembert(droites, haut, bas, ecart) && aGauche;
+      const bool aGauche = TN_FICHIER::EmpilerEtiquettesCamembert(gauches, haut, bas, ecart);
+      tiennent = TN_FICHIER::EmpilerEtiquettesCamembert(droites, haut, bas, ecart) && aGauche;
       if (tiennent) break;
     }
     if (tiennent || std::abs(taille) <= TAILLE_TEXTE_MIN_GRAPHIQUE) break;
   }
-  for (const EtiquetteCamembert& e : etiquettes) {
+  for (const TN_FICHIER::EtiquetteCamembert& e : etiquettes) {
     const double milieu = e.haut + e.hauteur / 2;
     const double xFin = e.aDroite ? gaucheDroite - 4 : droiteGauche + 4;
     canvas.stylo = {Trace(e.f).couleur, 1, StyleTrait::Continu};
-    const double xCoude = e.aDroite ? xFin - kEcartCamembert / 2 : xFin + kEcartCamembert / 2;
+    const double xCoude =
+        e.aDroite ? xFin - TN_FICHIER::kEcartCamembert / 2 : xFin + TN_FICHIER::kEcartCamembert / 2;
     canvas.Ligne({DX(e.xBord), DY(e.yBord)}, {DX(xCoude), DY(milieu)});
     canvas.Ligne({DX(xCoude), DY(milieu)}, {DX(xFin), DY(milieu)});
     canvas.brosse.style = BROSSE_VIDE;

@@ -20,10 +20,12 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // How far, in lines, a series' name may stand from its last point's height.
 constexpr double kLignesNomMax = 1.5;
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 double Graphique::XAnneeCourbes(int a) const {
@@ -256,7 +258,7 @@ std::vector<Boite> Graphique::CandidatsNom(Canvas& canvas, const NomSerie& nom, 
   const double texte = static_cast<double>(canvas.HauteurTexte("(0)")) / facteurY;
   const double largeur = static_cast<double>(canvas.LargeurTexte(nom.texte)) / facteurX;
   const double voulu = nom.y - texte / 2;
-  const double ecartMax = kLignesNomMax * (texte + 1);
+  const double ecartMax = TN_FICHIER::kLignesNomMax * (texte + 1);
   std::vector<Boite> candidats;
   for (int ecart = 0; ecart <= ecartMax; ++ecart)
     for (const int sens : {1, -1}) {
@@ -290,7 +292,8 @@ std::vector<double> Graphique::PlacerNoms(Canvas& canvas, const std::vector<NomS
 
 bool Graphique::NomPres(Canvas& canvas, const NomSerie& nom, double place) const {
   const double texte = static_cast<double>(canvas.HauteurTexte("(0)")) / facteurY;
-  return std::isfinite(place) && std::abs(place + texte / 2 - nom.y) <= kLignesNomMax * (texte + 1);
+  return std::isfinite(place) &&
+         std::abs(place + texte / 2 - nom.y) <= TN_FICHIER::kLignesNomMax * (texte + 1);
 }
 
 bool Graphique::NomsPres(Canvas& canvas, const std::vector<NomSerie>& noms,

@@ -21,6 +21,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // A text's margin inside its box, in device units whatever the resolution.
 constexpr int MARGE_TEXTE = 30;
@@ -260,19 +261,20 @@ void Impression::Dessiner() {
   canvas.police.style = STYLE_AUCUN;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 GeometrieSynthese MesurerSynthese(SortieImpression& sortie) {
   Canvas& canvas = sortie.CanvasImprimante();
   GeometrieSynthese g;
   const auto mesurer = [&] {
-    g.uniteX = std::abs(MulDiv(g.taille, canvas.PixelsParPouceX(), 72));
-    const int h = std::abs(MulDiv(g.taille, canvas.PixelsParPouceY(), 72));
+    g.uniteX = std::abs(TN_FICHIER::MulDiv(g.taille, canvas.PixelsParPouceX(), 72));
+    const int h = std::abs(TN_FICHIER::MulDiv(g.taille, canvas.PixelsParPouceY(), 72));
     g.hauteurLigne = static_cast<int>(h * 1.6);
   };
   mesurer();
   // The columns must stay on the page: a smaller font rather than figures cut off.
-  while (g.taille > 1 && LARGEUR_TABLES * g.uniteX > sortie.LargeurPage()) {
+  while (g.taille > 1 && TN_FICHIER::LARGEUR_TABLES * g.uniteX > sortie.LargeurPage()) {
     --g.taille;
     mesurer();
   }
@@ -295,10 +297,11 @@ std::string DocumentSynthese::Titre() const {
 }
 
 void DocumentSynthese::DessinerPages(SortieImpression& sortie) {
-  Impression(sortie, monnaies).Dessiner();
+  TN_FICHIER::Impression(sortie, monnaies).Dessiner();
 }
 
 namespace {
+namespace TN_FICHIER {
 
 // After a job that did not go out: a declined PDF file is the user's choice; anything else is
 // shown.
@@ -311,15 +314,16 @@ void MessageEnvoye(SortieImpression& sortie) {
   AnnoncerImpression(sortie, "Synthese_Imprimer", "Synthese_Imprimer_Title");
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 bool ImprimerSynthese(const GestionnaireMonnaie& monnaies, SortieImpression& sortie) {
   DocumentSynthese document(monnaies);
   if (!ImprimerDocument(document, sortie)) {
-    SignalerEchec(sortie);
+    TN_FICHIER::SignalerEchec(sortie);
     return false;
   }
-  MessageEnvoye(sortie);
+  TN_FICHIER::MessageEnvoye(sortie);
   return true;
 }
 
@@ -360,15 +364,15 @@ bool ImprimerCopiesEcran(int nombrePages, const std::function<CopieEcran(int pag
   for (int page = 0; page < nombrePages; ++page) {
     DocumentCopieEcran document(montrer(page));
     if (!ImprimerDocument(document, sortie)) {
-      SignalerEchec(sortie);
+      TN_FICHIER::SignalerEchec(sortie);
       return false;
     }
   }
   if (!commande.Terminer()) {
-    SignalerEchec(sortie);
+    TN_FICHIER::SignalerEchec(sortie);
     return false;
   }
-  MessageEnvoye(sortie);
+  TN_FICHIER::MessageEnvoye(sortie);
   return true;
 }
 

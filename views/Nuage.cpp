@@ -23,6 +23,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // The horizontal table of each criterion, per product A, B, C, and its legend.
 struct CritereNuage {
@@ -55,6 +56,7 @@ std::string Nombre(float valeur, int decimales) {
   return TexteReel(valeur, decimales, SeparateurDecimal());
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 float ArrondirBornes(float& min, float& max, int& decimales) {
@@ -89,7 +91,7 @@ float ArrondirBornes(float& min, float& max, int& decimales) {
   const auto arrondir = [pas](float borne) {
     const float cible = std::fabs(borne);
     float s = 0.0f;
-    for (int n = 0; s < cible && n <= GRADUATIONS_MAX; ++n) s = static_cast<float>(s + pas);
+    for (int n = 0; s < cible && n <= TN_FICHIER::GRADUATIONS_MAX; ++n) s = static_cast<float>(s + pas);
     if (s < cible) s = cible;
     return borne < 0.0f ? -s : s;
   };
@@ -135,7 +137,7 @@ void Nuage::Afficher() {
 
 std::vector<std::string> Nuage::Criteres() {
   std::vector<std::string> textes;
-  for (const CritereNuage& c : CriteresNuage()) {
+  for (const TN_FICHIER::CritereNuage& c : TN_FICHIER::CriteresNuage()) {
     std::string texte = Msg(c.cle);
     if (texte.empty()) break;
     textes.push_back(std::move(texte));
@@ -145,7 +147,7 @@ std::vector<std::string> Nuage::Criteres() {
 
 std::string Nuage::LegendeX() const {
   if (critere < 0 || critere >= NB_CRITERES_NUAGE) return {};
-  return Msg(CriteresNuage()[Indice(critere)].legende);
+  return Msg(TN_FICHIER::CriteresNuage()[Indice(critere)].legende);
 }
 
 bool Nuage::EnMonnaie() const {
@@ -168,8 +170,9 @@ std::string Nuage::LegendeY() {
 }
 
 std::string Nuage::LigneCritere() const {
-  const std::string texte =
-      critere < 0 || critere >= NB_CRITERES_NUAGE ? "" : Msg(CriteresNuage()[Indice(critere)].cle);
+  const std::string texte = critere < 0 || critere >= NB_CRITERES_NUAGE
+                                ? ""
+                                : Msg(TN_FICHIER::CriteresNuage()[Indice(critere)].cle);
   return Composer(Msg("Nuage_LigneVariable"), {Msg("Nuage_Variable"), texte});
 }
 
@@ -182,8 +185,8 @@ void Nuage::ChoisirSeries() {
     tableX = tableY = nullptr;
     return;
   }
-  tableX = CriteresNuage()[Indice(critere)].tables[Indice(produit)];
-  tableY = VentesParProduit()[Indice(produit)];
+  tableX = TN_FICHIER::CriteresNuage()[Indice(critere)].tables[Indice(produit)];
+  tableY = TN_FICHIER::VentesParProduit()[Indice(produit)];
 }
 
 void Nuage::ChoisirCritere(int index) {
@@ -271,12 +274,12 @@ void Nuage::DessinerGraduations(Canvas& canvas, const Bornes& b) {
   canvas.stylo = trait;
   const int bas = hautGraphe + hauteurGraphe;
   float v = b.yMax;
-  for (int n = 0; v >= b.yMin && n < GRADUATIONS_MAX; ++n) {
+  for (int n = 0; v >= b.yMin && n < TN_FICHIER::GRADUATIONS_MAX; ++n) {
     const double yv = PositionY(v);
     canvas.stylo = grille;
     Ligne(canvas, gaucheGraphe + 5, yv, gaucheGraphe + largeurGraphe, yv);
     canvas.stylo = trait;
-    const std::string etiquette = Nombre(v, b.decimalesY);
+    const std::string etiquette = TN_FICHIER::Nombre(v, b.decimalesY);
     // Clear of the arrow head, whose barbs reach 3 pixels left of the axis.
     int xl = gaucheGraphe - ECART_ETIQUETTE_Y_NUAGE - canvas.LargeurTexte(etiquette) / facteurX;
     if (xl <= 0) xl = 1;
@@ -286,13 +289,13 @@ void Nuage::DessinerGraduations(Canvas& canvas, const Bornes& b) {
     v = static_cast<float>(v - b.pasY);
   }
   v = b.xMax;
-  for (int n = 0; v >= b.xMin && n < GRADUATIONS_MAX; ++n) {
+  for (int n = 0; v >= b.xMin && n < TN_FICHIER::GRADUATIONS_MAX; ++n) {
     const double xv = PositionX(v);
     canvas.stylo = grille;
     Ligne(canvas, xv, hautGraphe, xv, bas);
     canvas.stylo = trait;
     // Below the tick and the arrow head's lower barb, so the last value does not run into it.
-    Texte(canvas, xv, bas + ECART_ETIQUETTE_X_NUAGE, Nombre(v, b.decimalesX));
+    Texte(canvas, xv, bas + ECART_ETIQUETTE_X_NUAGE, TN_FICHIER::Nombre(v, b.decimalesX));
     Ligne(canvas, xv, bas - 2, xv, bas + 2);
     v = static_cast<float>(v - b.pasX);
   }
@@ -308,8 +311,8 @@ void Nuage::DessinerNuage(Canvas& canvas, TailleVue fenetre) {
   const Bornes b = CalculerBornes();
 
   // The left margin holds the wider of the extreme vertical labels.
-  const int largeurMax = canvas.LargeurTexte(Nombre(b.yMax, b.decimalesY)) / facteurX;
-  const int largeurMin = canvas.LargeurTexte(Nombre(b.yMin, b.decimalesY)) / facteurX;
+  const int largeurMax = canvas.LargeurTexte(TN_FICHIER::Nombre(b.yMax, b.decimalesY)) / facteurX;
+  const int largeurMin = canvas.LargeurTexte(TN_FICHIER::Nombre(b.yMin, b.decimalesY)) / facteurX;
   gaucheGraphe = std::max(largeurMax, largeurMin) + 10;
   largeurGraphe = fenetre.largeur - gaucheGraphe - MARGE_DROITE_NUAGE;
   CalculerEchelles(b.xMin, b.xMax, b.yMin, b.yMax, hauteurGraphe, largeurGraphe, &echelleX, &echelleY,
@@ -337,6 +340,7 @@ void Nuage::DessinerNuage(Canvas& canvas, TailleVue fenetre) {
 }
 
 namespace {
+namespace TN_FICHIER {
 
 // The line tying a moved year to its point: it ends in the middle of the year's near side, or on
 // its top or foot over or under the point.
@@ -383,6 +387,7 @@ void DemelerLiens(std::vector<PlaceurEtiquettes::PlaceReliee>& boites,
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 void Nuage::DessinerPoints(Canvas& canvas, TailleVue fenetre, const std::vector<TextePlace>& legendes) {
@@ -463,9 +468,9 @@ void Nuage::DessinerPoints(Canvas& canvas, TailleVue fenetre, const std::vector<
   std::vector<std::pair<double, double>> centres;
   centres.reserve(pointsRelies.size());
   for (const PointNuage* p : pointsRelies) centres.push_back({p->x, p->y});
-  DemelerLiens(boites, centres);
+  TN_FICHIER::DemelerLiens(boites, centres);
   const auto lien = [&](std::size_t i) {
-    return LienAnnee(boites[i].boite, pointsRelies[i]->x, pointsRelies[i]->y);
+    return TN_FICHIER::LienAnnee(boites[i].boite, pointsRelies[i]->x, pointsRelies[i]->y);
   };
   for (std::size_t i = 0; i < boites.size(); ++i) {
     const PointNuage& p = *pointsRelies[i];
@@ -574,7 +579,7 @@ std::optional<std::string> Nuage::Lecture(int x, int y) const {
   const float vx = static_cast<float>(x - gaucheGraphe - decalageX) / echelleX;
   const float vy = static_cast<float>(hautGraphe + hauteurGraphe - decalageY - y) / echelleY;
   if (!std::isfinite(vx) || !std::isfinite(vy)) return std::nullopt;
-  return Composer(Msg("Nuage_Lecture"), {Nombre(vx, 1), Nombre(vy, 1)});
+  return Composer(Msg("Nuage_Lecture"), {TN_FICHIER::Nombre(vx, 1), TN_FICHIER::Nombre(vy, 1)});
 }
 
 void Nuage::DessinerLecture(Canvas& canvas, int x, int y, const std::string& texte) {

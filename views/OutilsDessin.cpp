@@ -13,6 +13,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // The sixteen colours a firm can be given, in the palette's order, then black; each with its
 // light shade.
@@ -115,10 +116,11 @@ int Composante(double v) {
   return std::clamp(static_cast<int>(TronquerEntier(v)), 0, 255);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 Couleur CouleurClaire(Couleur couleur) {
-  for (const auto& [c, claire] : kTeintes)
+  for (const auto& [c, claire] : TN_FICHIER::kTeintes)
     if (c == couleur) return claire;
   return couleur;
 }
@@ -128,7 +130,7 @@ BandesDegrade CalculerBandes(int largeur, int hauteur, Couleur a, Couleur b) {
   const double g = std::sqrt(static_cast<double>(largeur) * largeur + static_cast<double>(hauteur) * hauteur);
   if (g <= 0) return bandes;
   const double angle = std::asin(hauteur / g);
-  bandes.longueur = 1.2 * g * std::cos(kAngle - angle);
+  bandes.longueur = 1.2 * g * std::cos(TN_FICHIER::kAngle - angle);
   if (bandes.longueur == 0) bandes.longueur = 1;
   const double dR = (RougeDe(b) - RougeDe(a)) / bandes.longueur;
   const double dV = (VertDe(b) - VertDe(a)) / bandes.longueur;
@@ -165,15 +167,17 @@ void RemplitDegrade(Canvas& canvas, int gauche, int haut, int droite, int bas, i
   canvas.brosse.style = BROSSE_PLEINE;
   // Each band is the strip of the rectangle between two lines at 45 degrees; it reaches one pixel
   // into the next band, which paints over it, so that no seam shows between them.
-  const std::vector<PointR> rectangle = {{0, 0}, {double(w), 0}, {double(w), double(h)}, {0, double(h)}};
+  const std::vector<TN_FICHIER::PointR> rectangle = {
+      {0, 0}, {double(w), 0}, {double(w), double(h)}, {0, double(h)}};
   for (int k = 0; k < bandes.nombre; ++k) {
-    canvas.brosse.couleur = RVB(Composante(r), Composante(v), Composante(bl));
-    const std::vector<PointR> bande =
-        Couper(Couper(rectangle, k * bandes.largeurBande, 1), (k + 1) * bandes.largeurBande + 1, -1);
+    canvas.brosse.couleur =
+        RVB(TN_FICHIER::Composante(r), TN_FICHIER::Composante(v), TN_FICHIER::Composante(bl));
+    const std::vector<TN_FICHIER::PointR> bande = TN_FICHIER::Couper(
+        TN_FICHIER::Couper(rectangle, k * bandes.largeurBande, 1), (k + 1) * bandes.largeurBande + 1, -1);
     if (bande.size() >= 3) {
       std::vector<Point> sommets;
       sommets.reserve(bande.size());
-      for (const PointR& p : bande)
+      for (const TN_FICHIER::PointR& p : bande)
         sommets.push_back(
             {gauche + static_cast<int>(std::lround(p.x)), haut + static_cast<int>(std::lround(p.y))});
       canvas.Polygone(sommets);
@@ -418,18 +422,19 @@ std::optional<double> PlaceurEtiquettes::HauteurBalayee(Balayage& balayage,
   double plancher = cadre.bas;
   for (const Balayage::Obstacle& o : parmi) {
     if (o.droite < gauche - marge || o.gauche > droite + marge) continue;
-    const auto h = o.trait       ? HauteursDans(*o.trait, gauche - marge, droite + marge, marge)
-                   : o.etiquette ? HauteursDans(Ecartee(o.zone), gauche - marge, droite + marge, marge)
-                                 : HauteursDans(o.zone, gauche - marge, droite + marge, marge);
+    const auto h = o.trait ? TN_FICHIER::HauteursDans(*o.trait, gauche - marge, droite + marge, marge)
+                   : o.etiquette
+                       ? TN_FICHIER::HauteursDans(Ecartee(o.zone), gauche - marge, droite + marge, marge)
+                       : TN_FICHIER::HauteursDans(o.zone, gauche - marge, droite + marge, marge);
     if (!h) continue;
     prises.push_back(*h);
     if (!o.trait) prisesZones.push_back(*h);
     if (o.etiquette && ancre && h->second <= *ancre) plafond = std::max(plafond, h->second);
     if (o.etiquette && ancre && h->first >= *ancre) plancher = std::min(plancher, h->first);
   }
-  std::optional<double> y = HauteurLibre(prises, voulu, hauteur, plafond, plancher);
+  std::optional<double> y = TN_FICHIER::HauteurLibre(prises, voulu, hauteur, plafond, plancher);
   balayage.libre = y.has_value();
-  if (!y && surTraits) y = HauteurLibre(prisesZones, voulu, hauteur, plafond, plancher);
+  if (!y && surTraits) y = TN_FICHIER::HauteurLibre(prisesZones, voulu, hauteur, plafond, plancher);
   return y;
 }
 

@@ -21,6 +21,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // A logical coordinate computed in floating point, multiplied, then cut toward zero.
 int Device(float v, int m) {
@@ -39,6 +40,7 @@ class MarqueImpression {
   Classements& classements;
 };
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 void DessinerAxeVertical(Canvas& canvas, int mx, int my, int dx, int dy, int gauche, int haut, int,
@@ -135,7 +137,7 @@ void DessinerGraphique(Canvas& canvas, const Classements& classements, int mx, i
   // Rank 1 at the top of the plot; each rank's number stands left of its tick, centred on it and
   // clear of it and of the axis, within the canvas.
   for (int k = N; k >= 1; --k) {
-    const int Y = Device(static_cast<float>(T + H) - static_cast<float>(k) * sy, my);
+    const int Y = TN_FICHIER::Device(static_cast<float>(T + H) - static_cast<float>(k) * sy, my);
     const std::string rang = std::to_string(N - k + 1);
     canvas.SortieTexte(std::max(0, (L - 4) * mx - canvas.LargeurTexte(rang)),
                        Y - canvas.HauteurTexte(rang) / 2, rang);
@@ -147,9 +149,10 @@ void DessinerGraphique(Canvas& canvas, const Classements& classements, int mx, i
   int gaucheEtiquette = std::numeric_limits<int>::max();
   for (int y = A; y >= 1; --y) {
     const float x = static_cast<float>(L) + static_cast<float>(y) * sx;
-    canvas.Ligne({Device(x, mx), (T + H - 4) * my}, {Device(x, mx), (T + H + 5) * my});
+    canvas.Ligne({TN_FICHIER::Device(x, mx), (T + H - 4) * my},
+                 {TN_FICHIER::Device(x, mx), (T + H + 5) * my});
     const std::string etiquette = Msg("Classements_dec") + " " + std::to_string(AnneeCalendaire(y));
-    const int gauche = Device(x - 15.0f, mx);
+    const int gauche = TN_FICHIER::Device(x - 15.0f, mx);
     if (gauche + canvas.LargeurTexte(etiquette) >= gaucheEtiquette) continue;
     canvas.SortieTexte(gauche, (T + H + 15) * my, etiquette);
     gaucheEtiquette = gauche;
@@ -174,7 +177,7 @@ void DessinerGraphique(Canvas& canvas, const Classements& classements, int mx, i
       const int h = N - p + t;
       const float x = static_cast<float>(L) + static_cast<float>(y) * sx;
       const float yc = static_cast<float>(T + H) - static_cast<float>(h) * sy;
-      const Point point{Device(x, mx), Device(yc, my) - leve};
+      const Point point{TN_FICHIER::Device(x, mx), TN_FICHIER::Device(yc, my) - leve};
       // Deep enough to be seen on the page whatever colour the firm was given, and apart from the
       // other firms' colours, or with a mark of its own.
       canvas.stylo.couleur = traces[Indice(i)].couleur;
@@ -188,8 +191,8 @@ void DessinerGraphique(Canvas& canvas, const Classements& classements, int mx, i
         const std::string nom =
             Composer(Msg("Classements_EtiquetteEntreprise"), {i + 1, NomEntreprise[Indice(i)]});
         const std::string ecrit = TronquerNom(canvas, nom, largeurEtiquettes);
-        const int gauche = Device(x + 4.0f, mx);
-        const int haut = Device(yc - 8.0f, my);
+        const int gauche = TN_FICHIER::Device(x + 4.0f, mx);
+        const int haut = TN_FICHIER::Device(yc - 8.0f, my);
         canvas.SortieTexte(gauche, haut, ecrit);
         if (etiquettes != nullptr)
           etiquettes->push_back(
@@ -314,7 +317,7 @@ void DocumentClassements::DessinerPages(SortieImpression& sortie) {
   canvas.brosse = Brosse{};
   const int ux = UniteImpressionClassements(canvas.PixelsParPouceX());
   const int uy = UniteImpressionClassements(canvas.PixelsParPouceY());
-  const MarqueImpression marque(classements);
+  const TN_FICHIER::MarqueImpression marque(classements);
   DessinerImpression(canvas, classements, ux, uy, cadre, sortie.LargeurPage(), sortie.HauteurPage());
 }
 

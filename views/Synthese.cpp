@@ -10,6 +10,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 using F = FormatSynthese;
 
@@ -32,35 +33,36 @@ std::string (*FormeEcran(FormatSynthese format))(float, char) {
   return FormatMontantSynthese;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 // clang-format off
 const std::array<ColonneSynthese, NB_COLONNES_PRODUIT>& ColonnesProduit() {
   static const std::array<ColonneSynthese, NB_COLONNES_PRODUIT> colonnes = {{
-      {"StockInitial",  "Synthese_StockInitialLigne1",  "Synthese_StockInitialLigne2",  false, F::General,     true},
-      {"Production",    "",                             "Synthese_Production",          false, F::General,     false},
-      {"Ventes",        "",                             "Synthese_Ventes",              false, F::General,     false},
-      {"StockFinal",    "Synthese_StockFinalLigne1",    "Synthese_StockFinalLigne2",    false, F::General,     false},
-      {"Prix",          "",                             "Synthese_Prix",                true,  F::Prix,        false},
-      {"Publicite",     "Synthese_PublicitéLigne1",     "Synthese_PublicitéLigne2",     true,  F::Entier,      false},
-      {"BudgetQualite", "Synthese_BudgetQualiteLigne1", "Synthese_BudgetQualiteLigne2", true,  F::Entier,      false},
-      {"NoteQualite",   "Synthese_NoteQualiteLigne1",   "Synthese_NoteQualiteLigne2",   false, F::UneDecimale, false},
+      {"StockInitial",  "Synthese_StockInitialLigne1",  "Synthese_StockInitialLigne2",  false, TN_FICHIER::F::General,     true},
+      {"Production",    "",                             "Synthese_Production",          false, TN_FICHIER::F::General,     false},
+      {"Ventes",        "",                             "Synthese_Ventes",              false, TN_FICHIER::F::General,     false},
+      {"StockFinal",    "Synthese_StockFinalLigne1",    "Synthese_StockFinalLigne2",    false, TN_FICHIER::F::General,     false},
+      {"Prix",          "",                             "Synthese_Prix",                true,  TN_FICHIER::F::Prix,        false},
+      {"Publicite",     "Synthese_PublicitéLigne1",     "Synthese_PublicitéLigne2",     true,  TN_FICHIER::F::Entier,      false},
+      {"BudgetQualite", "Synthese_BudgetQualiteLigne1", "Synthese_BudgetQualiteLigne2", true,  TN_FICHIER::F::Entier,      false},
+      {"NoteQualite",   "Synthese_NoteQualiteLigne1",   "Synthese_NoteQualiteLigne2",   false, TN_FICHIER::F::UneDecimale, false},
   }};
   return colonnes;
 }
 
 const std::array<ColonneSynthese, NB_COLONNES_AUTRES>& ColonnesAutres() {
   static const std::array<ColonneSynthese, NB_COLONNES_AUTRES> colonnes = {{
-      {"Salaire",              "",                                    "Synthese_Salaire",                    true,  F::Prix,        false},
-      {"Ouvriers",             "",                                    "",                                    false, F::General,     false},
-      {"RendementReel",        "Synthese_RendementReelLigne1",        "Synthese_RendementReelLigne2",        false, F::UneDecimale, false},
-      {"NBMachinesClassiques", "Synthese_NBMachinesClassiquesLigne1", "Synthese_NBMachinesClassiquesLigne2", false, F::General,     false},
-      {"NBMachinesModernes",   "Synthese_NBMachinesModernesLigne1",   "Synthese_NBMachinesModernesLigne2",   false, F::General,     false},
-      {"RechercheCumulee",     "Synthese_RechercheCumuleeLigne1",     "Synthese_RechercheCumuleeLigne2",     true,  F::Entier,      false},
-      {"DettesBancaires",      "Synthese_DettesBancairesLigne1",      "Synthese_DettesBancairesLigne2",      true,  F::Entier,      false},
-      {"Report",               "Synthese_ReportLigne1",               "Synthese_ReportLigne2",               true,  F::UneDecimale, false},
-      {"Resultat",             "Synthese_ResultatLigne1",             "Synthese_ResultatLigne2",             true,  F::UneDecimale, false},
-      {"DividendesAVerser",    "Synthese_DividendesAVerserLigne1",    "Synthese_DividendesAVerserLigne2",    true,  F::UneDecimale, false},
+      {"Salaire",              "",                                    "Synthese_Salaire",                    true,  TN_FICHIER::F::Prix,        false},
+      {"Ouvriers",             "",                                    "",                                    false, TN_FICHIER::F::General,     false},
+      {"RendementReel",        "Synthese_RendementReelLigne1",        "Synthese_RendementReelLigne2",        false, TN_FICHIER::F::UneDecimale, false},
+      {"NBMachinesClassiques", "Synthese_NBMachinesClassiquesLigne1", "Synthese_NBMachinesClassiquesLigne2", false, TN_FICHIER::F::General,     false},
+      {"NBMachinesModernes",   "Synthese_NBMachinesModernesLigne1",   "Synthese_NBMachinesModernesLigne2",   false, TN_FICHIER::F::General,     false},
+      {"RechercheCumulee",     "Synthese_RechercheCumuleeLigne1",     "Synthese_RechercheCumuleeLigne2",     true,  TN_FICHIER::F::Entier,      false},
+      {"DettesBancaires",      "Synthese_DettesBancairesLigne1",      "Synthese_DettesBancairesLigne2",      true,  TN_FICHIER::F::Entier,      false},
+      {"Report",               "Synthese_ReportLigne1",               "Synthese_ReportLigne2",               true,  TN_FICHIER::F::UneDecimale, false},
+      {"Resultat",             "Synthese_ResultatLigne1",             "Synthese_ResultatLigne2",             true,  TN_FICHIER::F::UneDecimale, false},
+      {"DividendesAVerser",    "Synthese_DividendesAVerserLigne1",    "Synthese_DividendesAVerserLigne2",    true,  TN_FICHIER::F::UneDecimale, false},
   }};
   return colonnes;
 }
@@ -111,7 +113,7 @@ std::string FormatMontantSynthese(float valeur) {
 std::string TexteFigureSynthese(const ColonneSynthese& colonne, const GestionnaireMonnaie& monnaies,
                                 float valeur, char separateur, std::string (*forme)(float, char)) {
   const float montre = colonne.monnaie ? monnaies.VersMonnaieCourante(valeur) : valeur;
-  if (colonne.ecran != F::Prix) return forme(montre, separateur);
+  if (colonne.ecran != TN_FICHIER::F::Prix) return forme(montre, separateur);
   return monnaies.TextePrix(valeur, separateur, false,
                             [&](long double) { return forme(montre, separateur); });
 }
@@ -146,7 +148,7 @@ Synthese CalculerSynthese(const GestionnaireMonnaie& monnaies, int a, int nombre
       const int annee = c.anneePrecedente ? a - 1 : a;
       for (int e = 0; e < n; ++e)
         page.lignes[Indice(e)].push_back(
-            TexteFigureSynthese(c, monnaies, table[e][annee], separateur, FormeEcran(c.ecran)));
+            TexteFigureSynthese(c, monnaies, table[e][annee], separateur, TN_FICHIER::FormeEcran(c.ecran)));
       if (!vendu) {
         page.moyennes.push_back(
             TexteFigureSynthese(c, monnaies, 0.0f, separateur, [](float, char) { return std::string("0"); }));
@@ -154,7 +156,8 @@ Synthese CalculerSynthese(const GestionnaireMonnaie& monnaies, int a, int nombre
       }
       // The mean of the stored amounts is converted once.
       const float moyenne = MoyenneProduit(table, prix, a, n, c.anneePrecedente);
-      page.moyennes.push_back(TexteFigureSynthese(c, monnaies, moyenne, separateur, TexteMoyenne));
+      page.moyennes.push_back(
+          TexteFigureSynthese(c, monnaies, moyenne, separateur, TN_FICHIER::TexteMoyenne));
     }
   }
 
@@ -169,10 +172,11 @@ Synthese CalculerSynthese(const GestionnaireMonnaie& monnaies, int a, int nombre
     for (int e = 0; e < n; ++e) {
       const float v = c.monnaie ? monnaies.VersMonnaieCourante(table[e][a]) : table[e][a];
       autres.lignes[Indice(e)].push_back(
-          TexteFigureSynthese(c, monnaies, table[e][a], separateur, FormeEcran(c.ecran)));
+          TexteFigureSynthese(c, monnaies, table[e][a], separateur, TN_FICHIER::FormeEcran(c.ecran)));
       somme += v;
     }
-    autres.moyennes.push_back(n > 0 ? TexteMoyenne(somme / static_cast<float>(n), separateur) : "0");
+    autres.moyennes.push_back(n > 0 ? TN_FICHIER::TexteMoyenne(somme / static_cast<float>(n), separateur)
+                                    : "0");
   }
   return s;
 }

@@ -18,12 +18,14 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // The criteria whose tables hold the complement to 100 of what they rank: financial autonomy and
 // low stocks against sales. Their value column shows the uncomplemented value.
 constexpr int CRITERE_AUTONOMIE_FINANCIERE = 13;
 constexpr int CRITERE_STOCKS_SUR_VENTES = 15;
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 TableauCritere RemplirTableauCritere(const Classements& c, int k, int hauteurFenetre,
@@ -82,8 +84,9 @@ TableauCritere RemplirTableauCritere(const Classements& c, int k, int hauteurFen
   }
 
   const bool complement =
-      entree != -1 && (c.catalogue.VariableEntree[Indice(entree)] == CRITERE_AUTONOMIE_FINANCIERE ||
-                       c.catalogue.VariableEntree[Indice(entree)] == CRITERE_STOCKS_SUR_VENTES);
+      entree != -1 &&
+      (c.catalogue.VariableEntree[Indice(entree)] == TN_FICHIER::CRITERE_AUTONOMIE_FINANCIERE ||
+       c.catalogue.VariableEntree[Indice(entree)] == TN_FICHIER::CRITERE_STOCKS_SUR_VENTES);
   for (int i = 0; i < N; ++i) {
     const int rang = 1 + static_cast<int>(std::count_if(t.moyennes.begin(), t.moyennes.end(),
                                                         [&](float m) { return m > t.moyennes[Indice(i)]; }));

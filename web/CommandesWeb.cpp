@@ -18,6 +18,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // The turn and its lock as the service holds them; a turn that cannot be read leaves both as
 // they were (the web module has told the user).
@@ -90,6 +91,7 @@ int AnneesOrdresStockees() {
   return a;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 void SignalerSauvegardeImpossible() {
@@ -152,18 +154,18 @@ PositionTourWeb VerifierTourWeb(WebModule& module, QWidget* parent, bool resulta
   const bool memeAnnee = tour == tourCru;
   const std::string cle = std::string(memeAnnee ? "TourWeb_VerrouAilleurs" : "TourWeb_ServiceAilleurs") +
                           (resultatsEnvoyes ? "_ApresEnvoi" : "");
-  Avertissement(Composer(Msg(cle), {AnneeDuTour(tour), EtatVerrou(verrou), AnneeDuTour(tourCru),
-                                    EtatVerrou(verrouCru)}),
+  Avertissement(Composer(Msg(cle), {TN_FICHIER::AnneeDuTour(tour), TN_FICHIER::EtatVerrou(verrou),
+                                    TN_FICHIER::AnneeDuTour(tourCru), TN_FICHIER::EtatVerrou(verrouCru)}),
                 Msg(memeAnnee ? "TourWeb_VerrouAilleurs_Title" : "TourWeb_ServiceAilleurs_Title"));
   return PositionTourWeb::Ailleurs;
 }
 
 bool VerrouillerAnneeWeb(WebModule& module, QWidget* parent) {
-  return Verrou(module, parent, true);
+  return TN_FICHIER::Verrou(module, parent, true);
 }
 
 bool DeverrouillerAnneeWeb(WebModule& module, QWidget* parent) {
-  return Verrou(module, parent, false);
+  return TN_FICHIER::Verrou(module, parent, false);
 }
 
 std::optional<IssueCommandeWeb> ArretAvantCommandeWeb(WebModule& module, QWidget* parent, EtapeWeb* etape) {
@@ -186,12 +188,12 @@ IssueCommandeWeb BasculerVerrouTourWeb(WebModule& module, QWidget* parent, bool 
   EtapeWeb etape("TourWeb_LectureEchec");
   if (const std::optional<IssueCommandeWeb> arret = ArretAvantCommandeWeb(module, parent, &etape))
     return *arret;
-  const bool fait =
-      envoyer ? Verrou(module, parent, verrouiller, envoyer) : Verrou(module, parent, verrouiller);
+  const bool fait = envoyer ? TN_FICHIER::Verrou(module, parent, verrouiller, envoyer)
+                            : TN_FICHIER::Verrou(module, parent, verrouiller);
   if (pris != nullptr) *pris = fait;
   if (!fait)
     Erreur(Composer(Msg(verrouiller ? "TourWeb_VerrouillageEchec" : "TourWeb_DeverrouillageEchec"),
-                    {AnneeDuTour(TourWeb), EtatVerrou(TourWebVerrouille != 0)}),
+                    {TN_FICHIER::AnneeDuTour(TourWeb), TN_FICHIER::EtatVerrou(TourWebVerrouille != 0)}),
            Msg("WebModuleEchecAcces_Title"));
   return IssueCommandeWeb::Faite;
 }
@@ -202,7 +204,7 @@ SuiteCreationWeb::SuiteCreationWeb(WebModule& module)
 
 bool EnvoyerOrdresHistorique(WebModule& module, QWidget* parent) {
   if (module.uploadOrdres(parent)) return true;
-  const int annees = AnneesOrdresStockees();
+  const int annees = TN_FICHIER::AnneesOrdresStockees();
   if (annees >= 1) {
     LogErreur("Ordres des années 1 à " + std::to_string(annees) +
               " non reçus par le site : ils partent au prochain échange");
@@ -242,7 +244,7 @@ IssueCommandeWeb RevenirTourWebPrecedent(WebModule& module, QWidget* parent) {
   const int cible = TourWeb - 1;
   if (!module.changementTourCourant(parent, cible)) {
     // The service kept its turn, or moved and lost its reply: show the one it has.
-    RelireTourWeb(module, parent);
+    TN_FICHIER::RelireTourWeb(module, parent);
   } else {
     TourWeb = cible;
     // Only the lock is taken from the reply: the turn is the one just asked for.
@@ -252,9 +254,9 @@ IssueCommandeWeb RevenirTourWebPrecedent(WebModule& module, QWidget* parent) {
   // The program stays on its year while the site went back one: what the site holds now, and the
   // road that brings the teams' new orders into the game.
   if (TourWeb == cible) {
-    const std::string site = AnneeDuTour(cible);
+    const std::string site = TN_FICHIER::AnneeDuTour(cible);
     Dialogues().Message(Composer(Msg("EcranPrincipal_WebRetourTourPrecedentFait"),
-                                 {site, site, AnneeDuTour(AnneeCourante), site}),
+                                 {site, site, TN_FICHIER::AnneeDuTour(AnneeCourante), site}),
                         Msg("EcranPrincipal_WebRetourTourPrecedentAlerte_Titre"), Icone::Information);
   }
   return IssueCommandeWeb::Faite;
@@ -298,7 +300,7 @@ bool ConvertirEnPartieWeb(WebModule& module, QWidget* parent, const std::functio
       if (module.updatePartie(parent)) ParametresWebModifies = 0;
       resultats = module.uploadResultats(parent, -1);
       module.updateDateSynchro(parent);
-      complete = PlacerTourConversion(module, parent) && resultats && complete;
+      complete = TN_FICHIER::PlacerTourConversion(module, parent) && resultats && complete;
       if (!complete) suite.Echouer();
     }
     // The file written below says whether the turn's results went out.

@@ -19,6 +19,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 constexpr const char* PAGE_PARTIE = "app-create-update-partie-action.php5";
 // The service's side answers every log-in retry in well under a second; three refusals in a row
@@ -190,6 +191,7 @@ int ReponseIllisible(const std::string& reponse) {
   return -1;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 SuiviSiteWeb SuiviSitePartie() {
@@ -215,16 +217,16 @@ std::string NomPartieWeb(const std::string& chemin) {
 
 FormulaireWeb WebModule::formulairePartie() {
   FormulaireWeb formulaire;
-  for (const ChampPartie& champ : CHAMPS_AVANT_NOMS) Ajouter(formulaire, champ);
+  for (const TN_FICHIER::ChampPartie& champ : TN_FICHIER::CHAMPS_AVANT_NOMS) Ajouter(formulaire, champ);
   // A firm keeps its default name unless the animator changed it; the service then names it
   // itself in the teams' language.
   const int entreprises = std::clamp<int>(NombreEntreprises, 0, NB_ENTREPRISES_MAX);
   for (int i = 0; i < entreprises; ++i) {
     const std::string parDefaut = Msg("calculs_Entreprise") + " " + EntierWeb(i + 1);
     if (NomEntreprise[i] != parDefaut)
-      formulaire.push_back({"NomEntreprise-" + EntierWeb(i), Texte(NomEntreprise[i])});
+      formulaire.push_back({"NomEntreprise-" + EntierWeb(i), TN_FICHIER::Texte(NomEntreprise[i])});
   }
-  for (const ChampPartie& champ : CHAMPS_APRES_NOMS) Ajouter(formulaire, champ);
+  for (const TN_FICHIER::ChampPartie& champ : TN_FICHIER::CHAMPS_APRES_NOMS) Ajouter(formulaire, champ);
   return formulaire;
 }
 
@@ -250,9 +252,11 @@ bool WebModule::creationPartie(QWidget* parent, const std::function<bool()>& ava
   if (authentification(parent, avantEnvoi) != Connecte) return false;
   if (avantEnvoi && !avantEnvoi()) return false;
   AttenteWebEnCours attente(*this, parent, Msg("WebModule_CreationPartie"));
-  const std::optional<std::string> reponse = post(parent, AdresseWeb(PAGE_PARTIE), formulairePartie());
+  const std::optional<std::string> reponse =
+      post(parent, AdresseWeb(TN_FICHIER::PAGE_PARTIE), formulairePartie());
   // The service may have created the game when the request reached it and no identifier came back.
-  const bool peutExister = reponse ? !LireIdentifiant(*reponse, "creationPartie") : derniereReponsePerdue;
+  const bool peutExister =
+      reponse ? !TN_FICHIER::LireIdentifiant(*reponse, "creationPartie") : derniereReponsePerdue;
   if (!reponse || peutExister) {
     if (locale && peutExister) {
       creationSansReponse = NomFichierPartie;
@@ -277,9 +281,9 @@ bool WebModule::updatePartie(QWidget* parent) {
   if (authentification(parent) == ConnexionRefusee) return false;
   FormulaireWeb formulaire = formulairePartie();
   formulaire.push_back({"idPartie", EntierWeb(webIdPartie)});
-  const std::optional<std::string> reponse = post(parent, AdresseWeb(PAGE_PARTIE), formulaire);
+  const std::optional<std::string> reponse = post(parent, AdresseWeb(TN_FICHIER::PAGE_PARTIE), formulaire);
   if (!reponse) return false;
-  return LireIdentifiant(*reponse, "updatePartie");
+  return TN_FICHIER::LireIdentifiant(*reponse, "updatePartie");
 }
 
 int WebModule::getInfoEtatPartie(QWidget* parent) {
@@ -289,7 +293,7 @@ int WebModule::getInfoEtatPartie(QWidget* parent) {
   // Only refused credentials are asked again: a service out of reach or without a session
   // would ask for the password at every attempt and fail the same way.
   int connexion = ConnexionRefusee;
-  for (int essai = 0; essai < CONNEXIONS_ETAT_MAX && connexion == ConnexionRefusee; ++essai) {
+  for (int essai = 0; essai < TN_FICHIER::CONNEXIONS_ETAT_MAX && connexion == ConnexionRefusee; ++essai) {
     connexion = authentification(parent);
   }
   if (connexion == ConnexionAnnulee) return -1;
@@ -309,32 +313,32 @@ int WebModule::getInfoEtatPartie(QWidget* parent) {
   LogDebug(*reponse);
 
   DocumentXml document;
-  if (!document.Charger(*reponse)) return ReponseIllisible(*reponse);
+  if (!document.Charger(*reponse)) return TN_FICHIER::ReponseIllisible(*reponse);
   const ElementXml racine = document.Racine();
 
   std::string texteErreur;
   int code = -1;
   if (const ElementXml erreur = racine.PremierEnfant("error"); erreur.Existe()) {
     const std::optional<std::string> texte = erreur.Texte();
-    if (!texte) return ReponseIllisible(*reponse);
+    if (!texte) return TN_FICHIER::ReponseIllisible(*reponse);
     texteErreur = *texte;
     if (!texteErreur.empty()) {
       // A code of 0 or none that reads stays at -1: the service numbers its errors from 1.
       const std::optional<std::string> attribut = erreur.Attribut("code");
-      if (attribut && *attribut != "0") code = EntierStrict(*attribut).value_or(-1);
+      if (attribut && *attribut != "0") code = TN_FICHIER::EntierStrict(*attribut).value_or(-1);
     }
   }
   std::string information;
   if (const ElementXml info = racine.PremierEnfant("info"); info.Existe()) {
     const std::optional<std::string> texte = info.Texte();
-    if (!texte) return ReponseIllisible(*reponse);
+    if (!texte) return TN_FICHIER::ReponseIllisible(*reponse);
     information = *texte;
   }
   int etat = 0;
   if (const ElementXml element = racine.PremierEnfant("etat"); element.Existe()) {
     const std::optional<std::string> texte = element.Texte();
-    const std::optional<int> lu = texte ? EntierStrict(*texte) : std::nullopt;
-    if (!lu) return ReponseIllisible(*reponse);
+    const std::optional<int> lu = texte ? TN_FICHIER::EntierStrict(*texte) : std::nullopt;
+    if (!lu) return TN_FICHIER::ReponseIllisible(*reponse);
     etat = *lu;
   }
 

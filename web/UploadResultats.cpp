@@ -13,6 +13,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // How a row names its fields: y the year index (from 1), e the firm index (from 0).
 enum class FormeResultat {
@@ -348,6 +349,7 @@ FormulaireWeb FormulaireResultats(int annee) {
   return formulaire;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 bool WebModule::uploadResultats(QWidget* parent, int annee) {
@@ -371,7 +373,7 @@ bool WebModule::uploadResultats(QWidget* parent, int annee) {
       post(parent,
            AdresseWeb("app-update-resultats.php5",
                       {{"idPartie", EntierWeb(webIdPartie)}, {"tour", EntierWeb(annee)}}),
-           FormulaireResultats(annee));
+           TN_FICHIER::FormulaireResultats(annee));
   if (!reponse) return false;  // already shown by the request layer
   if (reponse->rfind("<OK>", 0) == 0) {
     LogDebug("uploadResultats : END");

@@ -17,6 +17,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 WebModule* clientInstalle = nullptr;
 
@@ -119,25 +120,26 @@ std::string LirePremiereLigne(const std::string& chemin, bool& trouve) {
   return cp1252::VersUtf8(ligne);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 EtapeWeb::EtapeWeb(std::string cleMessage, std::string cleTitre)
     : cleMessage(std::move(cleMessage)), cleTitre(std::move(cleTitre)) {
-  if (etapesEnCours++ == 0) messageEtape = false;
+  if (TN_FICHIER::etapesEnCours++ == 0) TN_FICHIER::messageEtape = false;
 }
 
 EtapeWeb::~EtapeWeb() {
-  --etapesEnCours;
+  --TN_FICHIER::etapesEnCours;
 }
 
 void EtapeWeb::Echouer() {
-  if (messageEtape) return;
-  messageEtape = true;
+  if (TN_FICHIER::messageEtape) return;
+  TN_FICHIER::messageEtape = true;
   Erreur(Msg(cleMessage), Msg(cleTitre));
 }
 
 void SignalerEchecWeb(const std::string& texte, const std::string& titre) {
-  if (etapesEnCours == 0) {
+  if (TN_FICHIER::etapesEnCours == 0) {
     Erreur(texte, titre);
     return;
   }
@@ -149,11 +151,11 @@ bool TourWebValide(int tour) {
 }
 
 WebModule* ClientWeb() {
-  return clientInstalle;
+  return TN_FICHIER::clientInstalle;
 }
 
 void DefinirClientWeb(WebModule* module) {
-  clientInstalle = module;
+  TN_FICHIER::clientInstalle = module;
 }
 
 std::string ExtraitReponse(const std::string& reponse) {
@@ -208,7 +210,7 @@ std::string WebModule::getUrlSite() {
   for (const std::string& dossier : {DossierDocuments(), DossierProgramme()}) {
     if (dossier.empty()) continue;
     bool trouve = false;
-    std::string adresse = LirePremiereLigne(dossier + NOM_FICHIER_SITE, trouve);
+    std::string adresse = TN_FICHIER::LirePremiereLigne(dossier + NOM_FICHIER_SITE, trouve);
     if (trouve && AdresseHttpValide(adresse)) return adresse;
   }
   return ADRESSE_SERVICE_INTEGREE;
@@ -218,7 +220,8 @@ std::string WebModule::url(const AdresseWeb& adresse) const {
   std::string texte = urlSite + adresse.page;
   char separateur = '?';
   for (const auto& [nom, valeur] : adresse.requete) {
-    texte += separateur + EncoderValeurRequete(nom) + "=" + EncoderValeurRequete(valeur);
+    texte +=
+        separateur + TN_FICHIER::EncoderValeurRequete(nom) + "=" + TN_FICHIER::EncoderValeurRequete(valeur);
     separateur = '&';
   }
   return texte;
@@ -253,28 +256,29 @@ ResultatHttp WebModule::envoyer(const RequeteHttp& demande) {
 
 void WebModule::signalerEchec(const ResultatHttp& resultat, const std::string& page) {
   const std::string erreur = resultat.erreur;
-  const std::string detail = DetailEchecHttp(resultat);
+  const std::string detail = TN_FICHIER::DetailEchecHttp(resultat);
   switch (resultat.echec) {
     case EchecHttp::HoteRequis:
       LogErreur("erreur EIdHostRequired connexion web (" + page + ") : " + erreur);
-      MessageEchec(LibelleDeuxPoints(Msg("WebModuleEchecAcces")) + " " + erreur);
+      TN_FICHIER::MessageEchec(LibelleDeuxPoints(Msg("WebModuleEchecAcces")) + " " + erreur);
       break;
     case EchecHttp::Transport:
       LogErreur("erreur connexion web (" + page + ") : " + erreur);
       // The service got the request: "cannot be reached" would say it did nothing.
       if (resultat.reponsePerdue)
-        MessageEchec(LibelleDeuxPoints(Msg(cleReponsePerdue)) + " " + detail);
+        TN_FICHIER::MessageEchec(LibelleDeuxPoints(Msg(cleReponsePerdue)) + " " + detail);
       else if (resultat.code >= 300)
         // The status line is the protocol's own English: what it means first, the line as a detail.
-        MessageEchec(LibelleDeuxPoints(Msg("WebModuleReponseErreur")) + " " + SensStatut(resultat.code) +
-                     ".\n" + LibelleDeuxPoints(Msg("WebModule_DetailErreur")) + " " + detail);
+        TN_FICHIER::MessageEchec(LibelleDeuxPoints(Msg("WebModuleReponseErreur")) + " " +
+                                 TN_FICHIER::SensStatut(resultat.code) + ".\n" +
+                                 LibelleDeuxPoints(Msg("WebModule_DetailErreur")) + " " + detail);
       else
-        MessageEchec(LibelleDeuxPoints(Msg("WebModuleEchecAcces")) + " " + detail);
+        TN_FICHIER::MessageEchec(LibelleDeuxPoints(Msg("WebModuleEchecAcces")) + " " + detail);
       break;
     case EchecHttp::Autre:
     case EchecHttp::Aucun:
       LogErreur("erreur inconnue connexion web (" + page + ")");
-      MessageEchec(Msg("WebModuleEchecAcces"));
+      TN_FICHIER::MessageEchec(Msg("WebModuleEchecAcces"));
       break;
   }
 }
@@ -300,12 +304,12 @@ std::optional<std::string> WebModule::poster(QWidget* parent, const AdresseWeb& 
     derniereReponse = reponse;
     derniereLigneStatut = resultat.ligneStatut;
   } catch (...) {
-    signalerEchec(EchecInconnu(), adresse.page);
+    signalerEchec(TN_FICHIER::EchecInconnu(), adresse.page);
     return std::nullopt;
   }
-  if (!CommencePar(reponse, KO)) return reponse;
+  if (!TN_FICHIER::CommencePar(reponse, TN_FICHIER::KO)) return reponse;
 
-  if (Milieu(reponse, 5, 13) == LOGIN_FAIL) {
+  if (Milieu(reponse, 5, 13) == TN_FICHIER::LOGIN_FAIL) {
     // The credentials the request carried were refused: log in again and send it once more,
     // with the credentials now in force. A second refusal ends it like a cancelled log-in.
     int connexion = ConnexionAnnulee;
@@ -315,7 +319,7 @@ std::optional<std::string> WebModule::poster(QWidget* parent, const AdresseWeb& 
     }
     if (connexion == Connecte) return poster(parent, adresse, champs, false);
   }
-  MessageEchec(Explication(reponse));
+  TN_FICHIER::MessageEchec(TN_FICHIER::Explication(reponse));
   return std::nullopt;
 }
 
@@ -325,7 +329,7 @@ int WebModule::authentification(QWidget* parent, const std::function<bool()>& ap
   try {
     resultat = connecter(parent, apresIdentifiants);
   } catch (...) {
-    signalerEchec(EchecInconnu(), PAGE_CONNEXION);
+    signalerEchec(TN_FICHIER::EchecInconnu(), PAGE_CONNEXION);
     resultat = NonConnecte;
   }
   if (resultat != Connecte) connecte = false;
@@ -352,14 +356,14 @@ int WebModule::connecter(QWidget* parent, const std::function<bool()>& apresIden
     const std::string premiere = resultat.erreur;
     std::string derniere = premiere;
     demande.entetes.clear();
-    for (int essai = 0; essai < TENTATIVES_SUPPLEMENTAIRES && resultat.echec == EchecHttp::Transport;
-         ++essai) {
+    for (int essai = 0;
+         essai < TN_FICHIER::TENTATIVES_SUPPLEMENTAIRES && resultat.echec == EchecHttp::Transport; ++essai) {
       LogErreur("Login - erreur connexion web pour se connecter : " + premiere + " retry dans 1s...");
       resetHttp();
       if (collaborateurs.pause) {
-        collaborateurs.pause(PAUSE_ENTRE_TENTATIVES_MS);
+        collaborateurs.pause(TN_FICHIER::PAUSE_ENTRE_TENTATIVES_MS);
       } else {
-        std::this_thread::sleep_for(std::chrono::milliseconds(PAUSE_ENTRE_TENTATIVES_MS));
+        std::this_thread::sleep_for(std::chrono::milliseconds(TN_FICHIER::PAUSE_ENTRE_TENTATIVES_MS));
       }
       resultat = envoyer(demande);
       if (resultat.echec == EchecHttp::Transport) {
@@ -368,7 +372,8 @@ int WebModule::connecter(QWidget* parent, const std::function<bool()>& apresIden
       }
     }
     if (resultat.echec == EchecHttp::Transport) {
-      MessageEchec(LibelleDeuxPoints(Msg("WebModuleEchecAcces")) + " " + DetailEchecHttp(resultat));
+      TN_FICHIER::MessageEchec(LibelleDeuxPoints(Msg("WebModuleEchecAcces")) + " " +
+                               TN_FICHIER::DetailEchecHttp(resultat));
       LogErreur("Login - Erreur fatale connexion après 3 tentatives de connexion.");
       return NonConnecte;
     }
@@ -379,12 +384,12 @@ int WebModule::connecter(QWidget* parent, const std::function<bool()>& apresIden
   }
 
   const std::string reponse = cp1252::VersUtf8(resultat.corps);
-  if (CommencePar(reponse, KO)) {
+  if (TN_FICHIER::CommencePar(reponse, TN_FICHIER::KO)) {
     // The service's answer to the animator's credentials, shown even inside a step: the
     // credentials dialog that follows asks for them again.
     // The service's words are in its own language: the program says what happened in the
     // interface's, and quotes them.
-    const std::string explication = Explication(reponse);
+    const std::string explication = TN_FICHIER::Explication(reponse);
     Erreur(
         (explication.empty() ? Msg("WebModule_ConnexionRefuseeSansTexte")
                              : Composer(Msg("WebModule_ConnexionRefusee"), {ExtraitReponse(explication)})) +
@@ -400,7 +405,7 @@ int WebModule::connecter(QWidget* parent, const std::function<bool()>& apresIden
   }
   std::string cookies;
   for (const CookieHttp& cookie : resultat.cookies)
-    cookies += " - name : " + cp1252::VersUtf8(cookie.nom) + " , text : " + CookieMasque(cookie);
+    cookies += " - name : " + cp1252::VersUtf8(cookie.nom) + " , text : " + TN_FICHIER::CookieMasque(cookie);
   LogErreur(
       "Pas de cookie de session trouvé sous la clé PHPSESSID. Il y a un problème de configuration côté "
       "serveur. ");
@@ -426,9 +431,9 @@ std::string WebModule::testConnexion() {
     if (echecHttp(resultat)) {
       note += prefixeEchec + resultat.erreur + " retry dans 1s...";
       if (collaborateurs.pause) {
-        collaborateurs.pause(PAUSE_ENTRE_TENTATIVES_MS);
+        collaborateurs.pause(TN_FICHIER::PAUSE_ENTRE_TENTATIVES_MS);
       } else {
-        std::this_thread::sleep_for(std::chrono::milliseconds(PAUSE_ENTRE_TENTATIVES_MS));
+        std::this_thread::sleep_for(std::chrono::milliseconds(TN_FICHIER::PAUSE_ENTRE_TENTATIVES_MS));
       }
       resetHttp();
       demande.entetes.clear();
@@ -441,10 +446,10 @@ std::string WebModule::testConnexion() {
   }
 
   const std::string reponse = cp1252::VersUtf8(resultat.corps);
-  if (CommencePar(reponse, KO)) {
+  if (TN_FICHIER::CommencePar(reponse, TN_FICHIER::KO)) {
     const int n = NombreCaracteres(reponse);
-    if (Milieu(reponse, 5, 13) == LOGIN_FAIL) {
-      MessageEchec(Milieu(reponse, 18, n - 22));
+    if (Milieu(reponse, 5, 13) == TN_FICHIER::LOGIN_FAIL) {
+      TN_FICHIER::MessageEchec(Milieu(reponse, 18, n - 22));
       return note;
     }
     return Milieu(reponse, 5, n - 8);
@@ -455,7 +460,7 @@ std::string WebModule::testConnexion() {
       connecte = true;
       return "OK";
     }
-    cookies += " - name : " + cp1252::VersUtf8(cookie.nom) + " , text : " + CookieMasque(cookie);
+    cookies += " - name : " + cp1252::VersUtf8(cookie.nom) + " , text : " + TN_FICHIER::CookieMasque(cookie);
   }
   LogErreur(
       "Pas de cookie de session trouvé sous la clé PHPSESSID. Il y a un problème de configuration côté "
@@ -501,7 +506,7 @@ std::string WebModule::supprimerAccents(std::string texte) {
     const auto octet = static_cast<unsigned char>(texte[i]);
     std::size_t longueur = octet < 0xC0 ? 1 : octet < 0xE0 ? 2 : octet < 0xF0 ? 3 : 4;
     for (std::size_t k = 1; k < longueur; ++k)
-      if (i + k >= texte.size() || EstDebutCaractere(texte[i + k])) longueur = 1;
+      if (i + k >= texte.size() || TN_FICHIER::EstDebutCaractere(texte[i + k])) longueur = 1;
     char32_t point = octet;
     if (longueur == 2) point = (char32_t(octet & 0x1F) << 6) | (texte[i + 1] & 0x3F);
     if (longueur == 3)

@@ -15,6 +15,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 constexpr const char* OK = "<OK>";
 
@@ -46,6 +47,7 @@ std::string Id() {
   return EntierWeb(webIdPartie);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 bool WebModule::lireTourCourant(QWidget* parent, int& tour) {
@@ -53,14 +55,14 @@ bool WebModule::lireTourCourant(QWidget* parent, int& tour) {
   if (authentification(parent) == ConnexionRefusee) return false;
 
   const std::optional<std::string> reponse =
-      post(parent, AdresseWeb("app-info-tour.php5", {{"idPartie", Id()}}));
+      post(parent, AdresseWeb("app-info-tour.php5", {{"idPartie", TN_FICHIER::Id()}}));
   if (!reponse) {
-    MessageEchecAcces(Msg("WebModule_ImpossibleRecupererTourCourant"));
+    TN_FICHIER::MessageEchecAcces(Msg("WebModule_ImpossibleRecupererTourCourant"));
     return false;
   }
   const auto refuser = [](const std::string& raison) {
     LogErreur("getTourCourant : " + raison);
-    MessageEchecAcces(Msg("WebModule_ImpossibleRecupererTourCourant"));
+    TN_FICHIER::MessageEchecAcces(Msg("WebModule_ImpossibleRecupererTourCourant"));
     return false;
   };
 
@@ -72,14 +74,14 @@ bool WebModule::lireTourCourant(QWidget* parent, int& tour) {
   const std::optional<std::string> texteLock = racine.PremierEnfant("lock").Texte();
 
   // A turn outside the game would put the program on a year that does not exist.
-  const std::optional<int> lu = texteTour ? EntierTour(*texteTour) : std::nullopt;
+  const std::optional<int> lu = texteTour ? TN_FICHIER::EntierTour(*texteTour) : std::nullopt;
   if (!lu || *lu < 1 || *lu > NombreAnnees) {
     return refuser("tour invalide \"" + texteTour.value_or("") + "\" dans : " + *reponse);
   }
   tour = *lu;
   if (texteLock && !texteLock->empty()) {
     // A lock that is no number counts as locked: the safe side for the teams' orders.
-    TourWebVerrouille = EntierTour(*texteLock).value_or(1) == 1;
+    TourWebVerrouille = TN_FICHIER::EntierTour(*texteLock).value_or(1) == 1;
   }
   return true;
 }
@@ -90,30 +92,30 @@ int WebModule::getTourCourant(QWidget* parent) {
 }
 
 bool WebModule::changementTourCourant(QWidget* parent, int tour, bool verrouille) {
-  if (RefuserTour("changementTourCourant", tour)) return false;
+  if (TN_FICHIER::RefuserTour("changementTourCourant", tour)) return false;
   AttenteWebEnCours attente(*this, parent, Msg("WebModule_changementTourCourant"));
   if (authentification(parent) == ConnexionRefusee) return false;
-  const std::optional<std::string> reponse = post(
-      parent,
-      AdresseWeb("app-change-tour.php5",
-                 {{"idPartie", Id()}, {"tour", EntierWeb(tour)}, {"lock", verrouille ? "true" : "false"}}));
+  const std::optional<std::string> reponse =
+      post(parent, AdresseWeb("app-change-tour.php5", {{"idPartie", TN_FICHIER::Id()},
+                                                       {"tour", EntierWeb(tour)},
+                                                       {"lock", verrouille ? "true" : "false"}}));
   if (!reponse) return false;  // already shown by the request layer
-  if (reponse->rfind(OK, 0) == 0) return true;
-  MessageEchecAcces(LibelleDeuxPoints(Msg("WebModule_problemeChangementTour")) + " " + *reponse);
+  if (reponse->rfind(TN_FICHIER::OK, 0) == 0) return true;
+  TN_FICHIER::MessageEchecAcces(LibelleDeuxPoints(Msg("WebModule_problemeChangementTour")) + " " + *reponse);
   return false;
 }
 
 bool WebModule::lockTour(QWidget* parent, bool lock, int tour) {
-  if (RefuserTour("lockTour", tour)) return false;
+  if (TN_FICHIER::RefuserTour("lockTour", tour)) return false;
   AttenteWebEnCours attente(*this, parent, "0");
   if (authentification(parent) == ConnexionRefusee) return false;
   std::optional<std::string> reponse;
   try {
     reponse = post(parent, AdresseWeb("app-tn-lock-tour.php5", {{"action", lock ? "lock" : "unlock"},
-                                                                {"idPartie", Id()},
+                                                                {"idPartie", TN_FICHIER::Id()},
                                                                 {"tour", EntierWeb(tour)}}));
   } catch (...) {
-    MessageEchecAcces(Msg("WebModule_ImpossibleVerrouiller") + "\n\n" + reponse.value_or(""));
+    TN_FICHIER::MessageEchecAcces(Msg("WebModule_ImpossibleVerrouiller") + "\n\n" + reponse.value_or(""));
     return false;
   }
   return reponse.has_value();
@@ -122,7 +124,7 @@ bool WebModule::lockTour(QWidget* parent, bool lock, int tour) {
 void WebModule::updateDateSynchro(QWidget* parent) {
   LogDebug("updateDateSynchro : START");
   AttenteWebEnCours attente(*this, parent, "0");
-  post(parent, AdresseWeb("app-update-date-synchro-partie.php5", {{"idPartie", Id()}}));
+  post(parent, AdresseWeb("app-update-date-synchro-partie.php5", {{"idPartie", TN_FICHIER::Id()}}));
   LogDebug("updateDateSynchro : END");
 }
 

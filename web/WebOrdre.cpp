@@ -23,6 +23,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 constexpr const char* PAGE_INFO_PARTIE = "app-info-partie.php5";
 constexpr const char* PAGE_LOCK_TOUR = "app-tn-lock-tour.php5";
@@ -71,6 +72,7 @@ bool DansBornesOrdreWeb(const VariableOrdreWeb& variable, float valeur) {
   return DecisionDansBornes(valeur);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 void WebOrdre::Ecrire(const std::string& texte) const {
@@ -104,7 +106,8 @@ std::optional<std::string> WebOrdre::Envoyer(WebModule& module, QWidget* parent,
 bool WebOrdre::Recuperer(WebModule& module, QWidget* parent) {
   if (module.authentification(parent) == ConnexionRefusee) return false;
   // Every team's sheets of every year: a long reply, which may take the whole time-out.
-  if (!Envoyer(module, parent, AdresseWeb(PAGE_INFO_PARTIE, {{"idPartie", EntierWeb(webIdPartie)}}), true))
+  if (!Envoyer(module, parent,
+               AdresseWeb(TN_FICHIER::PAGE_INFO_PARTIE, {{"idPartie", EntierWeb(webIdPartie)}}), true))
     return false;
   if (LireReponse(ReponseWeb)) return true;
   // A page of the web server itself (maintenance, an error in the service's script, an empty body)
@@ -118,7 +121,8 @@ bool WebOrdre::LireReponse(const std::string& reponse) {
   if (!document.Charger(reponse)) return false;
   const ElementXml racine = document.Racine();
   const std::optional<std::string> texteNombre = racine.Enfant(0).Texte();
-  const std::optional<int> nombreAnnees = texteNombre ? EntierOrdreWeb(*texteNombre) : std::nullopt;
+  const std::optional<int> nombreAnnees =
+      texteNombre ? TN_FICHIER::EntierOrdreWeb(*texteNombre) : std::nullopt;
   if (!nombreAnnees) return false;
   Ecrire("nb années: " + EntierWeb(*nombreAnnees));
   Illisibles.clear();
@@ -140,7 +144,7 @@ void WebOrdre::LireAnnees(const ElementXml& racine, int nombreAnnees) {
       if (progression) progression(t, equipes);
       const ElementXml equipe = annee.Enfant(t);
       const std::optional<std::string> numero = equipe.Attribut("equipe");
-      const std::optional<int> k = numero ? EntierOrdreWeb(*numero) : std::nullopt;
+      const std::optional<int> k = numero ? TN_FICHIER::EntierOrdreWeb(*numero) : std::nullopt;
       if (!k) return;
       if (*k < 1 || *k > NB_ENTREPRISES_MAX) {
         Ecrire("équipe " + EntierWeb(*k) + " hors des tables (année " + EntierWeb(a) + ") : ignorée");
@@ -171,7 +175,7 @@ void WebOrdre::LireAnnees(const ElementXml& racine, int nombreAnnees) {
         }
         const int v = IndexVariableOrdreWeb(*nom);
         if (v < 0) continue;
-        const NombreEquipe valeur = ValeurOrdreWeb(VARIABLES_ORDRE_WEB[v], *texte);
+        const NombreEquipe valeur = TN_FICHIER::ValeurOrdreWeb(VARIABLES_ORDRE_WEB[v], *texte);
         if (valeur.lecture != LectureNombre::Lu) {
           // Never read as 0 nor in part: the team's sheet is refused, naming the value as it came.
           Ecrire("valeur \"" + Citation(*texte) + "\" de " + *nom + " (équipe " + EntierWeb(*k) + ", année " +
@@ -183,7 +187,8 @@ void WebOrdre::LireAnnees(const ElementXml& racine, int nombreAnnees) {
         }
         valeurs[v] = valeur.valeur;
       }
-      if (const int manquante = DecisionManquante(valeurs, webFeuilleSaisie[e][a] == 1.0f); manquante >= 0) {
+      if (const int manquante = TN_FICHIER::DecisionManquante(valeurs, webFeuilleSaisie[e][a] == 1.0f);
+          manquante >= 0) {
         // Nothing of the sheet is stored: its cells keep what they held.
         Ecrire("entrée " + std::string(VARIABLES_ORDRE_WEB[manquante].nom) + " absente (équipe " +
                EntierWeb(*k) + ", année " + EntierWeb(a) + ") : feuille refusée");
@@ -276,7 +281,7 @@ int WebOrdre::ValeurHorsBornes(int e, int annee) const {
     return illisible->second.variable;
   for (const int i : ORDRE_IMPORT_WEB) {
     const VariableOrdreWeb& variable = VARIABLES_ORDRE_WEB[i];
-    if (!DansBornesOrdreWeb(variable, (this->*variable.tableWeb)[e][annee])) return i;
+    if (!TN_FICHIER::DansBornesOrdreWeb(variable, (this->*variable.tableWeb)[e][annee])) return i;
   }
   return -1;
 }
@@ -291,7 +296,7 @@ RefusOrdreWeb WebOrdre::RefusDe(int e, int annee, int variable) const {
   } else if (const auto texte = TextesLus.find({e, annee, variable}); texte != TextesLus.end()) {
     // The text of the value the cell holds, not of one the cell held before.
     const NombreEquipe relu =
-        ValeurOrdreWeb(VARIABLES_ORDRE_WEB[static_cast<std::size_t>(variable)], texte->second);
+        TN_FICHIER::ValeurOrdreWeb(VARIABLES_ORDRE_WEB[static_cast<std::size_t>(variable)], texte->second);
     if (relu.lecture == LectureNombre::Lu && relu.valeur == refus.valeur) refus.texte = texte->second;
   }
   return refus;
@@ -372,9 +377,9 @@ IssueCommandeWeb WebOrdre::VerrouillerTour(WebModule& module, QWidget* parent, b
     // The lock is tried even when the log-in fails: the request layer logs in again if it must.
     module.authentification(parent);
     return Envoyer(module, parent,
-                   AdresseWeb(PAGE_LOCK_TOUR, {{"action", action},
-                                               {"idPartie", EntierWeb(webIdPartie)},
-                                               {"tour", EntierWeb(TourWeb)}}),
+                   AdresseWeb(TN_FICHIER::PAGE_LOCK_TOUR, {{"action", action},
+                                                           {"idPartie", EntierWeb(webIdPartie)},
+                                                           {"tour", EntierWeb(TourWeb)}}),
                    false)
         .has_value();
   };
@@ -391,7 +396,7 @@ IssueCommandeWeb WebOrdre::VerrouillerTour(WebModule& module, QWidget* parent, b
 
 std::string WebOrdre::TexteImport() const {
   std::string texte =
-      Msg("WebOrdre_ImportOrdresRealisePourAnnee") + " " + EntierWeb(AnneeCalendaireOrdreWeb());
+      Msg("WebOrdre_ImportOrdresRealisePourAnnee") + " " + EntierWeb(TN_FICHIER::AnneeCalendaireOrdreWeb());
   if (!Refus.empty()) {
     texte += "\n\n" + Msg("WebOrdre_FeuillesRefusees");
     for (const RefusOrdreWeb& refus : Refus) texte += "\n" + TexteRefus(refus);

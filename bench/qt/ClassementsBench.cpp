@@ -15,6 +15,7 @@
 #include "views/ui/Classements.h"
 
 namespace {
+namespace TN_FICHIER {
 
 void BM_ClassementDixSlotsDixEntreprisesDixAnnees(benchmark::State& state) {
   const tn::test::ServicesDeTest services{"00"};
@@ -38,4 +39,5 @@ void BM_ClassementDixSlotsDixEntreprisesDixAnnees(benchmark::State& state) {
 }
 BENCHMARK(BM_ClassementDixSlotsDixEntreprisesDixAnnees)->Unit(benchmark::kMillisecond);
 
+}  // namespace TN_FICHIER
 }  // namespace

@@ -81,6 +81,7 @@
 #include "views/ui/Synthese.h"
 
 namespace {
+namespace TN_FICHIER {
 
 using Horloge = std::chrono::steady_clock;
 
@@ -1108,6 +1109,7 @@ BENCHMARK(BM_QuitterJusquALaFinDuProcessus)
     ->UseManualTime()
     ->Iterations(5);
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 // The printer and the windows need the application object; they draw off screen.
@@ -1116,11 +1118,14 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   // The program's icons in its file dialogs, as the program installs them.
   tn::InstallerIconesDialogues();
-  if (argc == 5 && std::string(argv[1]) == kOptionProgramme)
-    return tn::TerminerProcessus(Programme(argv[2], std::atoi(argv[3]), argv[4]));
+  if (argc == 5 && std::string(argv[1]) == TN_FICHIER::kOptionProgramme)
+    return tn::TerminerProcessus(TN_FICHIER::Programme(argv[2], std::atoi(argv[3]), argv[4]));
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;
 }
+
+#undef TN_DEBUT_COMPTE
+#undef TN_FIN_COMPTE

@@ -22,6 +22,7 @@
 #include "views/ui/Graphique.h"
 
 namespace {
+namespace TN_FICHIER {
 
 void PreparerPartie() {
   tn::InitialiserDemarrage();
@@ -108,4 +109,5 @@ BENCHMARK(BM_GraphiqueValeursProchesDixEntreprisesDixAnnees)
     ->Arg(tn::GRAPHIQUE_BARRES)
     ->Unit(benchmark::kMillisecond);
 
+}  // namespace TN_FICHIER
 }  // namespace

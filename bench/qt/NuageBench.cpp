@@ -20,6 +20,7 @@
 #include "views/ui/Nuage.h"
 
 namespace {
+namespace TN_FICHIER {
 
 void BM_NuagePageEnPdf(benchmark::State& state) {
   const tn::test::ServicesDeTest services{"00"};
@@ -54,4 +55,5 @@ void BM_NuageRepeint(benchmark::State& state) {
 }
 BENCHMARK(BM_NuageRepeint)->Unit(benchmark::kMillisecond);
 
+}  // namespace TN_FICHIER
 }  // namespace

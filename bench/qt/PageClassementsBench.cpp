@@ -17,6 +17,7 @@
 #include "views/PageClassements.h"
 
 namespace {
+namespace TN_FICHIER {
 
 void BM_PageClassementsDixSlotsEnPdf(benchmark::State& state) {
   const tn::test::ServicesDeTest services{"00"};
@@ -42,4 +43,5 @@ void BM_PageClassementsDixSlotsEnPdf(benchmark::State& state) {
 }
 BENCHMARK(BM_PageClassementsDixSlotsEnPdf)->Unit(benchmark::kMillisecond);
 
+}  // namespace TN_FICHIER
 }  // namespace

@@ -17,6 +17,7 @@
 #include "tests/support/qt/ServicesDeTest.h"
 
 namespace {
+namespace TN_FICHIER {
 
 void BM_RapportSimplifieUneEntrepriseEnPdf(benchmark::State& state) {
   const tn::test::ServicesDeTest services{"00"};
@@ -37,4 +38,5 @@ void BM_RapportSimplifieUneEntrepriseEnPdf(benchmark::State& state) {
 }
 BENCHMARK(BM_RapportSimplifieUneEntrepriseEnPdf)->Unit(benchmark::kMillisecond);
 
+}  // namespace TN_FICHIER
 }  // namespace

@@ -30,6 +30,7 @@
 #include "tests/support/qt/ServicesDeTest.h"
 
 namespace {
+namespace TN_FICHIER {
 
 // The report window has painted its report on the screen before its print command is given: the
 // font database is built and the report's fonts are loaded, as they are in the program then.
@@ -118,4 +119,5 @@ void BM_RapportsDixEntreprisesEnPdf(benchmark::State& state) {
 }
 BENCHMARK(BM_RapportsDixEntreprisesEnPdf)->Unit(benchmark::kMillisecond);
 
+}  // namespace TN_FICHIER
 }  // namespace

@@ -18,6 +18,7 @@
 #include "tests/support/qt/ServicesDeTest.h"
 
 namespace {
+namespace TN_FICHIER {
 
 void BM_SectionCommercialeDixEntreprisesEnPdf(benchmark::State& state) {
   const tn::test::ServicesDeTest services{"00"};
@@ -49,4 +50,5 @@ void BM_SectionCommercialeDixEntreprisesEnPdf(benchmark::State& state) {
 }
 BENCHMARK(BM_SectionCommercialeDixEntreprisesEnPdf)->Unit(benchmark::kMillisecond);
 
+}  // namespace TN_FICHIER
 }  // namespace

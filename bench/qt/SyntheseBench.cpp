@@ -20,6 +20,7 @@
 #include "views/ui/Synthese.h"
 
 namespace {
+namespace TN_FICHIER {
 
 void PartieDixEntreprises() {
   tn::InitialiserDemarrage();
@@ -70,4 +71,5 @@ void BM_ImpressionSyntheseDixEntreprisesEnPdf(benchmark::State& state) {
 }
 BENCHMARK(BM_ImpressionSyntheseDixEntreprisesEnPdf)->Unit(benchmark::kMillisecond);
 
+}  // namespace TN_FICHIER
 }  // namespace

@@ -9,11 +9,13 @@
 namespace tn::moteur::comptes {
 
 namespace {
+namespace TN_FICHIER {
 
 float Critere(bool rempli) {
   return rempli ? 1.f : 0.f;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 // A dividend decided by the firm is paid in full whatever its result or its cash; otherwise the
@@ -48,15 +50,16 @@ void ResultatMoyenMarche(int a) {
 // the year before count as met; every comparison is strict except the one with the mean result.
 void SatisfactionActionnaires(int i, int a) {
   const bool premiere = a == 1;
-  SatisfActionnairesBenef[i][a] = Critere(RESULTAT[i][a] > 0.f);
-  SatisfActionnairesResMoyen[i][a] = Critere(RESULTAT[i][a] >= ResultatMoyen[a]);
-  SatisfActionnairesVariationResultat[i][a] = Critere(premiere || RESULTAT[i][a] > RESULTAT[i][a - 1]);
-  SatisfActionnairesDividende[i][a] = Critere(DividendeVerse[i][a] > 0.f);
+  SatisfActionnairesBenef[i][a] = TN_FICHIER::Critere(RESULTAT[i][a] > 0.f);
+  SatisfActionnairesResMoyen[i][a] = TN_FICHIER::Critere(RESULTAT[i][a] >= ResultatMoyen[a]);
+  SatisfActionnairesVariationResultat[i][a] =
+      TN_FICHIER::Critere(premiere || RESULTAT[i][a] > RESULTAT[i][a - 1]);
+  SatisfActionnairesDividende[i][a] = TN_FICHIER::Critere(DividendeVerse[i][a] > 0.f);
   // The dividend must beat what last year's equity would have earned at the loan rate.
   SatisfActionnairesDividEspere[i][a] =
-      Critere(premiere || X(DividendeVerse[i][a]) > X(TAUXDINTERET) * X(CAPITPRO[i][a - 1]));
+      TN_FICHIER::Critere(premiere || X(DividendeVerse[i][a]) > X(TAUXDINTERET) * X(CAPITPRO[i][a - 1]));
   SatisfActionnairesVariationDivid[i][a] =
-      Critere(premiere || DividendeVerse[i][a] > DividendeVerse[i][a - 1]);
+      TN_FICHIER::Critere(premiere || DividendeVerse[i][a] > DividendeVerse[i][a - 1]);
 
   SatisfActionnaires[i][a] =
       Stocker(X(SatisfActionnairesBenef[i][a]) * X(PondSatisfActionnairesBenef) +

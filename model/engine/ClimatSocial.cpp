@@ -105,6 +105,7 @@ double EffetGreveApresMauvaisClimat(float climat) {
 }  // namespace climat
 
 namespace {
+namespace TN_FICHIER {
 
 using climat::EffetDuClimat;
 using climat::EffetGreveApresMauvaisClimat;
@@ -275,6 +276,7 @@ void ConsequencesDuClimat(int i, int a) {
                                    (1 - X(EffetGreveUtil[i][a])));
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 void ClimatSocial() {
@@ -282,7 +284,7 @@ void ClimatSocial() {
   if (!AnneeCalculable(a)) return;
   const int n = EntreprisesEnJeu();
 
-  for (int i = 0; i < n; ++i) ClimatDeLEntreprise(i, a);
+  for (int i = 0; i < n; ++i) TN_FICHIER::ClimatDeLEntreprise(i, a);
 
   // Firms without workers have no climate and stay out of the sector's mean.
   Etendu somme = 0;
@@ -294,11 +296,11 @@ void ClimatSocial() {
     }
   ClimatSocialMOY[a] = avecOuvriers > 0 ? Stocker(somme / X(avecOuvriers)) : 0.0f;
 
-  for (int i = 0; i < n; ++i) Ambiance[i][a] = NiveauAmbiance(tn::ClimatSocial[i][a]);
-  AmbianceMOY[a] = NiveauAmbianceSecteur(ClimatSocialMOY[a]);
+  for (int i = 0; i < n; ++i) Ambiance[i][a] = TN_FICHIER::NiveauAmbiance(tn::ClimatSocial[i][a]);
+  AmbianceMOY[a] = TN_FICHIER::NiveauAmbianceSecteur(ClimatSocialMOY[a]);
 
   for (int i = 0; i < n; ++i) {
-    ConsequencesDuClimat(i, a);
+    TN_FICHIER::ConsequencesDuClimat(i, a);
     CalculerRendementDesOuvriers(i, a);
   }
 }

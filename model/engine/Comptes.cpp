@@ -12,6 +12,7 @@ namespace tn::moteur {
 namespace comptes {
 
 namespace {
+namespace TN_FICHIER {
 
 void VariationDeStockTotale(int i, int a) {
   VARIATIONDESTOCKTOTALE[i][a] =
@@ -189,6 +190,7 @@ void SequenceComptes(int i, int a) {
   TotalDeLActif(i, a);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 }  // namespace comptes
@@ -199,7 +201,7 @@ void Comptes() {
   const int a = AnneeCourante;
 
   TotauxVentesMarche(a);
-  for (int i = 0; i < NombreEntreprises; ++i) SequenceComptes(i, a);
+  for (int i = 0; i < NombreEntreprises; ++i) TN_FICHIER::SequenceComptes(i, a);
   ResultatMoyenMarche(a);
   for (int i = 0; i < NombreEntreprises; ++i) {
     RatiosEntreprise(i, a);

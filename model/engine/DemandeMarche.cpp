@@ -8,6 +8,7 @@
 namespace tn::moteur {
 
 namespace {
+namespace TN_FICHIER {
 
 // The tables of one product's market, so that A, B and C run through the same code.
 struct MarcheProduit {
@@ -61,13 +62,14 @@ std::int64_t IndiceVentes(const MarcheProduit& p, int i, int y, const VentesMoye
   return TronquerEntier(quotient);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 void DemandeMarche() {
   const int a = AnneeCourante;
   if (!AnneeCalculable(a)) return;
   const int n = EntreprisesEnJeu();
-  const auto& produits = kMarchesProduits;
+  const auto& produits = TN_FICHIER::kMarchesProduits;
 
   // Each product's market in one pass over the firms; the sums add the firms in increasing order,
   // held in locals that are stored as the tables would hold them after each addition.
@@ -96,15 +98,15 @@ void DemandeMarche() {
 
   // Rigidity: a clientele earned by having sold at least twice the mean last year, three times
   // two years ago or six times three years ago. Each quotient is an integer division of its own.
-  std::array<std::array<VentesMoyennes, 3>, 3> moyennes;  // by product, then year a - 1 - k
+  std::array<std::array<TN_FICHIER::VentesMoyennes, 3>, 3> moyennes;  // by product, then year a - 1 - k
   for (std::size_t q = 0; q < produits.size(); ++q)
     for (int k = 0; k < 3; ++k)
-      moyennes[q][static_cast<std::size_t>(k)] = MoyenneVendeurs(produits[q], a - 1 - k);
+      moyennes[q][static_cast<std::size_t>(k)] = TN_FICHIER::MoyenneVendeurs(produits[q], a - 1 - k);
   for (int i = 0; i < n; ++i)
     for (std::size_t q = 0; q < produits.size(); ++q) {
       auto& p = produits[q];
       // A year counts from the multiple whose weighted sixth is 1: 2 (x 3), 3 (x 2) and 6 (x 1).
-      const std::int64_t e1 = IndiceVentes(p, i, a - 1, moyennes[q][0], 2);
+      const std::int64_t e1 = TN_FICHIER::IndiceVentes(p, i, a - 1, moyennes[q][0], 2);
       const std::int64_t e2 = IndiceVentes(p, i, a - 2, moyennes[q][1], 3);
       const std::int64_t e3 = IndiceVentes(p, i, a - 3, moyennes[q][2], 6);
       p.Rigidite[i][a] = static_cast<float>((3 * e1) / 6 + (2 * e2) / 6 + e3 / 6);

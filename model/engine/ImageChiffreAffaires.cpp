@@ -10,6 +10,7 @@
 namespace tn::moteur {
 
 namespace {
+namespace TN_FICHIER {
 
 struct ProduitImage {
   TableauEntrepriseAnnee& ST;
@@ -47,20 +48,21 @@ constexpr float IMAGE_FERME_CETTE_ANNEE_ET_LA_SUIVANTE = -1.0f;
 constexpr float IMAGE_OUVRE_L_ANNEE_SUIVANTE = -2.0f;
 constexpr float IMAGE_STOCK_DETRUIT = -3.0f;
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 void ImageChiffreAffaires() {
   const int a = AnneeCourante;
-  const auto& produits = kProduitsImage;
-  const ProduitImage& A = produits[0];
-  const ProduitImage& B = produits[1];
-  const ProduitImage& C = produits[2];
+  const auto& produits = TN_FICHIER::kProduitsImage;
+  const TN_FICHIER::ProduitImage& A = produits[0];
+  const TN_FICHIER::ProduitImage& B = produits[1];
+  const TN_FICHIER::ProduitImage& C = produits[2];
   // Cumulated research a firm needs to be offered A, B, C.
   const std::array<Etendu, NB_PRODUITS_MAX> seuilRecherche = {0.0L, X(RECHPRODB),
                                                               X(RECHPRODB) + X(RECHPRODC)};
 
   for (int i = 0; i < NombreEntreprises; ++i) {
-    for (const ProduitImage& P : produits) {
+    for (const TN_FICHIER::ProduitImage& P : produits) {
       P.VariationStock[i][a] = Stocker(X(P.ST[i][a]) - X(P.ST[i][a - 1]));
       P.VARIATIONDESTOCKDE[i][a] = Stocker(X(P.VariationStock[i][a]) * X(P.VALSTOCKAGE));
     }
@@ -69,8 +71,8 @@ void ImageChiffreAffaires() {
 
     // A destroyed stock is booked apart; the change of stock above is the one before it.
     DEPRECIATIONSTOC[i][a] = 0.0f;
-    for (const ProduitImage& P : produits) P.DEPRECIATIONSTOCK[i][a] = 0.0f;
-    for (const ProduitImage& P : produits)
+    for (const TN_FICHIER::ProduitImage& P : produits) P.DEPRECIATIONSTOCK[i][a] = 0.0f;
+    for (const TN_FICHIER::ProduitImage& P : produits)
       if (P.LIQUIDER[i][a] == 1.0f) {
         P.DEPRECIATIONSTOCK[i][a] = Stocker(X(P.ST[i][a]) * X(P.VALSTOCKAGE));
         P.ST[i][a] = 0.0f;
@@ -79,7 +81,7 @@ void ImageChiffreAffaires() {
         Stocker(X(A.DEPRECIATIONSTOCK[i][a]) + X(B.DEPRECIATIONSTOCK[i][a]) + X(C.DEPRECIATIONSTOCK[i][a]));
     STOCKS[i][a] = Stocker(X(STOCKS[i][a]) - X(DEPRECIATIONSTOC[i][a]));
 
-    for (const ProduitImage& P : produits)
+    for (const TN_FICHIER::ProduitImage& P : produits)
       P.IMA[i][a] = Stocker(X(P.NiveauPrix[i]) + X(P.NiveauCommunication[i]) + X(P.NiveauQualite[i]));
     // A product is open to a firm in a year once its cumulated research at the end of the year
     // before reaches the product's threshold.
@@ -87,13 +89,13 @@ void ImageChiffreAffaires() {
       const Etendu seuil = seuilRecherche[p];
       if (X(BUDGETRECHERCHECUMULE[i][a - 1]) < seuil)
         produits[p].IMA[i][a] = X(BUDGETRECHERCHECUMULE[i][a]) >= seuil
-                                    ? IMAGE_OUVRE_L_ANNEE_SUIVANTE
-                                    : IMAGE_FERME_CETTE_ANNEE_ET_LA_SUIVANTE;
+                                    ? TN_FICHIER::IMAGE_OUVRE_L_ANNEE_SUIVANTE
+                                    : TN_FICHIER::IMAGE_FERME_CETTE_ANNEE_ET_LA_SUIVANTE;
     }
-    for (const ProduitImage& P : produits)
-      if (P.LIQUIDER[i][a] == 1.0f) P.IMA[i][a] = IMAGE_STOCK_DETRUIT;
+    for (const TN_FICHIER::ProduitImage& P : produits)
+      if (P.LIQUIDER[i][a] == 1.0f) P.IMA[i][a] = TN_FICHIER::IMAGE_STOCK_DETRUIT;
 
-    for (const ProduitImage& P : produits)
+    for (const TN_FICHIER::ProduitImage& P : produits)
       P.ChiffreDaffaireProduit[i][a] = Stocker(X(P.VentesReelles[i][a]) * X(P.PV[i][a]));
 
     // The firm is the seller; the last buyer index is the animator. The income is added to the
@@ -101,7 +103,7 @@ void ImageChiffreAffaires() {
     ProduitSsTraitance[i][a] = 0.0f;
     AvecDernierePartie(NombreEntreprises, [&](auto dernier) {
       for (int j = 0; j <= dernier; ++j)
-        for (const ProduitImage& P : produits)
+        for (const TN_FICHIER::ProduitImage& P : produits)
           if (P.AchatSsTraitCalcule[j][i][a] > 0.0f)
             ProduitSsTraitance[i][a] = Stocker(X(ProduitSsTraitance[i][a]) +
                                                X(P.AchatSsTraitCalcule[j][i][a]) * X(P.PrixSsTrait[j][i][a]));

@@ -17,6 +17,7 @@ float LicenciementsRetenus(float licenciements, float ouvriersAnneePrecedente, f
 namespace tn::moteur {
 
 namespace {
+namespace TN_FICHIER {
 
 void PlafonnerLicenciements(int i, int a) {
   LIC[i][a] = LicenciementsRetenus(LIC[i][a], NOMBREDOUVRIER[i][a - 1], EMB[i][a]);
@@ -102,6 +103,7 @@ void EffetsExperience(int i, int a, const ClassesExperience& experience) {
   EffetAnciensEnJours[i][a] = anciens;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 void MainOeuvre() {
@@ -110,13 +112,13 @@ void MainOeuvre() {
   const int n = EntreprisesEnJeu();
 
   NOMBREDOUVRIERTOTAL[a] = 0;
-  const ClassesExperience experience = TrierClasses(a);
+  const TN_FICHIER::ClassesExperience experience = TN_FICHIER::TrierClasses(a);
   for (int i = 0; i < n; ++i) {
-    PlafonnerLicenciements(i, a);
+    TN_FICHIER::PlafonnerLicenciements(i, a);
     NOMBREDOUVRIER[i][a] = Stocker(X(NOMBREDOUVRIER[i][a - 1]) + X(EMB[i][a]) - X(LIC[i][a]));
     NOMBREDOUVRIERTOTAL[a] = Stocker(X(NOMBREDOUVRIERTOTAL[a]) + X(NOMBREDOUVRIER[i][a]));
-    Anciennetes(i, a);
-    EffetsExperience(i, a, experience);
+    TN_FICHIER::Anciennetes(i, a);
+    TN_FICHIER::EffetsExperience(i, a, experience);
   }
 
   SALMOY[a] = 0;

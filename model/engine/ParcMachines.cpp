@@ -4,6 +4,7 @@
 namespace tn::moteur {
 
 namespace {
+namespace TN_FICHIER {
 
 // The tables of one kind of machine, classical or modern.
 struct Gamme {
@@ -59,21 +60,22 @@ void VendreLesPlusAnciennes(const Gamme& g, int i, int a) {
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 void ParcMachines() {
   const int a = AnneeCourante;
   if (!AnneeCalculable(a)) return;
-  const auto& gammes = kGammesMachines;
+  const auto& gammes = TN_FICHIER::kGammesMachines;
   const int n = EntreprisesEnJeu();
   for (int i = 0; i < n; ++i) {
-    for (const auto& g : gammes) VieillirEtAcheter(g, i, a);
+    for (const auto& g : gammes) TN_FICHIER::VieillirEtAcheter(g, i, a);
 
     ValeurDesMachinesVendues[i][a] = 0;
     for (const auto& g : gammes)
       for (int k = 0; k <= 4; ++k) g.venduesParAge[i][a][k] = 0;
 
-    for (const auto& g : gammes) VendreLesPlusAnciennes(g, i, a);
+    for (const auto& g : gammes) TN_FICHIER::VendreLesPlusAnciennes(g, i, a);
     VenteDeMachines[i][a] = Stocker(X(ValeurDesMachinesVendues[i][a]) * X(RATIODEREVENTE));
   }
 }

@@ -10,6 +10,7 @@
 namespace tn::moteur::comptes {
 
 namespace {
+namespace TN_FICHIER {
 
 // 100 for an exact forecast, less by the error measured against the market's largest value,
 // never below 0.
@@ -18,6 +19,7 @@ float Validite(Etendu prevision, Etendu reel, Etendu maximum) {
   return v < 0.f ? 0.f : v;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 // Forecasts are scored against the largest turnover and the largest absolute result of the
@@ -36,11 +38,12 @@ void ValiditePrevisions(int a) {
     else if (CAPREV[i][a] <= 0.f)
       ValiditeCAPrevisionnel[i][a] = 0.f;
     else
-      ValiditeCAPrevisionnel[i][a] = Validite(X(CAPREV[i][a]), X(CA[i][a]), X(CA_MAX[a]));
+      ValiditeCAPrevisionnel[i][a] = TN_FICHIER::Validite(X(CAPREV[i][a]), X(CA[i][a]), X(CA_MAX[a]));
 
     // A result forecast may be negative and is scored like any other.
     ValiditeResultatPrevisionnel[i][a] =
-        RES_ABS_MAX[a] <= 0.f ? 100.f : Validite(X(RESPREV[i][a]), X(RESULTAT[i][a]), X(RES_ABS_MAX[a]));
+        RES_ABS_MAX[a] <= 0.f ? 100.f
+                              : TN_FICHIER::Validite(X(RESPREV[i][a]), X(RESULTAT[i][a]), X(RES_ABS_MAX[a]));
   }
 }
 

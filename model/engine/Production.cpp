@@ -12,6 +12,7 @@
 namespace tn::moteur {
 
 namespace {
+namespace TN_FICHIER {
 
 // Machines of one kind and one age: every one of them has the same yield and capacity, so the
 // machine list is kept as runs of identical entries, whatever the number of machines.
@@ -318,15 +319,19 @@ void AppliquerCommunication(int a, SerieAnnuelle& dt, const SerieAnnuelle& pvmoy
   dt[a] = Tronquer(X(effet) * demande);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 void Production() {
   const int a = AnneeCourante;
-  Produire(a);
-  Rechercher(a);
-  AppliquerCommunication(a, DTA, PVMOYA, PrixMoyensTheoriquesA, COTOTA, EffetCommunicationDemandeA);
-  AppliquerCommunication(a, DTB, PVMOYB, PrixMoyensTheoriquesB, COTOTB, EffetCommunicationDemandeB);
-  AppliquerCommunication(a, DTC, PVMOYC, PrixMoyensTheoriquesC, COTOTC, EffetCommunicationDemandeC);
+  TN_FICHIER::Produire(a);
+  TN_FICHIER::Rechercher(a);
+  TN_FICHIER::AppliquerCommunication(a, DTA, PVMOYA, PrixMoyensTheoriquesA, COTOTA,
+                                     EffetCommunicationDemandeA);
+  TN_FICHIER::AppliquerCommunication(a, DTB, PVMOYB, PrixMoyensTheoriquesB, COTOTB,
+                                     EffetCommunicationDemandeB);
+  TN_FICHIER::AppliquerCommunication(a, DTC, PVMOYC, PrixMoyensTheoriquesC, COTOTC,
+                                     EffetCommunicationDemandeC);
 }
 
 }  // namespace tn::moteur

@@ -5,6 +5,7 @@
 namespace tn::moteur {
 
 namespace {
+namespace TN_FICHIER {
 
 // The tables of one product in the quality and positioning stages.
 struct TablesQualite {
@@ -112,13 +113,14 @@ constexpr TablesQualite kProduitsQualite[3] = {
      AnneesPositionnementCommunicationC, AnneesPositionnementQualiteC, CoherencePositionnementC, RigiditeC},
 };
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 void QualitePositionnement() {
   const int a = AnneeCourante;
   const int n = NombreEntreprises;
-  NotesQualite(kProduitsQualite, n, a);
-  Positionner(kProduitsQualite, n, a);
+  TN_FICHIER::NotesQualite(TN_FICHIER::kProduitsQualite, n, a);
+  TN_FICHIER::Positionner(TN_FICHIER::kProduitsQualite, n, a);
 }
 
 }  // namespace tn::moteur

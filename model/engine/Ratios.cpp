@@ -7,6 +7,7 @@
 namespace tn::moteur::comptes {
 
 namespace {
+namespace TN_FICHIER {
 
 // The tables of one product, so that A, B and C run through the same lines.
 struct Produit {
@@ -49,6 +50,7 @@ float Rentabilite(Etendu numerateur, Etendu base) {
   return r < -1.f ? -1.f : r;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 void TotauxVentesMarche(int a) {
@@ -67,21 +69,21 @@ void ChiffreAffairesCumule(int i, int a) {
 }
 
 void RatiosEntreprise(int i, int a) {
-  const auto& produits = kProduits;
+  const auto& produits = TN_FICHIER::kProduits;
 
-  for (const Produit& p : produits)
-    p.partVolume[i][a] = QuotientOuZero(X(p.ventes[i][a]), X(p.ventesTotales[a]));
-  PartMarcheVolumeTotale[i][a] =
-      QuotientOuZero(X(VentesReellesA[i][a]) + X(VentesReellesB[i][a]) + X(VentesReellesC[i][a]),
-                     X(VentesTotalesReellesA[a]) + X(VentesTotalesReellesB[a]) + X(VentesTotalesReellesC[a]));
+  for (const TN_FICHIER::Produit& p : produits)
+    p.partVolume[i][a] = TN_FICHIER::QuotientOuZero(X(p.ventes[i][a]), X(p.ventesTotales[a]));
+  PartMarcheVolumeTotale[i][a] = TN_FICHIER::QuotientOuZero(
+      X(VentesReellesA[i][a]) + X(VentesReellesB[i][a]) + X(VentesReellesC[i][a]),
+      X(VentesTotalesReellesA[a]) + X(VentesTotalesReellesB[a]) + X(VentesTotalesReellesC[a]));
 
-  for (const Produit& p : produits)
-    p.partValeur[i][a] = QuotientOuZero(X(p.chiffre[i][a]), X(p.ventesTotalesValeur[a]));
+  for (const TN_FICHIER::Produit& p : produits)
+    p.partValeur[i][a] = TN_FICHIER::QuotientOuZero(X(p.chiffre[i][a]), X(p.ventesTotalesValeur[a]));
   PartMarcheValeurTotale[i][a] =
-      QuotientOuZero(X(VENTES[i][a]), X(VENTTOTA[a]) + X(VENTTOTB[a]) + X(VENTTOTC[a]));
+      TN_FICHIER::QuotientOuZero(X(VENTES[i][a]), X(VENTTOTA[a]) + X(VENTTOTB[a]) + X(VENTTOTC[a]));
 
-  for (const Produit& p : produits)
-    p.pubParUnite[i][a] = QuotientOuZero(X(p.budgetPub[i][a]), X(p.ventes[i][a]));
+  for (const TN_FICHIER::Produit& p : produits)
+    p.pubParUnite[i][a] = TN_FICHIER::QuotientOuZero(X(p.budgetPub[i][a]), X(p.ventes[i][a]));
 
   // Indebtedness and autonomy are shown as whole percentages, cut toward zero.
   TotalPassif[i][a] = Stocker(X(CAPITPRO[i][a]) + X(TotalDettes[i][a]));
@@ -109,21 +111,21 @@ void RatiosEntreprise(int i, int a) {
 
   // The equity at the start of the year is this year's equity without this year's result.
   const Etendu capitauxDebut = X(CAPITPRO[i][a]) - X(RESULTAT[i][a]);
-  RentabiliteFinanciere[i][a] = Rentabilite(X(RESULTAT[i][a]), capitauxDebut);
+  RentabiliteFinanciere[i][a] = TN_FICHIER::Rentabilite(X(RESULTAT[i][a]), capitauxDebut);
   RentabiliteEconomique[i][a] =
-      Rentabilite(X(RESULTAT[i][a]) + X(InteretsSurDecouvert[i][a]) + X(InteretsSurEmprunt[i][a]),
-                  capitauxDebut + X(TotalDettes[i][a]));
+      TN_FICHIER::Rentabilite(X(RESULTAT[i][a]) + X(InteretsSurDecouvert[i][a]) + X(InteretsSurEmprunt[i][a]),
+                              capitauxDebut + X(TotalDettes[i][a]));
 
   // The margin leaves sub-contracting out: income from it is taken off, charges for it put back.
-  TxDeMarge[i][a] = QuotientOuZero(
+  TxDeMarge[i][a] = TN_FICHIER::QuotientOuZero(
       X(RESULTAT[i][a]) - X(ProduitSsTraitance[i][a]) + X(ChargeSsTraitance[i][a]), X(VENTES[i][a]));
 
   ValeurAjoutee[i][a] =
       Stocker(X(RESULTATAVANTIS[i][a]) + X(CHARGESSALARIALES[i][a]) + X(AMORTISSEMENT[i][a]));
 
-  RendementReel[i][a] =
-      QuotientOuZero(X(QuantiteProduiteA[i][a]) + X(QuantiteProduiteB[i][a]) + X(QuantiteProduiteC[i][a]),
-                     X(NOMBREDOUVRIER[i][a]));
+  RendementReel[i][a] = TN_FICHIER::QuotientOuZero(
+      X(QuantiteProduiteA[i][a]) + X(QuantiteProduiteB[i][a]) + X(QuantiteProduiteC[i][a]),
+      X(NOMBREDOUVRIER[i][a]));
 }
 
 void RendementMaximum(int a) {
@@ -135,9 +137,9 @@ void RendementMaximum(int a) {
 // The test is on the product's sales value: a positive value means units were sold. The volume
 // total is checked as well, so that inconsistent inputs can never divide by zero.
 void PartsMarchePourcentage(int a) {
-  const auto& produits = kProduits;
+  const auto& produits = TN_FICHIER::kProduits;
   for (int i = 0; i < NombreEntreprises; ++i) {
-    for (const Produit& p : produits) {
+    for (const TN_FICHIER::Produit& p : produits) {
       if (p.ventesTotalesValeur[a] > 0.f) {
         p.pourcentValeur[i][a] = Stocker(X(p.chiffre[i][a]) / X(p.ventesTotalesValeur[a]) * 100);
         p.pourcentVolume[i][a] =

@@ -11,6 +11,7 @@
 namespace tn::moteur {
 
 namespace {
+namespace TN_FICHIER {
 
 // The tables of one product that the split reads and writes.
 struct ProduitRepartition {
@@ -209,25 +210,26 @@ void Totaliser(const ProduitRepartition& P, int a) {
   P.TotalVE[a] = Stocker(total);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 void RepartitionDemande() {
   const int a = AnneeCourante;
-  const auto& produits = kProduitsRepartition;
+  const auto& produits = TN_FICHIER::kProduitsRepartition;
   auto& [A, B, C] = produits;
 
-  Substituer(A, B, PONDSUBSTITUTAB, a);
+  TN_FICHIER::Substituer(A, B, PONDSUBSTITUTAB, a);
   Substituer(A, C, PONDSUBSTITUTAC, a);
   Substituer(B, C, PONDSUBSTITUTBC, a);
 
-  for (const ProduitRepartition& P : produits)
+  for (const TN_FICHIER::ProduitRepartition& P : produits)
     P.DemandeParVendeur[a] = P.N[a] > 0 ? Stocker(X(P.DT[a]) / X(P.N[a])) : 0.0f;
 
   for (int i = 0; i < NombreEntreprises; ++i)
-    for (const ProduitRepartition& P : produits) NoterEntreprise(P, i, a);
+    for (const TN_FICHIER::ProduitRepartition& P : produits) NoterEntreprise(P, i, a);
 
   // Expected sales that fall short of the market are scaled up to it; an excess stays.
-  for (const ProduitRepartition& P : produits) {
+  for (const TN_FICHIER::ProduitRepartition& P : produits) {
     Totaliser(P, a);
     if (P.TotalVE[a] > 0.0f && P.TotalVE[a] < P.DT[a]) {
       const Etendu facteur = X(P.DT[a]) / X(P.TotalVE[a]);
@@ -236,12 +238,12 @@ void RepartitionDemande() {
   }
 
   for (int i = 0; i < NombreEntreprises; ++i)
-    for (const ProduitRepartition& P : produits) {
+    for (const TN_FICHIER::ProduitRepartition& P : produits) {
       P.VE[i][a] = Stocker(X(P.VE[i][a]) * X(P.CoefPrixTheorique[i]));
       if (P.PV[i][a] == 0.0f) P.VE[i][a] = 0.0f;
     }
 
-  for (const ProduitRepartition& P : produits) {
+  for (const TN_FICHIER::ProduitRepartition& P : produits) {
     Totaliser(P, a);
     for (int i = 0; i < NombreEntreprises; ++i)
       P.PartVE[i][a] = P.TotalVE[a] > 0.0f ? Stocker(X(P.VE[i][a]) / X(P.TotalVE[a])) : 0.0f;

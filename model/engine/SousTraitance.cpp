@@ -11,6 +11,7 @@
 namespace tn::moteur {
 
 namespace {
+namespace TN_FICHIER {
 
 // The tables of one product in the settlement.
 struct TablesProduit {
@@ -127,21 +128,22 @@ constexpr TablesProduit kProduitsSousTraitance[] = {
      QuantiteProduiteC},
 };
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 void SousTraitance() {
   const int a = AnneeCourante;
   const int n = NombreEntreprises;
-  const auto& produits = kProduitsSousTraitance;
+  const auto& produits = TN_FICHIER::kProduitsSousTraitance;
 
   for (int i = 0; i < n; ++i)
-    for (const TablesProduit& t : produits)
+    for (const TN_FICHIER::TablesProduit& t : produits)
       t.disponible[i][a] = Stocker(X(t.stock[i][a - 1]) + X(t.production[i][a]));
 
-  for (const TablesProduit& t : produits) Regler(t, n, a);
+  for (const TN_FICHIER::TablesProduit& t : produits) Regler(t, n, a);
 
   for (int i = 0; i < n; ++i)
-    for (const TablesProduit& t : produits)
+    for (const TN_FICHIER::TablesProduit& t : produits)
       t.disponible[i][a] = Stocker(X(t.disponible[i][a]) + X(t.achats[i][a]) - X(t.ventes[i][a]));
 }
 

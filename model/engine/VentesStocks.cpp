@@ -10,6 +10,7 @@
 namespace tn::moteur {
 
 namespace {
+namespace TN_FICHIER {
 
 struct Produit {
   const TableauEntrepriseAnnee& VE;
@@ -41,14 +42,15 @@ Etendu Somme(const TableauEntrepriseAnnee& table, int a) {
   return total;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 void VentesStocks() {
   const int a = AnneeCourante;
-  const auto& produits = kProduitsVentes;
+  const auto& produits = TN_FICHIER::kProduitsVentes;
 
   for (int i = 0; i < NombreEntreprises; ++i)
-    for (const Produit& P : produits) {
+    for (const TN_FICHIER::Produit& P : produits) {
       const float attendues = P.VE[i][a];
       const float disponible = P.QuantiteDisponible[i][a];
       const float vendues = attendues > disponible ? disponible : attendues;
@@ -58,8 +60,8 @@ void VentesStocks() {
     }
 
   // What the firms could not serve is measured against their expected sales, not the market.
-  for (const Produit& P : produits) {
-    P.VTavantRealoc[a] = Stocker(Somme(P.VavantRealoc, a));
+  for (const TN_FICHIER::Produit& P : produits) {
+    P.VTavantRealoc[a] = Stocker(TN_FICHIER::Somme(P.VavantRealoc, a));
     P.DemandeNonServie[a] =
         P.VTavantRealoc[a] < P.TotalVE[a] ? Stocker(X(P.TotalVE[a]) - X(P.VTavantRealoc[a])) : 0.0f;
   }
@@ -70,7 +72,7 @@ void VentesStocks() {
   // unserved demand are the sales before reallocation, already cut: cutting a value that the
   // truncation gave gives it back, so only the sales that got a share are cut again.
   for (int i = 0; i < NombreEntreprises; ++i)
-    for (const Produit& P : produits) {
+    for (const TN_FICHIER::Produit& P : produits) {
       P.VentesReelles[i][a] = P.VavantRealoc[i][a];
       if (P.DemandeNonServie[a] > 0.0f && P.ST[i][a] > 0.0f && P.PV[i][a] > 0.0f) {
         const float part = Tronquer(X(P.PartVE[i][a]) * X(P.DemandeNonServie[a]));
@@ -86,7 +88,8 @@ void VentesStocks() {
       if (P.ST[i][a] != 0) P.ST[i][a] = TronquerStocke(P.ST[i][a]);  // a zero stock is cut to 0 already
     }
 
-  for (const Produit& P : produits) P.VentesTotalesReelles[a] = Stocker(Somme(P.VentesReelles, a));
+  for (const TN_FICHIER::Produit& P : produits)
+    P.VentesTotalesReelles[a] = Stocker(TN_FICHIER::Somme(P.VentesReelles, a));
 }
 
 }  // namespace tn::moteur

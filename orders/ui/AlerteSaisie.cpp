@@ -13,6 +13,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 constexpr int LARGEUR = 532;
 constexpr int HAUTEUR = 141;
@@ -52,25 +53,26 @@ QAccessibleInterface* AccessibleAlerteSaisie(const QString& classe, QObject* obj
   return alerte != nullptr ? new AlerteSaisieAccessible(alerte) : nullptr;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 TFAlerteSaisie::TFAlerteSaisie(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint) {
   [[maybe_unused]] static const bool alerteAccessible = [] {
-    QAccessible::installFactory(&AccessibleAlerteSaisie);
+    QAccessible::installFactory(&TN_FICHIER::AccessibleAlerteSaisie);
     return true;
   }();
   setObjectName(QStringLiteral("TFAlerteSaisie"));
   PoliceDialogue(this);
   echelle = EchelleDessin(this);
   const EchelleDessin& e = echelle;
-  LabelMessage = Placer<QLabel>(this, "LabelMessage", e(24), e(8), e(489), e(HAUTEUR_MESSAGE));
-  BitBtn1 = Placer<QPushButton>(this, "BitBtn1", e(344), e(HAUT_BOUTONS), e(75), e(25));
-  BoutonNon = Placer<QPushButton>(this, "BoutonNon", e(438), e(HAUT_BOUTONS), e(75), e(25));
-  CBPlusQuestion = Placer<QCheckBox>(this, "CBPlusQuestion", e(216), e(HAUT_CASE), e(297), e(20));
+  LabelMessage = Placer<QLabel>(this, "LabelMessage", e(24), e(8), e(489), e(TN_FICHIER::HAUTEUR_MESSAGE));
+  BitBtn1 = Placer<QPushButton>(this, "BitBtn1", e(344), e(TN_FICHIER::HAUT_BOUTONS), e(75), e(25));
+  BoutonNon = Placer<QPushButton>(this, "BoutonNon", e(438), e(TN_FICHIER::HAUT_BOUTONS), e(75), e(25));
+  CBPlusQuestion = Placer<QCheckBox>(this, "CBPlusQuestion", e(216), e(TN_FICHIER::HAUT_CASE), e(297), e(20));
   setModal(true);
-  setFixedSize(e(LARGEUR), e(HAUTEUR));
+  setFixedSize(e(TN_FICHIER::LARGEUR), e(TN_FICHIER::HAUTEUR));
   // A message box's text: borderless, on the window's own colour, wrapped at its width.
   LabelMessage->setTextFormat(Qt::PlainText);
   LabelMessage->setWordWrap(true);
@@ -92,12 +94,13 @@ void TFAlerteSaisie::SetMessage(const std::string& texte) {
   LabelMessage->setText(Qt8(texte));
   // A longer message pushes the buttons and the box down rather than being cut.
   const EchelleDessin& e = echelle;
-  const int ecart = std::max(0, LabelMessage->heightForWidth(LabelMessage->width()) - e(HAUTEUR_MESSAGE));
-  LabelMessage->resize(LabelMessage->width(), e(HAUTEUR_MESSAGE) + ecart);
-  BitBtn1->move(BitBtn1->x(), e(HAUT_BOUTONS) + ecart);
-  BoutonNon->move(BoutonNon->x(), e(HAUT_BOUTONS) + ecart);
-  CBPlusQuestion->move(CBPlusQuestion->x(), e(HAUT_CASE) + ecart);
-  setFixedSize(e(LARGEUR), e(HAUTEUR) + ecart);
+  const int ecart =
+      std::max(0, LabelMessage->heightForWidth(LabelMessage->width()) - e(TN_FICHIER::HAUTEUR_MESSAGE));
+  LabelMessage->resize(LabelMessage->width(), e(TN_FICHIER::HAUTEUR_MESSAGE) + ecart);
+  BitBtn1->move(BitBtn1->x(), e(TN_FICHIER::HAUT_BOUTONS) + ecart);
+  BoutonNon->move(BoutonNon->x(), e(TN_FICHIER::HAUT_BOUTONS) + ecart);
+  CBPlusQuestion->move(CBPlusQuestion->x(), e(TN_FICHIER::HAUT_CASE) + ecart);
+  setFixedSize(e(TN_FICHIER::LARGEUR), e(TN_FICHIER::HAUTEUR) + ecart);
 }
 
 void TFAlerteSaisie::SetTitre(const std::string& texte) {
@@ -114,7 +117,7 @@ void TFAlerteSaisie::showEvent(QShowEvent* evenement) {
 }
 
 ReponseAlerte DemanderAlerteSaisie(QWidget* owner, const std::string& message, const std::string& titre) {
-  if (Repondeur()) return Repondeur()(message, titre);
+  if (TN_FICHIER::Repondeur()) return TN_FICHIER::Repondeur()(message, titre);
   TFAlerteSaisie dialogue(owner);
   dialogue.SetMessage(message);
   dialogue.SetTitre(titre);
@@ -132,7 +135,7 @@ ReponseAlerte DemanderAlerteSaisie(QWidget* owner, const std::string& message, c
 
 void DefinirRepondeurAlerteSaisie(
     std::function<ReponseAlerte(const std::string&, const std::string&)> repondeur) {
-  Repondeur() = std::move(repondeur);
+  TN_FICHIER::Repondeur() = std::move(repondeur);
 }
 
 }  // namespace tn

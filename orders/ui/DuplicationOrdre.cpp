@@ -19,6 +19,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 constexpr int HAUT_PANNEAU = 48;
 
@@ -32,14 +33,15 @@ std::function<std::vector<std::string>()>& ChoixFichiers() {
   return choix;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 void DefinirChoixDuplication(std::function<std::vector<bool>(TFDuplicationOrdre&)> choix) {
-  ChoixDuplication() = std::move(choix);
+  TN_FICHIER::ChoixDuplication() = std::move(choix);
 }
 
 void DefinirChoixFichiersImport(std::function<std::vector<std::string>()> choix) {
-  ChoixFichiers() = std::move(choix);
+  TN_FICHIER::ChoixFichiers() = std::move(choix);
 }
 
 TFDuplicationOrdre::TFDuplicationOrdre(QWidget* proprietaire)
@@ -49,7 +51,7 @@ TFDuplicationOrdre::TFDuplicationOrdre(QWidget* proprietaire)
   PoliceDialogue(this);
   echelle = EchelleDessin(this);
   const EchelleDessin& e = echelle;
-  PanelEntreprise = Cadre(this, "PanelEntreprise", e(8), e(HAUT_PANNEAU), e(601), e(174));
+  PanelEntreprise = Cadre(this, "PanelEntreprise", e(8), e(TN_FICHIER::HAUT_PANNEAU), e(601), e(174));
   BoutonAnnuler = Placer<QPushButton>(this, "BoutonAnnuler", e(332), e(228), e(75), e(27));
   BoutonDupliquer = Placer<QPushButton>(this, "BoutonDupliquer", e(222), e(228), e(94), e(27));
   LabelCom1 = Placer<QLabel>(this, "LabelCom1", e(16), e(8), e(580), e(17));
@@ -89,7 +91,7 @@ void TFDuplicationOrdre::FormShow() {
   }
   PanelEntreprise->resize(PanelEntreprise->width(), e(placement.hauteurPanneau));
   PanelEntreprise->setEnabled(true);
-  const int hauteur = HAUT_PANNEAU + placement.hauteurPanneau + 120;
+  const int hauteur = TN_FICHIER::HAUT_PANNEAU + placement.hauteurPanneau + 120;
   setFixedSize(width(), e(hauteur - 35));  // the designed height counts the title bar
   BoutonAnnuler->move(BoutonAnnuler->x(), e(hauteur - 70));
   BoutonDupliquer->move(BoutonDupliquer->x(), e(hauteur - 70));
@@ -107,8 +109,8 @@ void DupliquerOdresMenuClick(TFFOrdre& ordre) {
   dialogue.SetEntrepriseCourante(ordre.Feuille().entrepriseCourante);
   dialogue.FormShow();
   std::vector<bool> coches;
-  if (ChoixDuplication()) {
-    coches = ChoixDuplication()(dialogue);
+  if (TN_FICHIER::ChoixDuplication()) {
+    coches = TN_FICHIER::ChoixDuplication()(dialogue);
     if (coches.empty()) return;
   } else {
     if (dialogue.exec() != QDialog::Accepted) return;
@@ -120,8 +122,8 @@ void DupliquerOdresMenuClick(TFFOrdre& ordre) {
 
 void BoutonImporterClick(TFFOrdre& ordre) {
   std::vector<std::string> fichiers;
-  if (ChoixFichiers()) {
-    fichiers = ChoixFichiers()();
+  if (TN_FICHIER::ChoixFichiers()) {
+    fichiers = TN_FICHIER::ChoixFichiers()();
   } else {
     QFileDialog dialogue(&ordre, Qt8(Msg("Ordre_Import_Titre")));
     dialogue.setFileMode(QFileDialog::ExistingFiles);

@@ -15,6 +15,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // Client area and button row, in the design's pixels (platform/Controles.h).
 constexpr int LARGEUR_IMPORT = 656;
@@ -28,6 +29,7 @@ std::function<ReponseImport(const std::string&, bool)>& RepondeurImport() {
   return repondeur;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 TFImportConfirmDialog::TFImportConfirmDialog(QWidget* owner)
@@ -39,15 +41,15 @@ TFImportConfirmDialog::TFImportConfirmDialog(QWidget* owner)
   const EchelleDessin& e = echelle;
   Msg = Placer<QLabel>(this, "Msg", e(10), e(14));
   const auto bouton = [this, &e](const char* nom, int gauche) {
-    return Placer<QPushButton>(this, nom, e(gauche), e(HAUT_BOUTONS_IMPORT), e(LARGEUR_BOUTON),
-                               e(HAUTEUR_BOUTON));
+    return Placer<QPushButton>(this, nom, e(gauche), e(TN_FICHIER::HAUT_BOUTONS_IMPORT),
+                               e(TN_FICHIER::LARGEUR_BOUTON), e(TN_FICHIER::HAUTEUR_BOUTON));
   };
   BoutonYes = bouton("BoutonYes", 309);
   BoutonSkip = bouton("BoutonSkip", 397);
   boutonCancel = bouton("boutonCancel", 485);
   BoutonYesAll = bouton("BoutonYesAll", 573);
   setModal(true);
-  setFixedSize(e(LARGEUR_IMPORT), e(HAUTEUR_IMPORT));
+  setFixedSize(e(TN_FICHIER::LARGEUR_IMPORT), e(TN_FICHIER::HAUTEUR_IMPORT));
   Msg->setTextFormat(Qt::PlainText);
   Msg->setWordWrap(true);
   BoutonYes->setDefault(true);
@@ -75,12 +77,13 @@ void TFImportConfirmDialog::DefinirMessage(const std::string& question) {
   // The question keeps the design's width and takes the lines it needs; the buttons stand under
   // its last paragraph and the window grows to hold them.
   const EchelleDessin& e = echelle;
-  const int largeur = e(LARGEUR_IMPORT) - 2 * Msg->x();
+  const int largeur = e(TN_FICHIER::LARGEUR_IMPORT) - 2 * Msg->x();
   Msg->resize(largeur, Msg->heightForWidth(largeur));
-  const int hautBoutons = std::max(e(HAUT_BOUTONS_IMPORT), Msg->y() + Msg->height() + e(12));
+  const int hautBoutons = std::max(e(TN_FICHIER::HAUT_BOUTONS_IMPORT), Msg->y() + Msg->height() + e(12));
   for (QPushButton* bouton : {BoutonYes, BoutonSkip, boutonCancel, BoutonYesAll})
     bouton->move(bouton->x(), hautBoutons);
-  setFixedSize(e(LARGEUR_IMPORT), hautBoutons + e(HAUTEUR_IMPORT - HAUT_BOUTONS_IMPORT));
+  setFixedSize(e(TN_FICHIER::LARGEUR_IMPORT),
+               hautBoutons + e(TN_FICHIER::HAUTEUR_IMPORT - TN_FICHIER::HAUT_BOUTONS_IMPORT));
 }
 
 void TFImportConfirmDialog::PasserParDefaut() {
@@ -99,7 +102,7 @@ void TFImportConfirmDialog::Repondre(ReponseImport reponse) {
 
 ReponseImport DemanderConfirmationImport(QWidget* owner, const std::string& question, bool passerParDefaut,
                                          bool ouiPourTous) {
-  if (RepondeurImport()) return RepondeurImport()(question, passerParDefaut);
+  if (TN_FICHIER::RepondeurImport()) return TN_FICHIER::RepondeurImport()(question, passerParDefaut);
   const auto dialogue = std::make_unique<TFImportConfirmDialog>(owner);
   dialogue->DefinirMessage(question);
   if (passerParDefaut) dialogue->PasserParDefaut();
@@ -111,16 +114,16 @@ ReponseImport DemanderConfirmationImport(QWidget* owner, const std::string& ques
 
 void DefinirRepondeurImport(std::function<ReponseImport(const std::string&)> repondeur) {
   if (!repondeur) {
-    RepondeurImport() = {};
+    TN_FICHIER::RepondeurImport() = {};
     return;
   }
-  RepondeurImport() = [repondeur = std::move(repondeur)](const std::string& question, bool) {
+  TN_FICHIER::RepondeurImport() = [repondeur = std::move(repondeur)](const std::string& question, bool) {
     return repondeur(question);
   };
 }
 
 void DefinirRepondeurImportDefaut(std::function<ReponseImport(const std::string&, bool)> repondeur) {
-  RepondeurImport() = std::move(repondeur);
+  TN_FICHIER::RepondeurImport() = std::move(repondeur);
 }
 
 ReponseImport ConfirmationImportFenetre::Confirmer(const std::string& question) {

@@ -37,6 +37,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 constexpr int LARGEUR_IMPRESSION = 694;
 constexpr int HAUTEUR_IMPRESSION = 477;
@@ -157,6 +158,7 @@ FlechesHautBas* Fleches(QWidget* parent, const char* nom, const QLineEdit* edit,
   return f;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 TFImpressionOrdre::TFImpressionOrdre(QWidget* proprietaire, int entrepriseDebut, int entrepriseFin,
@@ -170,7 +172,7 @@ TFImpressionOrdre::TFImpressionOrdre(QWidget* proprietaire, int entrepriseDebut,
   FondBlanc(this);
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
   const EchelleDessin e(this);
-  setFixedSize(e(LARGEUR_IMPRESSION), e(HAUTEUR_IMPRESSION));
+  setFixedSize(e(TN_FICHIER::LARGEUR_IMPRESSION), e(TN_FICHIER::HAUTEUR_IMPRESSION));
   Construire();
   DefinirTextes();
   Rafraichir();
@@ -202,43 +204,45 @@ void TFImpressionOrdre::Construire() {
   orientation->addButton(RVerticale);
 
   LabelNbImpression = Placer<QLabel>(this, "LabelNbImpression", e(12), e(273), e(140), e(15));
-  imprimeNombre = Edit(this, "imprimeNombre", e(158), e(270), e(45), e(21), false);
+  imprimeNombre = TN_FICHIER::Edit(this, "imprimeNombre", e(158), e(270), e(45), e(21), false);
   SelectionnerAuFocus(imprimeNombre);
   // Digits only, up to the engine's bound: a count past it would be read as one copy.
-  Chiffres(imprimeNombre);
-  UpDown1 = Fleches(this, "UpDown1", imprimeNombre, e(16));
+  TN_FICHIER::Chiffres(imprimeNombre);
+  UpDown1 = TN_FICHIER::Fleches(this, "UpDown1", imprimeNombre, e(16));
 
   LabelEntreprise = Placer<QLabel>(this, "LabelEntreprise", e(12), e(304), e(225), e(15));
   LabelDe1 = Placer<QLabel>(this, "LabelDe1", e(24), e(327), e(30), e(15));
-  imprimeEntrepriseDebut = Edit(this, "imprimeEntrepriseDebut", e(56), e(324), e(45), e(21), false);
-  UpDownEntrepriseDebut = Fleches(this, "UpDownEntrepriseDebut", imprimeEntrepriseDebut, e(16));
+  imprimeEntrepriseDebut =
+      TN_FICHIER::Edit(this, "imprimeEntrepriseDebut", e(56), e(324), e(45), e(21), false);
+  UpDownEntrepriseDebut = TN_FICHIER::Fleches(this, "UpDownEntrepriseDebut", imprimeEntrepriseDebut, e(16));
   LabelA1 = Placer<QLabel>(this, "LabelA1", e(128), e(327), e(28), e(15));
-  imprimeEntrepriseFin = Edit(this, "imprimeEntrepriseFin", e(158), e(324), e(45), e(21), false);
-  UpDownEntrepriseFin = Fleches(this, "UpDownEntrepriseFin", imprimeEntrepriseFin, e(16));
+  imprimeEntrepriseFin = TN_FICHIER::Edit(this, "imprimeEntrepriseFin", e(158), e(324), e(45), e(21), false);
+  UpDownEntrepriseFin = TN_FICHIER::Fleches(this, "UpDownEntrepriseFin", imprimeEntrepriseFin, e(16));
 
   LabelAnnee = Placer<QLabel>(this, "LabelAnnee", e(12), e(358), e(225), e(15));
   LabelDe2 = Placer<QLabel>(this, "LabelDe2", e(24), e(381), e(30), e(15));
-  imprimeAnneeDebut = Edit(this, "imprimeAnneeDebut", e(56), e(378), e(45), e(21), false);
-  UpDownAnneeDebut = Fleches(this, "UpDownAnneeDebut", imprimeAnneeDebut, e(16));
+  imprimeAnneeDebut = TN_FICHIER::Edit(this, "imprimeAnneeDebut", e(56), e(378), e(45), e(21), false);
+  UpDownAnneeDebut = TN_FICHIER::Fleches(this, "UpDownAnneeDebut", imprimeAnneeDebut, e(16));
   LabelA2 = Placer<QLabel>(this, "LabelA2", e(128), e(381), e(28), e(15));
-  imprimeAnneeFin = Edit(this, "imprimeAnneeFin", e(158), e(378), e(45), e(21), false);
-  UpDownAnneeFin = Fleches(this, "UpDownAnneeFin", imprimeAnneeFin, e(16));
+  imprimeAnneeFin = TN_FICHIER::Edit(this, "imprimeAnneeFin", e(158), e(378), e(45), e(21), false);
+  UpDownAnneeFin = TN_FICHIER::Fleches(this, "UpDownAnneeFin", imprimeAnneeFin, e(16));
 
   BoutonOK = Placer<QPushButton>(this, "BoutonOK", e(12), e(440), e(100), e(27));
   BoutonOK->setDefault(true);
   BoutonAnnuler = Placer<QPushButton>(this, "BoutonAnnuler", e(124), e(440), e(100), e(27));
 
-  ImageOrdre = Placer<QLabel>(this, "ImageOrdre", e(IMAGE_X), e(IMAGE_Y), e(IMAGE_COTE), e(IMAGE_COTE));
-  ImageOrdre->setPixmap(ImageFeuille(e));
+  ImageOrdre = Placer<QLabel>(this, "ImageOrdre", e(TN_FICHIER::IMAGE_X), e(TN_FICHIER::IMAGE_Y),
+                              e(TN_FICHIER::IMAGE_COTE), e(TN_FICHIER::IMAGE_COTE));
+  ImageOrdre->setPixmap(TN_FICHIER::ImageFeuille(e));
   for (int k = 0; k < NB_ZONES_IMPRESSION; ++k) {
-    const PlaceZone& z = PLACES[k];
+    const TN_FICHIER::PlaceZone& z = TN_FICHIER::PLACES[k];
     Zones[k] = Placer<QCheckBox>(this, z.nom, e(z.x), e(z.y), e(15), e(15));
   }
   // The zones' captions, each beside (or under) its box.
   int n = 0;
-  for (const PlaceZone& z : PLACES)
+  for (const TN_FICHIER::PlaceZone& z : TN_FICHIER::PLACES)
     for (int l = 0; l < 2 && z.libelles[l] != nullptr; ++l)
-      libellesZones[n++] = LibelleZone(this, z.libelles[l], e(z.lx), e(z.ly + l * 15));
+      libellesZones[n++] = TN_FICHIER::LibelleZone(this, z.libelles[l], e(z.lx), e(z.ly + l * 15));
   for (QCheckBox* c : Zones) c->raise();
 
   BoutonPreview = Placer<QPushButton>(this, "BoutonPreview", e(566), e(444), e(120), e(30));
@@ -285,7 +289,7 @@ void TFImpressionOrdre::Construire() {
   for (QLineEdit* borne :
        {imprimeEntrepriseDebut, imprimeEntrepriseFin, imprimeAnneeDebut, imprimeAnneeFin}) {
     SelectionnerAuFocus(borne);
-    Chiffres(borne);
+    TN_FICHIER::Chiffres(borne);
     borne->installEventFilter(this);
     // Left for the print button, the bounds are read by its click, which then stays on a bound it
     // did not keep as typed.
@@ -368,7 +372,7 @@ void TFImpressionOrdre::DefinirTextes() {
     libellesZones[k]->adjustSize();
   }
   // The boxes over the picture, and the numbers, are named by the captions beside them.
-  for (const PlaceZone& place : PLACES) {
+  for (const TN_FICHIER::PlaceZone& place : TN_FICHIER::PLACES) {
     QStringList libelles;
     for (const char* nom : place.libelles)
       if (nom != nullptr)
@@ -505,6 +509,7 @@ bool AfficherImpressionOrdre(QWidget* parent, ReglagesImpressionOrdre& reglages,
 }
 
 namespace {
+namespace TN_FICHIER {
 
 // The printouts read the tables: what was typed on the sheet shown and on the sub-contracting tab
 // goes there first, through the checks a move to another firm makes. A refused sheet stays on
@@ -515,10 +520,11 @@ bool StockerAvantImpression(TFFOrdre& ordre) {
   return stockee;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 void Imprimer1Click(TFFOrdre& ordre) {
-  if (!StockerAvantImpression(ordre)) return;
+  if (!TN_FICHIER::StockerAvantImpression(ordre)) return;
   ReglagesImpressionOrdre& r = ordre.reglagesImpression;
   r.entrepriseDebutDefaut = r.entrepriseFinDefaut = ordre.Feuille().entrepriseCourante + 1;
   const int apercu = ordre.Feuille().entrepriseCourante;
@@ -531,7 +537,7 @@ void Imprimer1Click(TFFOrdre& ordre) {
 }
 
 void ImprimerTouslesOrdres1Click(TFFOrdre& ordre) {
-  if (!StockerAvantImpression(ordre)) return;
+  if (!TN_FICHIER::StockerAvantImpression(ordre)) return;
   ReglagesImpressionOrdre r = ordre.reglagesImpression;
   r.entrepriseDebutDefaut = 1;
   r.entrepriseFinDefaut = NombreEntreprises;

@@ -14,6 +14,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 bool LitUnLabel(const NomChampOrdre& n, const std::vector<std::string_view>& labels) {
   for (const auto& libelles : {n.libelles, n.precision})
@@ -37,15 +38,16 @@ void Nommer(const std::function<QWidget*(std::string_view)>& controle,
   }
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 void NommerChampsOrdre(const std::function<QWidget*(std::string_view)>& controle) {
-  Nommer(controle, nullptr);
+  TN_FICHIER::Nommer(controle, nullptr);
 }
 
 void NommerChampsOrdre(const std::function<QWidget*(std::string_view)>& controle,
                        const std::vector<std::string_view>& changes) {
-  Nommer(controle, &changes);
+  TN_FICHIER::Nommer(controle, &changes);
 }
 
 bool LabelNommeChamps(std::string_view nom) {

@@ -66,6 +66,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 constexpr int HAUTEUR_MENU = 22;
 constexpr int HAUTEUR_PANNEAU = 41;
@@ -136,6 +137,7 @@ QWidget* Page(QTabWidget* onglets, const char* nom) {
   return page;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -183,8 +185,9 @@ TFFOrdre::TFFOrdre(QWidget* proprietaire, GestionnaireMonnaie& monnaie, SortieIm
   setObjectName(QStringLiteral("FFOrdre"));
   PoliceDialogue(this);
   echelle = EchelleDessin(this);
-  setFixedSize(Echelle(LARGEUR_FORMULAIRE),
-               Echelle(HAUTEUR_MENU) + 2 * Echelle(HAUTEUR_PANNEAU) + Echelle(HAUTEUR_ONGLETS_ORDRE));
+  setFixedSize(Echelle(LARGEUR_FORMULAIRE), Echelle(TN_FICHIER::HAUTEUR_MENU) +
+                                                2 * Echelle(TN_FICHIER::HAUTEUR_PANNEAU) +
+                                                Echelle(TN_FICHIER::HAUTEUR_ONGLETS_ORDRE));
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
   // After the screen's own scrolling, which shows the field and may leave the header above it. A
   // field in view before it, as one the keyboard comes back to after a question, moves nothing:
@@ -248,7 +251,7 @@ TFFOrdre::TFFOrdre(QWidget* proprietaire, GestionnaireMonnaie& monnaie, SortieIm
     if (WebModule* module = ClientWeb()) BasculerVerrouTourWeb(*module, this, verrouiller);
   };
   // The colours before the controls, which take them as they are made instead of all at once after.
-  Peindre(this, CouleurInterface);
+  TN_FICHIER::Peindre(this, CouleurInterface);
   Construire();
   AppliquerAjustements();
   BarreMenuALaPolice(this, MainMenu);
@@ -300,29 +303,30 @@ void TFFOrdre::Construire() {
   MainMenu = new QMenuBar(this);
   MainMenu->setObjectName(QStringLiteral("MainMenu"));
   const int largeur = Echelle(LARGEUR_FORMULAIRE);
-  const int menu = Echelle(HAUTEUR_MENU);
-  const int panneau = Echelle(HAUTEUR_PANNEAU);
-  const int onglets = Echelle(HAUTEUR_ONGLETS_ORDRE);
+  const int menu = Echelle(TN_FICHIER::HAUTEUR_MENU);
+  const int panneau = Echelle(TN_FICHIER::HAUTEUR_PANNEAU);
+  const int onglets = Echelle(TN_FICHIER::HAUTEUR_ONGLETS_ORDRE);
   MainMenu->setGeometry(0, 0, largeur, menu);
   ConstruireMenu();
 
-  PanelHaut = Panneau(this, "PanelHaut", 0, menu, largeur, panneau);
-  Panel1 = Panneau(PanelHaut, "Panel1", 0, 0, Echelle(451), panneau);
-  PEntreprise = Panneau(PanelHaut, "PEntreprise", Echelle(455), 0, largeur - Echelle(455), panneau);
+  PanelHaut = TN_FICHIER::Panneau(this, "PanelHaut", 0, menu, largeur, panneau);
+  Panel1 = TN_FICHIER::Panneau(PanelHaut, "Panel1", 0, 0, Echelle(451), panneau);
+  PEntreprise =
+      TN_FICHIER::Panneau(PanelHaut, "PEntreprise", Echelle(455), 0, largeur - Echelle(455), panneau);
   PEntreprise->setFrameShape(QFrame::Panel);
   PEntreprise->setFrameShadow(QFrame::Raised);
   for (QWidget* w : {static_cast<QWidget*>(PanelHaut), static_cast<QWidget*>(Panel1)})
-    Peindre(w, CouleurInterface);
+    TN_FICHIER::Peindre(w, CouleurInterface);
 
   PageControl = Placer<QTabWidget>(this, "PageControl", 0, menu + panneau, largeur, onglets);
-  Tab1 = Page(PageControl, "Tab1");
-  TabVariablesAnimateur = Page(PageControl, "TabVariablesAnimateur");
-  TabST = Page(PageControl, "TabST");
+  Tab1 = TN_FICHIER::Page(PageControl, "Tab1");
+  TabVariablesAnimateur = TN_FICHIER::Page(PageControl, "TabVariablesAnimateur");
+  TabST = TN_FICHIER::Page(PageControl, "TabST");
   PageControlST =
       Placer<QTabWidget>(TabST, "PageControlST", 0, 0, largeur - Echelle(6), onglets - Echelle(30));
-  TabSTProduitA = Page(PageControlST, "TabSTProduitA");
-  TabSTProduitB = Page(PageControlST, "TabSTProduitB");
-  TabSTProduitC = Page(PageControlST, "TabSTProduitC");
+  TabSTProduitA = TN_FICHIER::Page(PageControlST, "TabSTProduitA");
+  TabSTProduitB = TN_FICHIER::Page(PageControlST, "TabSTProduitB");
+  TabSTProduitC = TN_FICHIER::Page(PageControlST, "TabSTProduitC");
   connect(PageControl, &QTabWidget::currentChanged, this, [this] {
     if (PageControl->currentWidget() == TabST) ConstruireRangees();
   });
@@ -341,14 +345,15 @@ void TFFOrdre::Construire() {
     disposition->addWidget(ScrollST[p]);
     ContenuST[p] = new QWidget;
     ContenuST[p]->setObjectName(QString::fromLatin1(contenus[p]));
-    ContenuST[p]->resize(Echelle(LARGEUR_CONTENU_ST), onglets - Echelle(60));
+    ContenuST[p]->resize(Echelle(TN_FICHIER::LARGEUR_CONTENU_ST), onglets - Echelle(60));
     ScrollST[p]->setWidget(ContenuST[p]);
   }
 
-  PanelBoutonsBas = Panneau(this, "PanelBoutonsBas", 0, menu + panneau + onglets, largeur, panneau);
+  PanelBoutonsBas =
+      TN_FICHIER::Panneau(this, "PanelBoutonsBas", 0, menu + panneau + onglets, largeur, panneau);
   // "Fin de saisie" and its neighbours stay in view on a screen too low for the form.
   GarderEnBas(PanelBoutonsBas);
-  Peindre(PanelBoutonsBas, CouleurInterface);
+  TN_FICHIER::Peindre(PanelBoutonsBas, CouleurInterface);
 
   // One loop lays out every control of the table.
   for (const ControleOrdre& c : ControlesOrdre()) {
@@ -445,7 +450,7 @@ void TFFOrdre::Construire() {
   for (const ControleOrdre& c : ControlesOrdre())
     if (c.genre == GenreControle::Bouton) qobject_cast<QPushButton*>(Controle(c.nom))->setAutoDefault(false);
   for (const char* nom : {"BoutonParcDesMachines", "BoutonOrdi"}) Controle(nom)->setFocusPolicy(Qt::NoFocus);
-  for (std::string_view nom : kValeursRD) {
+  for (std::string_view nom : TN_FICHIER::kValeursRD) {
     auto* label = qobject_cast<QLabel*>(Controle(nom));
     // Its caret shows where the keyboard is; its text is what a reader says.
     label->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
@@ -457,7 +462,7 @@ void TFFOrdre::Construire() {
   // where the sheet's reading order puts them: before the first box on their row or below it.
   std::vector<const ControleOrdre*> lus;
   for (const ControleOrdre& c : ControlesOrdre())
-    if (ValeurLue(c)) lus.push_back(&c);
+    if (TN_FICHIER::ValeurLue(c)) lus.push_back(&c);
   const auto avant = [](const ControleOrdre& a, const ControleOrdre& b) {
     if (a.zone != b.zone) return false;
     if (std::abs(a.y - b.y) >= 12) return a.y < b.y;
@@ -683,12 +688,12 @@ void TFFOrdre::DefinirTextes() {
       const QString legende = Qt8(texte);
       // A label fitted to its text keeps its size while its text stays: showing the form sets the
       // same captions again, in the font the window has had since it was built.
-      const bool aMesurer =
-          c.largeur == 0 && (!label->property(kLegendeMesuree).toBool() || label->text() != legende);
+      const bool aMesurer = c.largeur == 0 && (!label->property(TN_FICHIER::kLegendeMesuree).toBool() ||
+                                               label->text() != legende);
       label->setText(legende);
       if (aMesurer) {
-        AjusterLegende(label);
-        label->setProperty(kLegendeMesuree, true);
+        TN_FICHIER::AjusterLegende(label);
+        label->setProperty(TN_FICHIER::kLegendeMesuree, true);
       }
     } else if (auto* bouton = qobject_cast<QAbstractButton*>(w)) {
       // A caption of the catalogue keeps its Alt letter; a name the animator typed shows as typed.
@@ -788,7 +793,7 @@ void TFFOrdre::InitialiserSousTraitance() {
   rangeesAFaire.parties = PartiesSousTraitance();
   rangeesAFaire.decimalesPrix = monnaie.AutreMonnaieAffichee();
   // A web game's past turn shows its contracts without letting them change.
-  for (int p = 0; p < 3; ++p) rangeesAFaire.actif[p] = feuille->Actif(kBoutonsPlusST[p]);
+  for (int p = 0; p < 3; ++p) rangeesAFaire.actif[p] = feuille->Actif(TN_FICHIER::kBoutonsPlusST[p]);
   if (PageControl->currentWidget() == TabST) ConstruireRangees();
 }
 
@@ -828,12 +833,13 @@ void TFFOrdre::AjouterRangee(LigneSousTraitance* ligne, const std::vector<std::s
 void TFFOrdre::PlacerBoutonST(int p) {
   const int n = static_cast<int>(sousTraitance->Lignes(p).size());
   const char* const cadres[3] = {"BevelProduitA", "BevelProduitB", "BevelProduitC"};
-  QWidget* bouton = Controle(kBoutonsPlusST[p]);
+  QWidget* bouton = Controle(TN_FICHIER::kBoutonsPlusST[p]);
   QWidget* cadre = Controle(cadres[p]);
   bouton->move(bouton->x(), Echelle(SousTraitanceOrdre::HautBouton(n)));
   cadre->resize(cadre->width(), Echelle(SousTraitanceOrdre::HauteurCadre(n)));
   const int bas = std::max(bouton->geometry().bottom(), cadre->geometry().bottom()) + Echelle(10);
-  ContenuST[p]->resize(Echelle(LARGEUR_CONTENU_ST), std::max(bas, ScrollST[p]->viewport()->height()));
+  ContenuST[p]->resize(Echelle(TN_FICHIER::LARGEUR_CONTENU_ST),
+                       std::max(bas, ScrollST[p]->viewport()->height()));
 }
 
 void TFFOrdre::BoutonPlusSousTraitanceClick(int produit) {
@@ -841,7 +847,7 @@ void TFFOrdre::BoutonPlusSousTraitanceClick(int produit) {
   LigneSousTraitance* ligne = sousTraitance->BoutonPlusSousTraitanceClick(produit);
   if (ligne == nullptr) return;
   AjouterRangee(ligne, PartiesSousTraitance(), monnaie.AutreMonnaieAffichee(),
-                feuille->Actif(kBoutonsPlusST[produit]));
+                feuille->Actif(TN_FICHIER::kBoutonsPlusST[produit]));
   PlacerBoutonST(produit);
   ScrollST[produit]->ensureWidgetVisible(Controle(produit == 0   ? "BoutonPlusSousTraitanceA"
                                                   : produit == 1 ? "BoutonPlusSousTraitanceB"
@@ -864,6 +870,7 @@ void TFFOrdre::MontrerChamp(std::string_view onglet, std::string_view champ) {
 }
 
 namespace {
+namespace TN_FICHIER {
 
 // Set on a box of the sheet that the form closes for the sheet shown: it stays in the walk, grey,
 // and takes no key, so that Enter alone passes it as the team's empty box on paper.
@@ -884,13 +891,14 @@ bool Arret(const QWidget* w) {
   return Saisissable(w) || (w != nullptr && w->isVisible() && w->property(kCaseFermee).toBool());
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 QWidget* TFFOrdre::BoutDuParcours(bool avant) const {
   std::vector<QWidget*> arrets;
   for (const CaseFeuilleOrdre& c : CasesFeuilleOrdre()) {
     QWidget* w = Controle(c.champ);
-    if (Arret(w) || (qobject_cast<QCheckBox*>(w) != nullptr && w->isVisible() && w->isEnabled()))
+    if (TN_FICHIER::Arret(w) || (qobject_cast<QCheckBox*>(w) != nullptr && w->isVisible() && w->isEnabled()))
       arrets.push_back(w);
   }
   if (arrets.size() < 2) return nullptr;
@@ -924,13 +932,13 @@ void TFFOrdre::PremierChampProduit() {
   // the sheet's order.
   QWidget* premier = nullptr;
   for (const char* nom : {"EditQPA", "EditQPB", "EditQPC"})
-    if (Arret(Controle(nom))) {
+    if (TN_FICHIER::Arret(Controle(nom))) {
       premier = Controle(nom);
       break;
     }
   for (QWidget* w = nextInFocusChain(); premier == nullptr && w != nullptr && w != this;
        w = w->nextInFocusChain())
-    if (Saisissable(w)) premier = w;
+    if (TN_FICHIER::Saisissable(w)) premier = w;
   if (premier == nullptr) return;
   premier->setFocus(Qt::TabFocusReason);
   if (auto* edit = qobject_cast<QLineEdit*>(premier)) edit->selectAll();
@@ -953,7 +961,8 @@ void TFFOrdre::Rafraichir() {
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
       const QString texte = Qt8(etat.texte);
       if (c.nom == "ENomEntreprise")
-        LongueurMaxTexteJeu(edit, std::max(LARGEUR_NOM_ENTREPRISE, static_cast<int>(texte.size())));
+        LongueurMaxTexteJeu(edit,
+                            std::max(TN_FICHIER::LARGEUR_NOM_ENTREPRISE, static_cast<int>(texte.size())));
       if (auto* boite = qobject_cast<TBoiteNombre*>(edit))
         boite->Afficher(texte, autreEntreprise);
       else if (edit->text() != texte)
@@ -961,12 +970,12 @@ void TFFOrdre::Rafraichir() {
       edit->setReadOnly(etat.lectureSeule || fermee);
       if (fermee != (casesFermees.count(edit) != 0)) {
         if (fermee) {
-          edit->setProperty(kPaletteOuverte, QVariant::fromValue(edit->palette()));
+          edit->setProperty(TN_FICHIER::kPaletteOuverte, QVariant::fromValue(edit->palette()));
           PaletteValeurFermee(edit);
         } else {
-          edit->setPalette(edit->property(kPaletteOuverte).value<QPalette>());
+          edit->setPalette(edit->property(TN_FICHIER::kPaletteOuverte).value<QPalette>());
         }
-        edit->setProperty(kCaseFermee, fermee);
+        edit->setProperty(TN_FICHIER::kCaseFermee, fermee);
         if (fermee)
           casesFermees.insert(edit);
         else
@@ -1004,10 +1013,10 @@ void TFFOrdre::Rafraichir() {
 
   // The firm's colour on its panel and on its number in the bar; the other numbers in black.
   const int e = feuille->entrepriseCourante;
-  Peindre(PEntreprise, CouleurEntreprise[e]);
+  TN_FICHIER::Peindre(PEntreprise, CouleurEntreprise[e]);
   {
     QPalette palette = PEntreprise->palette();
-    palette.setColor(QPalette::WindowText, CouleurQtOrdre(CouleurTexteSur(CouleurEntreprise[e])));
+    palette.setColor(QPalette::WindowText, TN_FICHIER::CouleurQtOrdre(CouleurTexteSur(CouleurEntreprise[e])));
     PEntreprise->setPalette(palette);
   }
   if (e != entrepriseColoree) {
@@ -1041,12 +1050,12 @@ bool TFFOrdre::eventFilter(QObject* objet, QEvent* evenement) {
       // The style draws the box's rim from the ground's colour: the box gets its own back.
       const bool focus = evenement->type() == QEvent::FocusIn;
       if (focus) {
-        boite->setProperty(kPaletteOuverte, QVariant::fromValue(boite->palette()));
+        boite->setProperty(TN_FICHIER::kPaletteOuverte, QVariant::fromValue(boite->palette()));
         QPalette palette = boite->palette();
         palette.setColor(QPalette::Window, palette.color(QPalette::Highlight));
         boite->setPalette(palette);
-      } else if (boite->property(kPaletteOuverte).isValid()) {
-        boite->setPalette(boite->property(kPaletteOuverte).value<QPalette>());
+      } else if (boite->property(TN_FICHIER::kPaletteOuverte).isValid()) {
+        boite->setPalette(boite->property(TN_FICHIER::kPaletteOuverte).value<QPalette>());
       }
       boite->setAutoFillBackground(focus);
     }
@@ -1092,7 +1101,8 @@ void TFFOrdre::keyPressEvent(QKeyEvent* evenement) {
       suivant->setFocus(avant ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     } else {
       focusNextPrevChild(avant);
-      for (int k = 0; k < 32 && ValeurLue(QApplication::focusWidget()); ++k) focusNextPrevChild(avant);
+      for (int k = 0; k < 32 && TN_FICHIER::ValeurLue(QApplication::focusWidget()); ++k)
+        focusNextPrevChild(avant);
     }
     evenement->accept();
     return;
@@ -1202,7 +1212,7 @@ Tranche PreparerFeuilleOrdre() {
   return EnTranches([] {
     auto modele = std::make_shared<QDialog>();
     PoliceDialogue(modele.get());
-    Peindre(modele.get(), CouleurInterface);
+    TN_FICHIER::Peindre(modele.get(), CouleurInterface);
     std::vector<std::function<void()>> dessins;
     std::set<std::tuple<GenreControle, int, int>> faits;
     for (const ControleOrdre& c : ControlesOrdre()) {

@@ -17,6 +17,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // The table's rows stand one under the other, each as high as its fields, under the two lines of
 // headers, all inside the group's frame and below its title.
@@ -41,6 +42,7 @@ constexpr Colonne kColonnes[6] = {{"Edit", "Nombre", 42, 33, true}, {"EditType",
 constexpr int kColonneEntete[7] = {0, 1, 2, 3, 3, 4, 5};
 constexpr int kLigneEntete[7] = {0, 0, 0, 0, 1, 0, 0};
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 TFParcMachines::TFParcMachines(QWidget* proprietaire, const GestionnaireMonnaie& monnaie_)
@@ -51,13 +53,16 @@ TFParcMachines::TFParcMachines(QWidget* proprietaire, const GestionnaireMonnaie&
   PoliceDialogue(this);
   echelle = EchelleDessin(this);
   const EchelleDessin& e = echelle;
-  GroupBox = Placer<QGroupBox>(this, "GroupBox", e(12), e(8), e(421), e(HAUTEUR_GROUPE));
+  GroupBox = Placer<QGroupBox>(this, "GroupBox", e(12), e(8), e(421), e(TN_FICHIER::HAUTEUR_GROUPE));
   LPas = Placer<QLabel>(GroupBox, "LPas", e(20), e(88), e(383), e(19));
-  BoutonOK = Placer<QPushButton>(this, "BoutonOK", e(176), e(8 + HAUTEUR_GROUPE + 8), e(81), e(25));
-  setFixedSize(e(449), e(8 + HAUTEUR_GROUPE + 8 + 25 + 8));
+  BoutonOK =
+      Placer<QPushButton>(this, "BoutonOK", e(176), e(8 + TN_FICHIER::HAUTEUR_GROUPE + 8), e(81), e(25));
+  setFixedSize(e(449), e(8 + TN_FICHIER::HAUTEUR_GROUPE + 8 + 25 + 8));
   for (int i = 0; i < 7; ++i) {
     const std::string nom = "L" + std::to_string(i + 1);
-    L[i] = Placer<QLabel>(GroupBox, nom.c_str(), 0, e(HAUT_ENTETES + kLigneEntete[i] * HAUTEUR_ENTETE));
+    L[i] = Placer<QLabel>(
+        GroupBox, nom.c_str(), 0,
+        e(TN_FICHIER::HAUT_ENTETES + TN_FICHIER::kLigneEntete[i] * TN_FICHIER::HAUTEUR_ENTETE));
   }
   QFont gras(QStringLiteral("Arial"));
   gras.setPixelSize(e(16));
@@ -68,13 +73,14 @@ TFParcMachines::TFParcMachines(QWidget* proprietaire, const GestionnaireMonnaie&
   std::array<QLineEdit*, 10>* const edits[6] = {&EditNombre, &EditType, &EditAge,
                                                 &EditRend,   &EditCAP,  &EditValeur};
   for (int k = 0; k < 6; ++k) {
-    const Colonne& c = kColonnes[k];
-    for (int r = 0; r < NB_LIGNES; ++r) {
+    const TN_FICHIER::Colonne& c = TN_FICHIER::kColonnes[k];
+    for (int r = 0; r < TN_FICHIER::NB_LIGNES; ++r) {
       const std::string nom = c.prefixe + std::to_string(r + 1) + c.suffixe;
       // Each row ends where the next begins, whatever the rounding of a larger font.
-      const int haut = e(HAUT_LIGNES + HAUTEUR_RANGEE * r);
-      QLineEdit* champ = Placer<QLineEdit>(GroupBox, nom.c_str(), e(c.x), haut, e(c.largeur),
-                                           e(HAUT_LIGNES + HAUTEUR_RANGEE * (r + 1)) - haut);
+      const int haut = e(TN_FICHIER::HAUT_LIGNES + TN_FICHIER::HAUTEUR_RANGEE * r);
+      QLineEdit* champ =
+          Placer<QLineEdit>(GroupBox, nom.c_str(), e(c.x), haut, e(c.largeur),
+                            e(TN_FICHIER::HAUT_LIGNES + TN_FICHIER::HAUTEUR_RANGEE * (r + 1)) - haut);
       champ->setReadOnly(true);
       if (c.nombre) champ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       (*edits[k])[r] = champ;
@@ -95,7 +101,7 @@ void TFParcMachines::DefinirTextes() {
   for (int i = 0; i < 7; ++i) {
     L[i]->setText(Qt8(i == 6 ? TitreValeurParc(monnaie) : Msg(cles[i])));
     L[i]->adjustSize();
-    const Colonne& c = kColonnes[kColonneEntete[i]];
+    const TN_FICHIER::Colonne& c = TN_FICHIER::kColonnes[TN_FICHIER::kColonneEntete[i]];
     L[i]->move(echelle(c.x) + (echelle(c.largeur) - L[i]->width()) / 2, L[i]->y());
   }
   BoutonOK->setText(Qt8(Msg("ParcMachine_BoutonOK")));

@@ -22,6 +22,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 QRect ChampListe(const QComboBox& liste, QStyleOptionComboBox& option) {
   return liste.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &liste);
@@ -49,6 +50,7 @@ class ListeParties final : public QComboBox {
   }
 };
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 QString TexteMontreListe(const QComboBox& liste) {
@@ -56,7 +58,7 @@ QString TexteMontreListe(const QComboBox& liste) {
   option.initFrom(&liste);
   option.editable = liste.isEditable();
   option.frame = liste.hasFrame();
-  const int place = ChampListe(liste, option).width();
+  const int place = TN_FICHIER::ChampListe(liste, option).width();
   return liste.fontMetrics().elidedText(liste.currentText(), Qt::ElideRight, place);
 }
 
@@ -68,8 +70,8 @@ RangeeSousTraitance::RangeeSousTraitance(QWidget* page, LigneSousTraitance& lign
   const int hauteur = e(HAUTEUR_LIGNE);
   const QString rang = QString::number(ligne.Rang());
   const QString produit = QString(QChar(u'A' + ligne.Produit()));
-  CBAcheteur = Placer<ListeParties>(page, "CBAcheteur", e(100), haut, e(180), hauteur);
-  CBVendeur = Placer<ListeParties>(page, "CBVendeur", e(300), haut, e(180), hauteur);
+  CBAcheteur = Placer<TN_FICHIER::ListeParties>(page, "CBAcheteur", e(100), haut, e(180), hauteur);
+  CBVendeur = Placer<TN_FICHIER::ListeParties>(page, "CBVendeur", e(300), haut, e(180), hauteur);
   EditQuantite = Placer<TBoiteNombre>(page, "EditQuantite", e(500), haut, e(50), hauteur);
   EditPrix = Placer<TBoiteNombre>(page, "EditPrix", e(600), haut, e(50), hauteur);
   BoutonSupprimer = Placer<QPushButton>(page, "BoutonSupprimer", e(660), haut, e(60), hauteur);

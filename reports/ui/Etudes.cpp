@@ -22,6 +22,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 constexpr int LARGEUR_BOITE_ETUDE = 783;
 constexpr int HAUTEUR_BOITE_ETUDE = 546;
@@ -39,6 +40,7 @@ float DessinerEtude(Rapport& rapport, TPaintBoxEtude::Etude etude, Canvas& canva
   return etude(rapport, canvas, 1, hauteurPolice, Interligne(hauteurPolice), -1, false, 1);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 TPaintBoxEtude::TPaintBoxEtude(QWidget* parent, Rapport& rapport_, Etude etude_)
@@ -55,10 +57,10 @@ int TPaintBoxEtude::HauteurEtude(int hauteurPolice) {
   CanvasQt surface(peintre);
   // Its texts, taken on the way, are the study's lines for a screen reader.
   CanvasLecteur canvas(&surface);
-  const float ligne = DessinerEtude(rapport, etude, canvas, hauteurPolice);
+  const float ligne = TN_FICHIER::DessinerEtude(rapport, etude, canvas, hauteurPolice);
   DefinirLignesLues(*this, canvas.Lignes());
-  const int hauteur = TronquerEntier(X(ligne) * X(Interligne(hauteurPolice)));
-  return std::max(HAUTEUR_BOITE_ETUDE, hauteur);
+  const int hauteur = TronquerEntier(X(ligne) * X(TN_FICHIER::Interligne(hauteurPolice)));
+  return std::max(TN_FICHIER::HAUTEUR_BOITE_ETUDE, hauteur);
 }
 
 void TPaintBoxEtude::paintEvent(QPaintEvent* evenement) {
@@ -68,7 +70,7 @@ void TPaintBoxEtude::paintEvent(QPaintEvent* evenement) {
   canvas.brosse = {COULEUR_BLANC, BROSSE_PLEINE};
   canvas.RemplirRectangle({zone.left(), zone.top(), zone.right() + 1, zone.bottom() + 1});
   const auto* fenetre = qobject_cast<const TFEtudes*>(window());
-  DessinerEtude(rapport, etude, canvas, fenetre != nullptr ? fenetre->HauteurPolice() : 11);
+  TN_FICHIER::DessinerEtude(rapport, etude, canvas, fenetre != nullptr ? fenetre->HauteurPolice() : 11);
 }
 
 TFEtudes::TFEtudes(QWidget* proprietaire) : QDialog(proprietaire), traduction([this] { AppliquerTextes(); }) {
@@ -92,8 +94,9 @@ TFEtudes::TFEtudes(QWidget* proprietaire) : QDialog(proprietaire), traduction([t
     FondBlanc(fond);
     boite = new TPaintBoxEtude(fond, rapport, etude);
     boite->setObjectName(QString::fromLatin1(nomBoite));
-    boite->setGeometry(gaucheBoite, 0, LARGEUR_BOITE_ETUDE - (gaucheBoite - 3), HAUTEUR_BOITE_ETUDE);
-    fond->resize(gaucheBoite + boite->width(), HAUTEUR_BOITE_ETUDE);
+    boite->setGeometry(gaucheBoite, 0, TN_FICHIER::LARGEUR_BOITE_ETUDE - (gaucheBoite - 3),
+                       TN_FICHIER::HAUTEUR_BOITE_ETUDE);
+    fond->resize(gaucheBoite + boite->width(), TN_FICHIER::HAUTEUR_BOITE_ETUDE);
     defilement->setWidget(fond);
     return tab;
   };

@@ -22,15 +22,17 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 constexpr int PANEL_HAUT = 144;
 constexpr int CADRE_HAUT = 40;
+}  // namespace TN_FICHIER
 }  // namespace
 
 DispositionRapportPrint DisposerRapportPrint(int n) {
   DispositionRapportPrint d{};
   d.panelHauteur = 25 * n + 10;
-  const int bas = PANEL_HAUT + d.panelHauteur;
-  d.cadreHauteur = bas + 10 - CADRE_HAUT;
+  const int bas = TN_FICHIER::PANEL_HAUT + d.panelHauteur;
+  d.cadreHauteur = bas + 10 - TN_FICHIER::CADRE_HAUT;
   const int H = bas + 220;
   d.fenetreHauteur = H;
   for (int i = 0; i < n; ++i) d.cases.push_back(10 + 25 * i);
@@ -57,20 +59,20 @@ TFRapportPrint::TFRapportPrint(QWidget* owner, bool exportOffert) : QDialog(owne
   RBTypeSimplifie = Placer<QRadioButton>(GBTypeRapport, "RBTypeSimplifie", 192, 19, 113, 17);
 
   // The choices of firms stand in their group, which a reader says with each of them.
-  RGImpressionDe = Placer<QGroupBox>(this, "RGImpressionDe", 8, CADRE_HAUT, 393, d.cadreHauteur);
-  RadioBoutonToutesLesEntreprises =
-      Placer<QRadioButton>(RGImpressionDe, "RadioBoutonToutesLesEntreprises", 29, 67 - CADRE_HAUT, 241, 17);
+  RGImpressionDe = Placer<QGroupBox>(this, "RGImpressionDe", 8, TN_FICHIER::CADRE_HAUT, 393, d.cadreHauteur);
+  RadioBoutonToutesLesEntreprises = Placer<QRadioButton>(RGImpressionDe, "RadioBoutonToutesLesEntreprises",
+                                                         29, 67 - TN_FICHIER::CADRE_HAUT, 241, 17);
   RadioBoutonToutesLesEntreprises->setChecked(true);
-  RadioBoutonEntrepriseCourante =
-      Placer<QRadioButton>(RGImpressionDe, "RadioBoutonEntrepriseCourante", 29, 91 - CADRE_HAUT, 233, 17);
-  RadioBoutonCertainesEntreprises =
-      Placer<QRadioButton>(RGImpressionDe, "RadioBoutonCertainesEntreprises", 29, 115 - CADRE_HAUT, 145, 17);
+  RadioBoutonEntrepriseCourante = Placer<QRadioButton>(RGImpressionDe, "RadioBoutonEntrepriseCourante", 29,
+                                                       91 - TN_FICHIER::CADRE_HAUT, 233, 17);
+  RadioBoutonCertainesEntreprises = Placer<QRadioButton>(RGImpressionDe, "RadioBoutonCertainesEntreprises",
+                                                         29, 115 - TN_FICHIER::CADRE_HAUT, 145, 17);
   auto* groupe = new QButtonGroup(this);
   for (QRadioButton* r :
        {RadioBoutonToutesLesEntreprises, RadioBoutonEntrepriseCourante, RadioBoutonCertainesEntreprises})
     groupe->addButton(r);
-  PanelEntreprise =
-      Placer<QWidget>(RGImpressionDe, "PanelEntreprise", 48, PANEL_HAUT - CADRE_HAUT, 337, d.panelHauteur);
+  PanelEntreprise = Placer<QWidget>(RGImpressionDe, "PanelEntreprise", 48,
+                                    TN_FICHIER::PANEL_HAUT - TN_FICHIER::CADRE_HAUT, 337, d.panelHauteur);
   for (int i = 0; i < n; ++i) {
     CBEntreprise[i] = Placer<QCheckBox>(PanelEntreprise, "", 20, d.cases[i], 300, 17);
     CBEntreprise[i]->setObjectName(QStringLiteral("CBEntreprise%1").arg(i + 1));

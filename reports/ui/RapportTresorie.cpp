@@ -12,6 +12,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 QLineEdit* Champ(QWidget* parent, const char* nom, int gauche, int haut, int largeur, int hauteur) {
   auto* champ = Placer<QLineEdit>(parent, nom, gauche, haut, largeur, hauteur);
@@ -32,6 +33,7 @@ void Devant(QLabel* label, const QWidget* champ, int ecart) {
   label->move(champ->x() - ecart - label->width(), champ->y() + (champ->height() - label->height()) / 2);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 TFRapportTresorie::TFRapportTresorie(QWidget* proprietaire, const Rapport& rapport_)
@@ -50,10 +52,11 @@ TFRapportTresorie::TFRapportTresorie(QWidget* proprietaire, const Rapport& rappo
   Label3 = Placer<QLabel>(GroupBoxTresorie, "Label3", e(176), e(56));
   Label4 = Placer<QLabel>(GroupBoxTresorie, "Label4", e(296), e(56));
   Label5 = Placer<QLabel>(GroupBoxTresorie, "Label5", e(416), e(56));
-  EditTreso11 = Champ(GroupBoxTresorie, "EditTreso11", e(56), e(76), e(81), e(21));
-  EditTreso3112 = Champ(GroupBoxTresorie, "EditTreso3112", e(200), e(76), e(65), e(21));
-  EditDecouvertMoyen = Champ(GroupBoxTresorie, "EditDecouvertMoyen", e(312), e(76), e(65), e(21));
-  EditInteretsBancaires = Champ(GroupBoxTresorie, "EditInteretsBancaires", e(432), e(76), e(65), e(21));
+  EditTreso11 = TN_FICHIER::Champ(GroupBoxTresorie, "EditTreso11", e(56), e(76), e(81), e(21));
+  EditTreso3112 = TN_FICHIER::Champ(GroupBoxTresorie, "EditTreso3112", e(200), e(76), e(65), e(21));
+  EditDecouvertMoyen = TN_FICHIER::Champ(GroupBoxTresorie, "EditDecouvertMoyen", e(312), e(76), e(65), e(21));
+  EditInteretsBancaires =
+      TN_FICHIER::Champ(GroupBoxTresorie, "EditInteretsBancaires", e(432), e(76), e(65), e(21));
 
   GroupBoxPrevisions = Placer<QGroupBox>(this, "GroupBoxPrevisions", e(16), e(136), e(577), e(121));
   LabelPrevu = Placer<QLabel>(GroupBoxPrevisions, "LabelPrevu", e(200), e(20));
@@ -61,12 +64,13 @@ TFRapportTresorie::TFRapportTresorie(QWidget* proprietaire, const Rapport& rappo
   LabelScore = Placer<QLabel>(GroupBoxPrevisions, "LabelScore", e(400), e(20));
   LabelCA = Placer<QLabel>(GroupBoxPrevisions, "LabelCA", e(101), e(44));
   LabelResultat = Placer<QLabel>(GroupBoxPrevisions, "LabelResultat", e(136), e(72));
-  EditCAPrevu = Champ(GroupBoxPrevisions, "EditCAPrevu", e(200), e(40), e(65), e(21));
-  EditCARealise = Champ(GroupBoxPrevisions, "EditCARealise", e(312), e(40), e(65), e(21));
-  EditCAScore = Champ(GroupBoxPrevisions, "EditCAScore", e(432), e(40), e(65), e(21));
-  EditResultatPrevu = Champ(GroupBoxPrevisions, "EditResultatPrevu", e(200), e(68), e(65), e(21));
-  EditResultatRealise = Champ(GroupBoxPrevisions, "EditResultatRealise", e(312), e(68), e(65), e(21));
-  EditResultatScore = Champ(GroupBoxPrevisions, "EditResultatScore", e(432), e(68), e(65), e(21));
+  EditCAPrevu = TN_FICHIER::Champ(GroupBoxPrevisions, "EditCAPrevu", e(200), e(40), e(65), e(21));
+  EditCARealise = TN_FICHIER::Champ(GroupBoxPrevisions, "EditCARealise", e(312), e(40), e(65), e(21));
+  EditCAScore = TN_FICHIER::Champ(GroupBoxPrevisions, "EditCAScore", e(432), e(40), e(65), e(21));
+  EditResultatPrevu = TN_FICHIER::Champ(GroupBoxPrevisions, "EditResultatPrevu", e(200), e(68), e(65), e(21));
+  EditResultatRealise =
+      TN_FICHIER::Champ(GroupBoxPrevisions, "EditResultatRealise", e(312), e(68), e(65), e(21));
+  EditResultatScore = TN_FICHIER::Champ(GroupBoxPrevisions, "EditResultatScore", e(432), e(68), e(65), e(21));
 
   BitBtn1 = Placer<QPushButton>(this, "BitBtn1", e(259), e(264), e(91), e(25));
   BitBtn1->setDefault(true);
@@ -104,17 +108,17 @@ void TFRapportTresorie::DefinirTextes() {
 void TFRapportTresorie::PlacerLegendes() {
   const EchelleDessin& e = echelle;
   // The three lines over the treasury on 1 January read as one heading.
-  CentrerTresorerie(Label1, EditTreso11, e(24));
-  CentrerTresorerie(Label2, EditTreso11, e(40));
-  CentrerTresorerie(Label6, EditTreso11, e(56));
-  CentrerTresorerie(Label3, EditTreso3112, e(56));
-  CentrerTresorerie(Label4, EditDecouvertMoyen, e(56));
-  CentrerTresorerie(Label5, EditInteretsBancaires, e(56));
-  CentrerTresorerie(LabelPrevu, EditCAPrevu, e(20));
-  CentrerTresorerie(LabelRealise, EditCARealise, e(20));
-  CentrerTresorerie(LabelScore, EditCAScore, e(20));
-  Devant(LabelCA, EditCAPrevu, e(8));
-  Devant(LabelResultat, EditResultatPrevu, e(8));
+  TN_FICHIER::CentrerTresorerie(Label1, EditTreso11, e(24));
+  TN_FICHIER::CentrerTresorerie(Label2, EditTreso11, e(40));
+  TN_FICHIER::CentrerTresorerie(Label6, EditTreso11, e(56));
+  TN_FICHIER::CentrerTresorerie(Label3, EditTreso3112, e(56));
+  TN_FICHIER::CentrerTresorerie(Label4, EditDecouvertMoyen, e(56));
+  TN_FICHIER::CentrerTresorerie(Label5, EditInteretsBancaires, e(56));
+  TN_FICHIER::CentrerTresorerie(LabelPrevu, EditCAPrevu, e(20));
+  TN_FICHIER::CentrerTresorerie(LabelRealise, EditCARealise, e(20));
+  TN_FICHIER::CentrerTresorerie(LabelScore, EditCAScore, e(20));
+  TN_FICHIER::Devant(LabelCA, EditCAPrevu, e(8));
+  TN_FICHIER::Devant(LabelResultat, EditResultatPrevu, e(8));
 }
 
 void TFRapportTresorie::Remplir() {

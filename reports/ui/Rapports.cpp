@@ -47,6 +47,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 QColor EnQt(Couleur c) {
   return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
@@ -71,17 +72,19 @@ std::function<std::string(const std::string&)>& ChoixFichierExport() {
   return choix;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 void DefinirChoixFichierExport(std::function<std::string(const std::string& nomPropose)> choix) {
-  ChoixFichierExport() = std::move(choix);
+  TN_FICHIER::ChoixFichierExport() = std::move(choix);
 }
 
 TPaintBoxRapport::TPaintBoxRapport(QWidget* parent,
                                    std::function<float(Canvas&, const UnitesRapport&)> peindre_)
     : QWidget(parent), peindre(std::move(peindre_)) {
   FondBlanc(this);
-  setGeometry(GAUCHE_BOITE, HAUT_BOITE, LARGEUR_BOITE, HAUTEUR_BOITE_INITIALE);
+  setGeometry(TN_FICHIER::GAUCHE_BOITE, TN_FICHIER::HAUT_BOITE, TN_FICHIER::LARGEUR_BOITE,
+              TN_FICHIER::HAUTEUR_BOITE_INITIALE);
 }
 
 float TPaintBoxRapport::Executer(Canvas& canvas) {
@@ -152,7 +155,7 @@ void TPaintBoxRapport::Mesurer() {
 QSize TPaintBoxRapport::TailleVoulue() const {
   // The frames run a little past their texts: a margin of the font's height keeps them whole.
   const int marge = HauteurPolicePixels(PoliceRapport().taille, logicalDpiY());
-  return {std::max(LARGEUR_BOITE, droiteTextes > 0 ? droiteTextes + marge : 0),
+  return {std::max(TN_FICHIER::LARGEUR_BOITE, droiteTextes > 0 ? droiteTextes + marge : 0),
           std::max(HauteurBoite(ligneAtteinte), basTextes > 0 ? basTextes + marge : 0)};
 }
 
@@ -161,7 +164,8 @@ void TPaintBoxRapport::AjusterHauteur() {
   if (taille == size()) return;
   resize(taille);
   if (QWidget* fond = parentWidget())
-    fond->resize(x() + taille.width() + GAUCHE_BOITE, y() + taille.height() + HAUT_BOITE);
+    fond->resize(x() + taille.width() + TN_FICHIER::GAUCHE_BOITE,
+                 y() + taille.height() + TN_FICHIER::HAUT_BOITE);
 }
 
 TFRapports::TFRapports(QWidget* proprietaire, SortieImpression& sortie) : TFRapports(proprietaire) {
@@ -263,7 +267,8 @@ TFRapports::TFRapports(QWidget* proprietaire)
       return etat.Peindre(k, canvas, unites);
     });
     boite->setObjectName(QString::fromLatin1(o.paintBox));
-    fond->resize(GAUCHE_BOITE + LARGEUR_BOITE + GAUCHE_BOITE, HAUT_BOITE + boite->height() + HAUT_BOITE);
+    fond->resize(TN_FICHIER::GAUCHE_BOITE + TN_FICHIER::LARGEUR_BOITE + TN_FICHIER::GAUCHE_BOITE,
+                 TN_FICHIER::HAUT_BOITE + boite->height() + TN_FICHIER::HAUT_BOITE);
     defilement->setWidget(fond);
     pile->addWidget(defilement, 1);
     Page->addTab(tab, QString());
@@ -387,7 +392,7 @@ void TFRapports::showEvent(QShowEvent* evenement) {
 
 void TFRapports::FormShow() {
   for (QWidget* w : {static_cast<QWidget*>(this), PanelChoixEntreprise, PEntreprise, PanelBas})
-    Colorer(w, CouleurInterface, COULEUR_NOIR);
+    TN_FICHIER::Colorer(w, CouleurInterface, COULEUR_NOIR);
   FenetreRapports::PreparerImprimante(Sortie());
   BoutonExplicationClimatSocial->setVisible(ExplicationClimatOfferte(EditionCode));
   const DispositionOnglets disposition = Disposition(EditionCode);
@@ -425,7 +430,7 @@ void TFRapports::MAJAffichageEntreprise() {
   LAnnee->setText(Qt8(FenetreRapports::TexteAnnee()));
   LAnnee->adjustSize();
   LAnnee->setFixedHeight(23);
-  Colorer(PEntreprise, etat.CouleurBandeau(), etat.CouleurTexteBandeau());
+  TN_FICHIER::Colorer(PEntreprise, etat.CouleurBandeau(), etat.CouleurTexteBandeau());
   const QString texte = QtLigne(etat.TexteEntreprise());
   LabelEntreprise->setText(
       LabelEntreprise->fontMetrics().elidedText(texte, Qt::ElideRight, LabelEntreprise->width()));
@@ -467,6 +472,7 @@ void TFRapports::BoutonTresoClick() {
 }
 
 namespace {
+namespace TN_FICHIER {
 
 // The report is read line by line: each turn of the wheel moves the view by a few pixels only, down
 // or up by the turn's direction, and the scroll bar's range keeps the view on the pages.
@@ -491,12 +497,14 @@ class DefilementFinApercu : public QObject {
   QScrollArea* boite;
 };
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 void PreparerApercuRapport(TFPrintPreview& apercu, Document& document, Rapport& rapport, int entreprise,
                            SortieImpression& imprimante) {
   apercu.DefinirDocument(&document, &imprimante);
-  apercu.ScrollBox->viewport()->installEventFilter(new DefilementFinApercu(apercu.ScrollBox, &apercu));
+  apercu.ScrollBox->viewport()->installEventFilter(
+      new TN_FICHIER::DefilementFinApercu(apercu.ScrollBox, &apercu));
   apercu.setWindowTitle(Qt8(Msg("PrintPreviewRapport_Titre")));
   // Wider than the base preview, so that the report's tables show across without scrolling.
   apercu.resize(809, 533);
@@ -547,7 +555,7 @@ void TFRapports::Exporter(const TFRapportPrint& dialogue) {
 }
 
 std::string TFRapports::ChoisirFichierExport() {
-  if (ChoixFichierExport()) return ChoixFichierExport()(NomExportPropose());
+  if (TN_FICHIER::ChoixFichierExport()) return TN_FICHIER::ChoixFichierExport()(NomExportPropose());
   // Qt's own dialog, so that the program's working folder never changes.
   QFileDialog choixFichier(this);
   choixFichier.setAcceptMode(QFileDialog::AcceptSave);

@@ -16,6 +16,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 constexpr const char* kAjustee = "tn_ajustee_ecran";
 constexpr const char* kPlacee = "tn_placee_ecran";
@@ -94,6 +95,7 @@ bool DefilerDialogue(QWidget* fenetre, QSize taille) {
   return true;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 QSize PlaceDansZone(const QRect& zone) {
@@ -101,6 +103,7 @@ QSize PlaceDansZone(const QRect& zone) {
 }
 
 namespace {
+namespace TN_FICHIER {
 
 // The size part of AjusterALaZone, done once per window.
 void AjusterTaille(QWidget* fenetre, const QRect& zone) {
@@ -148,21 +151,22 @@ QRect ZoneDe(const QWidget* fenetre) {
   return ecran != nullptr ? ecran->availableGeometry() : QRect();
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 void GarderEnBas(QWidget* rangee) {
-  if (rangee != nullptr) rangee->setProperty(kRangeeBas, true);
+  if (rangee != nullptr) rangee->setProperty(TN_FICHIER::kRangeeBas, true);
 }
 
 void AjusterAvantAffichage(QWidget* fenetre) {
   if (fenetre == nullptr || !fenetre->isWindow() || fenetre->isVisible()) return;
-  const QRect zone = ZoneDe(fenetre);
-  if (!zone.isEmpty()) AjusterTaille(fenetre, zone);
+  const QRect zone = TN_FICHIER::ZoneDe(fenetre);
+  if (!zone.isEmpty()) TN_FICHIER::AjusterTaille(fenetre, zone);
 }
 
 void AjusterALaZone(QWidget* fenetre, const QRect& zone) {
   if (fenetre == nullptr || !fenetre->isWindow() || zone.isEmpty()) return;
-  AjusterTaille(fenetre, zone);
+  TN_FICHIER::AjusterTaille(fenetre, zone);
   // Within the work area, title bar and frame included. Until the window manager has framed a
   // window its frame is not known, and Qt puts the client area of a window already created at the
   // point move() gets, not its frame: the usual frame is counted around it, or the title bar of a
@@ -184,6 +188,7 @@ void AjusterALaZone(QWidget* fenetre, const QRect& zone) {
 }
 
 namespace {
+namespace TN_FICHIER {
 
 class AjustementEcran : public QObject {
  public:
@@ -206,6 +211,7 @@ class AjustementEcran : public QObject {
   }
 };
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 void CentrerSurEcran(QWidget* fenetre) {
@@ -218,9 +224,9 @@ void CentrerSurEcran(QWidget* fenetre) {
 }
 
 void InstallerAjustementEcran() {
-  static AjustementEcran* filtre = nullptr;
+  static TN_FICHIER::AjustementEcran* filtre = nullptr;
   if (filtre != nullptr || qApp == nullptr) return;
-  filtre = new AjustementEcran(qApp);
+  filtre = new TN_FICHIER::AjustementEcran(qApp);
   qApp->installEventFilter(filtre);
 }
 

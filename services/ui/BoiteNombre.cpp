@@ -28,6 +28,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 bool Separateur(QChar c) {
   return c == QLatin1Char('.') || c == QLatin1Char(',');
@@ -115,6 +116,7 @@ QString TexteColle(QString texte) {
   return texte.mid(debut, fin - debut);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 bool EstCollage(const QAction* action) {
@@ -191,7 +193,7 @@ void TBoiteNombre::Afficher(const QString& texte, bool nouveau) {
   if (!nouveau && texte == TexteMontre()) return;
   separateurRefuse.reset();
   // setText forgets the undo history: an undo never brings back what another value's box held.
-  if (FormeDeZero(texte)) {
+  if (TN_FICHIER::FormeDeZero(texte)) {
     zero = texte;
     zeroIntact = true;
     setPlaceholderText(zero);
@@ -230,7 +232,8 @@ void TBoiteNombre::TexteEdite(const QString& texte) {
 
 std::string TBoiteNombre::Indication() const {
   if (centimes) return Msg("ChampEntier_DeuxDecimales");
-  if (Entier(genre)) return Msg(negatifs ? "ChampEntier_EntiersSeulement" : "ChampEntier_EntiersPositifs");
+  if (TN_FICHIER::Entier(genre))
+    return Msg(negatifs ? "ChampEntier_EntiersSeulement" : "ChampEntier_EntiersPositifs");
   return Msg(negatifs ? "ChampEntier_Nombres" : "ChampEntier_NombresPositifs");
 }
 
@@ -238,7 +241,7 @@ std::optional<std::string> TBoiteNombre::Refus(const QString& texte) const {
   if (texte.isEmpty()) return std::nullopt;
   const std::string nomme = collage ? collage->toStdString() : texte.toStdString();
   // Named as it would stand: the paste alone may hold one separator.
-  if (std::count_if(texte.begin(), texte.end(), Separateur) > 1)
+  if (std::count_if(texte.begin(), texte.end(), TN_FICHIER::Separateur) > 1)
     return Composer(Msg("ChampEntier_DeuxSeparateurs"), {texte.toStdString()});
   bool possible = false;
   if (saisiePossible) {
@@ -250,9 +253,9 @@ std::optional<std::string> TBoiteNombre::Refus(const QString& texte) const {
     possible = true;
     for (qsizetype i = 0; i < texte.size() && possible; ++i) {
       const QChar c = texte[i];
-      if (Chiffre(c)) {
+      if (TN_FICHIER::Chiffre(c)) {
         if (separateur >= 0 && decimalesPermises >= 0 && i - separateur > decimalesPermises) possible = false;
-      } else if (Separateur(c) && !Entier(genre) && decimalesPermises != 0) {
+      } else if (TN_FICHIER::Separateur(c) && !TN_FICHIER::Entier(genre) && decimalesPermises != 0) {
         separateur = static_cast<int>(i);
       } else {
         possible = c == QLatin1Char('-') && i == 0 && negatifs;
@@ -266,7 +269,7 @@ std::optional<std::string> TBoiteNombre::Refus(const QString& texte) const {
     }
   }
   if (!possible) {
-    const bool chiffres = std::all_of(texte.begin(), texte.end(), Chiffre);
+    const bool chiffres = std::all_of(texte.begin(), texte.end(), TN_FICHIER::Chiffre);
     // Past the largest number only when it is past it: a digit a window's rule refuses below it ("0"
     // for a weight from 1) is told what the box takes.
     const auto au_dela = [this, &texte] {
@@ -287,14 +290,14 @@ std::optional<std::string> TBoiteNombre::Refus(const QString& texte) const {
   const NombreLu lu = LireNombreTexte(texte.toStdString(), genre, RouteNombre::Saisie, LargeurNombre::Double);
   if (!lu.Lu()) return std::nullopt;
   // Its digits to more than a double holds, so that a double's own rounding is seen as well.
-  const long double valeur = ValeurEtendue(texte).value_or(lu.valeur);
-  const int decimales = DecimalesTapees(texte);
+  const long double valeur = TN_FICHIER::ValeurEtendue(texte).value_or(lu.valeur);
+  const int decimales = TN_FICHIER::DecimalesTapees(texte);
   const long double garde =
       allerRetour                        ? allerRetour(valeur)
       : largeur == LargeurNombre::Reel   ? static_cast<long double>(static_cast<float>(valeur))
       : largeur == LargeurNombre::Double ? static_cast<long double>(static_cast<double>(valeur))
                                          : valeur;
-  if (Arrondi(garde, decimales) == Arrondi(valeur, decimales)) return std::nullopt;
+  if (TN_FICHIER::Arrondi(garde, decimales) == TN_FICHIER::Arrondi(valeur, decimales)) return std::nullopt;
   return Composer(Msg("BoiteNombre_Inexact"),
                   {nomme, GrouperChiffres(FormaterValeur(garde, decimales, false, SeparateurDecimal()))});
 }
@@ -318,7 +321,7 @@ bool TBoiteNombre::ChiffreApresSeparateurRefuse() const {
 void TBoiteNombre::Coller(const QString& texte) {
   if (isReadOnly()) return;
   collage = texte;
-  insert(TexteColle(texte));
+  insert(TN_FICHIER::TexteColle(texte));
   collage.reset();
 }
 
@@ -343,7 +346,7 @@ void TBoiteNombre::keyPressEvent(QKeyEvent* evenement) {
     // With Num Lock off, a keypad key gives a caret move where a digit was meant: it still moves the
     // caret, and says why no digit came.
     if ((evenement->modifiers() & Qt::KeypadModifier) && evenement->text().isEmpty() &&
-        PaveSansChiffres(evenement->key())) {
+        TN_FICHIER::PaveSansChiffres(evenement->key())) {
       Bip();
       QToolTip::showText(mapToGlobal(QPoint(0, height())), Qt8(Msg("BoiteNombre_VerrNum")), this);
     }
@@ -358,12 +361,12 @@ void TBoiteNombre::keyPressEvent(QKeyEvent* evenement) {
         !(evenement->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     if (simple && texte.size() == 1) {
       const QChar c = texte.front();
-      if (Separateur(c)) {
+      if (TN_FICHIER::Separateur(c)) {
         QString reste = text();
         if (hasSelectedText()) reste.remove(selectionStart(), selectedText().size());
         // A second separator, which would join the digits typed after it to the first one's
         // decimals ("1.500,5" kept as 1.5005), is refused, and so are those digits.
-        if (std::any_of(reste.begin(), reste.end(), Separateur)) {
+        if (std::any_of(reste.begin(), reste.end(), TN_FICHIER::Separateur)) {
           evenement->accept();
           SeparateurRefuse();
           return;
@@ -374,7 +377,7 @@ void TBoiteNombre::keyPressEvent(QKeyEvent* evenement) {
           insert(QStringLiteral("0") + c);
           return;
         }
-      } else if (Chiffre(c) && ChiffreApresSeparateurRefuse()) {
+      } else if (TN_FICHIER::Chiffre(c) && ChiffreApresSeparateurRefuse()) {
         evenement->accept();
         SeparateurRefuse();
         return;

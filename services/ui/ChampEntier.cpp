@@ -5,23 +5,25 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 std::function<void()>& SonBip() {
   static std::function<void()> son;
   return son;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 void Bip() {
-  if (SonBip())
-    SonBip()();
+  if (TN_FICHIER::SonBip())
+    TN_FICHIER::SonBip()();
   else
     QApplication::beep();
 }
 
 void DefinirBip(std::function<void()> son) {
-  SonBip() = std::move(son);
+  TN_FICHIER::SonBip() = std::move(son);
 }
 
 }  // namespace tn

@@ -18,6 +18,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // QLineEdit's own maximum length, which cuts nothing the rule has not seen.
 constexpr int kLongueurQt = 32767;
@@ -126,16 +127,18 @@ void FiltrerChangement(QPlainTextEdit* memo, int position, int ajoutes, int long
   SignalerRefus(memo, saisie.refuses, coupe, longueurMax, document->isUndoRedoEnabled());
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 void ChampTexteJeu(QLineEdit* champ, const QString& interdits) {
   const int longueurMax = champ->maxLength();
-  champ->setValidator(new ValidateurTexteJeu(champ, longueurMax, interdits));
-  champ->setMaxLength(kLongueurQt);
+  champ->setValidator(new TN_FICHIER::ValidateurTexteJeu(champ, longueurMax, interdits));
+  champ->setMaxLength(TN_FICHIER::kLongueurQt);
 }
 
 void LongueurMaxTexteJeu(QLineEdit* champ, int longueur) {
-  auto* validateur = dynamic_cast<ValidateurTexteJeu*>(const_cast<QValidator*>(champ->validator()));
+  auto* validateur =
+      dynamic_cast<TN_FICHIER::ValidateurTexteJeu*>(const_cast<QValidator*>(champ->validator()));
   if (validateur == nullptr) {
     champ->setMaxLength(longueur);
     return;
@@ -149,7 +152,7 @@ void ChampTexteJeu(QPlainTextEdit* memo, int longueurMax) {
   auto enCours = std::make_shared<bool>(false);
   QObject::connect(memo->document(), &QTextDocument::contentsChange, memo,
                    [memo, longueurMax, enCours](int position, int, int ajoutes) {
-                     FiltrerChangement(memo, position, ajoutes, longueurMax, *enCours);
+                     TN_FICHIER::FiltrerChangement(memo, position, ajoutes, longueurMax, *enCours);
                    });
   // A text the window puts in before the connection is shown by the rule too.
   const QString texte = memo->toPlainText();

@@ -14,6 +14,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // This dialog is shown before any language is loaded, so its few texts are fixed and bilingual.
 constexpr const char* TITRE = "Langue d'Installation / Installation language";
@@ -25,6 +26,7 @@ constexpr const char* TEXTE_ANNULER = "&Cancel";
 constexpr const char* TEXTE_AUCUNE_LANGUE = "Aucun langage de disponible";
 constexpr const char* TITRE_FATAL = "Erreur fatale.";
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 std::vector<int> LanguesListees(const std::array<std::string, NB_LANGUES_MAX>& noms) {
@@ -36,7 +38,7 @@ std::vector<int> LanguesListees(const std::array<std::string, NB_LANGUES_MAX>& n
 
 TFLangue::TFLangue(QWidget* proprietaire) : QDialog(proprietaire) {
   setObjectName(QStringLiteral("FLangue"));
-  setWindowTitle(QString::fromUtf8(TITRE));
+  setWindowTitle(QString::fromUtf8(TN_FICHIER::TITRE));
   setFixedSize(398, 278);
   PoliceDialogue(this);
   QPalette blanc = palette();
@@ -59,10 +61,10 @@ TFLangue::TFLangue(QWidget* proprietaire) : QDialog(proprietaire) {
   Liste = new QListWidget(this);
   Liste->setObjectName(QStringLiteral("Liste"));
   Liste->setGeometry(90, 71, 201, 161);
-  BitBtn2 = new QPushButton(QString::fromUtf8(TEXTE_ANNULER), this);
+  BitBtn2 = new QPushButton(QString::fromUtf8(TN_FICHIER::TEXTE_ANNULER), this);
   BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
   BitBtn2->setGeometry(138, 247, 75, 25);
-  BitBtn1 = new QPushButton(QString::fromUtf8(TEXTE_OK), this);
+  BitBtn1 = new QPushButton(QString::fromUtf8(TN_FICHIER::TEXTE_OK), this);
   BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
   BitBtn1->setGeometry(226, 247, 75, 25);
   BitBtn1->setDefault(true);
@@ -75,7 +77,7 @@ TFLangue::TFLangue(QWidget* proprietaire) : QDialog(proprietaire) {
   connect(Liste, &QListWidget::currentRowChanged, this,
           [this](int ligne) { BitBtn1->setEnabled(ligne >= 0); });
 
-  Texte->setPlainText(QString::fromUtf8(EXPLICATION));
+  Texte->setPlainText(QString::fromUtf8(TN_FICHIER::EXPLICATION));
   // Shown before a language is chosen: named in both at once, as the title is.
   Texte->setAccessibleName(windowTitle());
   Liste->setAccessibleName(windowTitle());
@@ -100,7 +102,7 @@ void TFLangue::FormShow() {
     indicesLangues[Liste->count()] = k;
     Liste->addItem(QString::fromStdString(catalogue.nomsLangues[k]));
   }
-  if (Liste->count() == 0) FinFatale(TEXTE_AUCUNE_LANGUE, TITRE_FATAL);
+  if (Liste->count() == 0) FinFatale(TN_FICHIER::TEXTE_AUCUNE_LANGUE, TN_FICHIER::TITRE_FATAL);
   Liste->setCurrentRow(enCours);
   BitBtn1->setEnabled(Liste->currentRow() >= 0);
   // The keyboard starts in the list: the arrows choose a language, Enter presses OK.

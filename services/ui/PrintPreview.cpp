@@ -18,6 +18,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // The frame of the designed window: outer 753 by 570 around a client area of 745 by 536.
 constexpr int CADRE_LARGEUR = 753 - 745;
@@ -27,6 +28,7 @@ QString Texte(const char* cle) {
   return QString::fromStdString(Msg(cle));
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 TPaintBox::TPaintBox(TFPrintPreview* fenetre_, QWidget* parent) : QWidget(parent), fenetre(fenetre_) {
@@ -87,7 +89,7 @@ TFPrintPreview::TFPrintPreview(QWidget* Owner) : QDialog(Owner) {
   connect(BoutonImprimer, &QPushButton::clicked, this, [this] { BoutonImprimerClick(); });
 
   resize(745, 536);
-  setWindowTitle(Texte("PrintPreview_Titre"));
+  setWindowTitle(TN_FICHIER::Texte("PrintPreview_Titre"));
   DefinirTextes();
   FormResize();
 }
@@ -95,7 +97,7 @@ TFPrintPreview::TFPrintPreview(QWidget* Owner) : QDialog(Owner) {
 TFPrintPreview::~TFPrintPreview() = default;
 
 QSize TFPrintPreview::TailleExterieure() const {
-  return QSize(width() + CADRE_LARGEUR, height() + CADRE_HAUTEUR);
+  return QSize(width() + TN_FICHIER::CADRE_LARGEUR, height() + TN_FICHIER::CADRE_HAUTEUR);
 }
 
 void TFPrintPreview::FormResize() {
@@ -107,8 +109,8 @@ void TFPrintPreview::FormResize() {
 }
 
 void TFPrintPreview::DefinirTextes() {
-  BoutonImprimer->setText(Texte("PreviewPrint_BoutonImprimer"));
-  BoutonOK->setText(Texte("Retour"));
+  BoutonImprimer->setText(TN_FICHIER::Texte("PreviewPrint_BoutonImprimer"));
+  BoutonOK->setText(TN_FICHIER::Texte("Retour"));
 }
 
 void TFPrintPreview::FormShow() {
@@ -130,6 +132,7 @@ void TFPrintPreview::DefinirDocument(Document* document_, SortieImpression* impr
 }
 
 namespace {
+namespace TN_FICHIER {
 
 // The page size of the document on that printer, whatever orientation the printer is left in.
 QSize TaillePage(const Document& document, const SortieImpression& imprimante) {
@@ -139,12 +142,13 @@ QSize TaillePage(const Document& document, const SortieImpression& imprimante) {
                                                                : QSize(hauteur, largeur);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 void TFPrintPreview::MettreEnPage() {
   if (document == nullptr) return;
   langueMiseEnPage = Catalogue().LangueCourante();
-  const QSize page = TaillePage(*document, ImprimanteDocument());
+  const QSize page = TN_FICHIER::TaillePage(*document, ImprimanteDocument());
   {
     // Counted by drawing nothing on a page-unit canvas that measures as the paint box's.
     QPicture rebut;
@@ -162,7 +166,7 @@ void TFPrintPreview::MettreEnPage() {
 
 void TFPrintPreview::PreviewPaint(Canvas& canvas) {
   if (document == nullptr) return;
-  const QSize page = TaillePage(*document, ImprimanteDocument());
+  const QSize page = TN_FICHIER::TaillePage(*document, ImprimanteDocument());
   // The pages are counted (MettreEnPage): a paint lays out no page under the part it paints.
   DessinerApercuEnVue(*document, canvas, page.width(), page.height(), INTERVALLE_PAGES, hautVisible,
                       basVisible);

@@ -9,9 +9,11 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 constexpr double TAUX_MINIMAL = 0.00001;
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 std::optional<float> LireTaux(std::string_view texte) {
@@ -19,7 +21,7 @@ std::optional<float> LireTaux(std::string_view texte) {
   if (!v) return std::nullopt;
   const float taux = static_cast<float>(*v);
   // The manager's own limit, on the value it would store.
-  if (!std::isfinite(taux) || !(static_cast<double>(taux) > TAUX_MINIMAL)) return std::nullopt;
+  if (!std::isfinite(taux) || !(static_cast<double>(taux) > TN_FICHIER::TAUX_MINIMAL)) return std::nullopt;
   return taux;
 }
 

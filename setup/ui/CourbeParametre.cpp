@@ -25,6 +25,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // The client area of the design, under the menu bar, and the least outer size.
 constexpr int LARGEUR_CLIENT = 756;
@@ -44,6 +45,7 @@ Qt::CursorShape Forme(Curseur curseur) {
   return Qt::ArrowCursor;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 // The client area under the menu bar: its coordinates are the chart's logical coordinates. It is
@@ -87,7 +89,7 @@ TFCourbeParametre::TFCourbeParametre(QWidget* proprietaire, EditionCourbe::Calcu
       ActionNommee(MenuFichier, "MenuRetourauxParamtrages", QKeySequence(Qt::CTRL | Qt::Key_R));
 
   Zone = new ZoneCourbe(this);
-  LTitre = Placer<QLabel>(Zone, "LTitre", 44, 20, LARGEUR_CLIENT - 88, 18);
+  LTitre = Placer<QLabel>(Zone, "LTitre", 44, 20, TN_FICHIER::LARGEUR_CLIENT - 88, 18);
   QFont titre(FamillePolice("Arial"), 8, QFont::Bold);
   titre.setPixelSize(13);
   LTitre->setFont(titre);
@@ -112,8 +114,9 @@ TFCourbeParametre::TFCourbeParametre(QWidget* proprietaire, EditionCourbe::Calcu
   // The menu bar's height is known once it holds its title.
   DefinirTextes();
   const int menu = MainMenu1->sizeHint().height();
-  setMinimumSize(LARGEUR_MIN - HORS_CLIENT_LARGEUR, HAUTEUR_MIN - HORS_CLIENT_HAUTEUR + menu);
-  resize(LARGEUR_CLIENT, HAUTEUR_CLIENT + menu);
+  setMinimumSize(TN_FICHIER::LARGEUR_MIN - HORS_CLIENT_LARGEUR,
+                 TN_FICHIER::HAUTEUR_MIN - HORS_CLIENT_HAUTEUR + menu);
+  resize(TN_FICHIER::LARGEUR_CLIENT, TN_FICHIER::HAUTEUR_CLIENT + menu);
   FormResize();
 }
 
@@ -205,7 +208,7 @@ void TFCourbeParametre::Rafraichir() {
 }
 
 void TFCourbeParametre::DefinirCurseur(Curseur curseur) {
-  Zone->setCursor(Forme(curseur));
+  Zone->setCursor(TN_FICHIER::Forme(curseur));
 }
 
 void TFCourbeParametre::FormMouseDown(int x, int y) {

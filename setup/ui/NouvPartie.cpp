@@ -30,6 +30,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // Client area, and the description's two heights: a scenario's text, or the import's instruction
 // above the panel of another game.
@@ -66,6 +67,7 @@ std::optional<std::string> DemanderFichierNouvellePartie(QWidget* proprietaire, 
   return Utf8(dialogue.selectedFiles().constFirst());
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 TFNouvPartie::TFNouvPartie(QWidget* proprietaire, ServicesCreation services)
@@ -75,7 +77,7 @@ TFNouvPartie::TFNouvPartie(QWidget* proprietaire, ServicesCreation services)
       services_(std::move(services)) {
   setObjectName(QStringLiteral("FNouvPartie"));
   setModal(true);
-  setFixedSize(LARGEUR_NOUVELLE_PARTIE, HAUTEUR_NOUVELLE_PARTIE);
+  setFixedSize(TN_FICHIER::LARGEUR_NOUVELLE_PARTIE, TN_FICHIER::HAUTEUR_NOUVELLE_PARTIE);
   PoliceDialogue(this);
   QPalette blanc = palette();
   blanc.setColor(QPalette::Window, Qt::white);
@@ -108,8 +110,8 @@ TFNouvPartie::TFNouvPartie(QWidget* proprietaire, ServicesCreation services)
   LabelWeb->setBuddy(ComboBoxWeb);
   LabelScenario->setBuddy(CBScenario);
 
-  description =
-      Placer<QPlainTextEdit>(this, "description", 16, HAUT_DESCRIPTION, 644, HAUTEUR_DESCRIPTION_SCENARIO);
+  description = Placer<QPlainTextEdit>(this, "description", 16, TN_FICHIER::HAUT_DESCRIPTION, 644,
+                                       TN_FICHIER::HAUTEUR_DESCRIPTION_SCENARIO);
   description->setReadOnly(true);
   description->setFocusPolicy(Qt::NoFocus);
   description->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -151,7 +153,7 @@ TFNouvPartie::TFNouvPartie(QWidget* proprietaire, ServicesCreation services)
   connect(DirectoryListBox, &QTreeWidget::itemActivated, this,
           [this](QTreeWidgetItem* element, int) { DirectoryListBoxActivated(element); });
   connect(DriveComboBox, &QComboBox::activated, this,
-          [this](int index) { OuvrirDossier(Utf8(DriveComboBox->itemData(index).toString())); });
+          [this](int index) { OuvrirDossier(TN_FICHIER::Utf8(DriveComboBox->itemData(index).toString())); });
   connect(BoutonAnnuler, &QPushButton::clicked, this, &TFNouvPartie::BouttonRetourClick);
   connect(BoutonOK, &QPushButton::clicked, this, &TFNouvPartie::BouttonSuiteClick);
 
@@ -215,9 +217,11 @@ void TFNouvPartie::FormShow() {
 NouvellePartie::Preparation TFNouvPartie::Executer(const DateJour& aujourdhui) {
   Annule = 0;
   const NouvellePartie::DemandeFichier demande =
-      DemandeDeTest() ? DemandeDeTest() : [this](const std::string& dossier, const std::string& propose) {
-        return DemanderFichierNouvellePartie(this, dossier, propose);
-      };
+      TN_FICHIER::DemandeDeTest()
+          ? TN_FICHIER::DemandeDeTest()
+          : [this](const std::string& dossier, const std::string& propose) {
+              return TN_FICHIER::DemanderFichierNouvellePartie(this, dossier, propose);
+            };
   const NouvellePartie::Preparation preparation = controleur_->Executer(demande, aujourdhui);
   switch (preparation) {
     case NouvellePartie::Preparation::Annulee:
@@ -242,8 +246,9 @@ NouvellePartie::Preparation TFNouvPartie::Executer(const DateJour& aujourdhui) {
 void TFNouvPartie::Rafraichir() {
   const bool autre = controleur_->AutrePartieChoisie();
   description->setPlainText(Qt8(controleur_->Description()));
-  description->setGeometry(16, HAUT_DESCRIPTION, 644,
-                           autre ? HAUTEUR_DESCRIPTION_IMPORT : HAUTEUR_DESCRIPTION_SCENARIO);
+  description->setGeometry(
+      16, TN_FICHIER::HAUT_DESCRIPTION, 644,
+      autre ? TN_FICHIER::HAUTEUR_DESCRIPTION_IMPORT : TN_FICHIER::HAUTEUR_DESCRIPTION_SCENARIO);
   description->moveCursor(QTextCursor::Start);
   description->ensureCursorVisible();
   PanelCharger->setVisible(autre);
@@ -253,7 +258,7 @@ void TFNouvPartie::Rafraichir() {
 }
 
 void TFNouvPartie::BoxNbEntrepriseChange() {
-  controleur_->ChoisirNombreEntreprises(Utf8(BoxNbEntreprise->currentText()));
+  controleur_->ChoisirNombreEntreprises(TN_FICHIER::Utf8(BoxNbEntreprise->currentText()));
 }
 
 void TFNouvPartie::ComboBoxWebChange() {
@@ -270,7 +275,7 @@ void TFNouvPartie::CBScenarioChange() {
 void TFNouvPartie::FileListBoxChange() {
   const QListWidgetItem* choisi = FileListBox->currentItem();
   if (choisi == nullptr || !choisi->isSelected()) return;
-  controleur_->ChoisirAutrePartie(dossier_ + Utf8(choisi->text()));
+  controleur_->ChoisirAutrePartie(dossier_ + TN_FICHIER::Utf8(choisi->text()));
   Rafraichir();
 }
 
@@ -284,8 +289,8 @@ void TFNouvPartie::reject() {
 }
 
 void TFNouvPartie::BouttonSuiteClick() {
-  controleur_->ChoisirNombreEntreprises(Utf8(BoxNbEntreprise->currentText()));
-  controleur_->ChoisirAnneesHistorique(Utf8(BoxNbAnneesHisto->currentText()));
+  controleur_->ChoisirNombreEntreprises(TN_FICHIER::Utf8(BoxNbEntreprise->currentText()));
+  controleur_->ChoisirAnneesHistorique(TN_FICHIER::Utf8(BoxNbAnneesHisto->currentText()));
   if (!controleur_->Creer(services_)) {
     // Another game may have been refused after its firm count was shown.
     BoxNbEntreprise->setCurrentText(QString::number(NombreEntreprises));
@@ -336,7 +341,7 @@ void TFNouvPartie::OuvrirDossier(const std::string& dossier) {
     auto* element = parent == nullptr ? new QTreeWidgetItem(DirectoryListBox) : new QTreeWidgetItem(parent);
     element->setIcon(0, ouvert);
     element->setText(0, nom);
-    element->setData(0, ROLE_CHEMIN, QString::fromStdString(cumul.string()));
+    element->setData(0, TN_FICHIER::ROLE_CHEMIN, QString::fromStdString(cumul.string()));
     element->setExpanded(true);
     parent = element;
   }
@@ -344,7 +349,7 @@ void TFNouvPartie::OuvrirDossier(const std::string& dossier) {
     auto* element = parent == nullptr ? new QTreeWidgetItem(DirectoryListBox) : new QTreeWidgetItem(parent);
     element->setIcon(0, ferme);
     element->setText(0, Qt8(sous));
-    element->setData(0, ROLE_CHEMIN, Qt8(chemin + sous));
+    element->setData(0, TN_FICHIER::ROLE_CHEMIN, Qt8(chemin + sous));
   }
   if (parent != nullptr) DirectoryListBox->setCurrentItem(parent);
   DirectoryListBox->setToolTip(Qt8(chemin));
@@ -356,7 +361,8 @@ void TFNouvPartie::OuvrirDossier(const std::string& dossier) {
 }
 
 void TFNouvPartie::DirectoryListBoxActivated(QTreeWidgetItem* element) {
-  if (element != nullptr) OuvrirDossier(Utf8(element->data(0, ROLE_CHEMIN).toString()));
+  if (element != nullptr)
+    OuvrirDossier(TN_FICHIER::Utf8(element->data(0, TN_FICHIER::ROLE_CHEMIN).toString()));
 }
 
 bool AfficherNouvellePartie(QWidget* parent, const ServicesCreation& services) {
@@ -367,7 +373,7 @@ bool AfficherNouvellePartie(QWidget* parent, const ServicesCreation& services) {
 }
 
 void DefinirDemandeFichierNouvellePartie(NouvellePartie::DemandeFichier demande) {
-  DemandeDeTest() = std::move(demande);
+  TN_FICHIER::DemandeDeTest() = std::move(demande);
 }
 
 }  // namespace tn

@@ -28,6 +28,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // A label stands level with the field beside it.
 void Aligner(QLabel* label, const QWidget* champ) {
@@ -35,6 +36,7 @@ void Aligner(QLabel* label, const QWidget* champ) {
   label->move(label->x(), champ->y() + (champ->height() - label->height()) / 2);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 TPanelCouleur::TPanelCouleur(QWidget* proprietaire, Couleur couleur_)
@@ -163,7 +165,7 @@ void TFParametrageJoueur::DefinirTextes() {
   LabelCouleur->setText(Qt8(Msg("ParametrageJoueur_Couleur")));
   LabelStyle->setText(Qt8(Msg("ParametrageJoueur_Style")));
   LabelInformations->setText(Qt8(Msg("ParametrageJoueur_InformationsDivers")));
-  Aligner(LabelNomEntreprise, EditNom);
+  TN_FICHIER::Aligner(LabelNomEntreprise, EditNom);
   for (QLabel* label : {LabelCouleur, LabelStyle, LabelInformations}) label->adjustSize();
   RafraichirCouleurs();
 }

@@ -15,6 +15,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 std::string Std(const QLineEdit* edit) {
   return edit->text().toStdString();
@@ -26,6 +27,7 @@ void AlignerParametrageWeb(QLabel* label, const QWidget* champ) {
   label->move(label->x(), champ->y() + (champ->height() - label->height()) / 2);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 TFParametrageWeb::TFParametrageWeb(QWidget* proprietaire, WebModule* module)
@@ -88,11 +90,11 @@ void TFParametrageWeb::DefinirTextes() {
   BoutonParametresAvances->setAccessibleName(Qt8(Msg("ParametrageWeb_ParametresAvances")));
   BoutonParametresAvances->setText(
       Qt8(Msg(parametrage.parametresAvancesAffiches ? "ParametrageWeb_Replier" : "ParametrageWeb_Deplier")));
-  AlignerParametrageWeb(LabelClient, EditClient);
-  AlignerParametrageWeb(LabelLogin, EditLogin);
-  AlignerParametrageWeb(LabelPassword, EditPassword);
-  AlignerParametrageWeb(labelId, EditId);
-  AlignerParametrageWeb(LabelUrl, EditSite);
+  TN_FICHIER::AlignerParametrageWeb(LabelClient, EditClient);
+  TN_FICHIER::AlignerParametrageWeb(LabelLogin, EditLogin);
+  TN_FICHIER::AlignerParametrageWeb(LabelPassword, EditPassword);
+  TN_FICHIER::AlignerParametrageWeb(labelId, EditId);
+  TN_FICHIER::AlignerParametrageWeb(LabelUrl, EditSite);
 }
 
 void TFParametrageWeb::showEvent(QShowEvent* evenement) {
@@ -132,10 +134,10 @@ void TFParametrageWeb::BoutonParametresAvancesClick() {
 }
 
 void TFParametrageWeb::BoutonOKClick() {
-  parametrage.client = Std(EditClient);
-  parametrage.login = Std(EditLogin);
-  parametrage.motDePasse = Std(EditPassword);
-  parametrage.site = Std(EditSite);
+  parametrage.client = TN_FICHIER::Std(EditClient);
+  parametrage.login = TN_FICHIER::Std(EditLogin);
+  parametrage.motDePasse = TN_FICHIER::Std(EditPassword);
+  parametrage.site = TN_FICHIER::Std(EditSite);
   parametrage.Accepter();
   accept();
 }

@@ -33,6 +33,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // The "%" after three fields, whose text the editor gives them itself.
 constexpr std::string_view LABELS_POURCENT[] = {"LabelTauxInteretDeLaDettePourcent",
@@ -127,12 +128,13 @@ std::string TexteParametre(const ControleParametre& c) {
   return {};
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 TFParametre::TFParametre(QWidget* proprietaire, Parametre::CalculAnnee calculerAnnee)
     : QDialog(proprietaire),
-      imprimerPage(ImpressionParDefaut()),
-      previsualiserPage(ApercuParDefaut()),
+      imprimerPage(TN_FICHIER::ImpressionParDefaut()),
+      previsualiserPage(TN_FICHIER::ApercuParDefaut()),
       modele(std::move(calculerAnnee)) {
   setObjectName(QStringLiteral("FParametre"));
   PoliceDialogue(this);
@@ -153,10 +155,10 @@ void TFParametre::Construire() {
   std::map<OngletParametre, QWidget*> onglets;
   for (int k = 0; k < NB_ONGLETS; ++k) {
     auto* page = new QWidget;
-    page->setObjectName(QString::fromLatin1(NOMS_ONGLETS[k]));
+    page->setObjectName(QString::fromLatin1(TN_FICHIER::NOMS_ONGLETS[k]));
     PC->addTab(page, QString());
     onglets[static_cast<OngletParametre>(k)] = page;
-    controles[NOMS_ONGLETS[k]] = page;
+    controles[TN_FICHIER::NOMS_ONGLETS[k]] = page;
   }
   onglets[OngletParametre::Bas] = this;
 
@@ -253,7 +255,7 @@ void TFParametre::Construire() {
       case GenreChamp::Apercu: {
         int k = 0;
         while (NOMS_APERCUS[k] != c.nom) ++k;
-        w = new TApercuCourbe(parent, apercus[k]);
+        w = new TN_FICHIER::TApercuCourbe(parent, apercus[k]);
         break;
       }
       case GenreChamp::Liste:
@@ -315,7 +317,7 @@ void TFParametre::Construire() {
       ComboBoxConjonctureAnneeOldChange();
   });
   connect(PC, &QTabWidget::currentChanged, this, &TFParametre::OnChangeOnglet);
-  for (const BoutonDeCourbe& b : BOUTONS_DE_COURBES) {
+  for (const TN_FICHIER::BoutonDeCourbe& b : TN_FICHIER::BOUTONS_DE_COURBES) {
     const BoutonCourbe bouton = b.bouton;
     connect(static_cast<QPushButton*>(Controle(b.nom)), &QPushButton::clicked, this,
             [this, bouton] { OuvrirCourbe(bouton); });
@@ -329,10 +331,10 @@ QWidget* TFParametre::Controle(std::string_view nom) const {
 
 void TFParametre::DefinirTextes() {
   setWindowTitle(Qt8(Msg("Parametre_Titre")));
-  for (int k = 0; k < NB_ONGLETS; ++k) PC->setTabText(k, Qt8(Msg(CLES_ONGLETS[k])));
+  for (int k = 0; k < NB_ONGLETS; ++k) PC->setTabText(k, Qt8(Msg(TN_FICHIER::CLES_ONGLETS[k])));
   for (const ControleParametre& c : ControlesParametre()) {
     QWidget* w = Controle(c.nom);
-    const QString texte = Qt8(TexteParametre(c));
+    const QString texte = Qt8(TN_FICHIER::TexteParametre(c));
     if (c.legende == LegendeChamp::Aucune) continue;
     if (auto* label = qobject_cast<QLabel*>(w)) {
       label->setText(texte);
@@ -353,7 +355,7 @@ void TFParametre::DefinirTextes() {
   }
   MemoConjoncture->setAccessibleName(Qt8(LibelleSansDeuxPoints(Msg("Rapports_RAPPORTCONJONCTURE"))));
   ComboBoxConjonctureAnnee->setAccessibleName(Qt8(LibelleSansDeuxPoints(Msg("Parametre_ConjonctureAnnee"))));
-  for (const std::string_view nom : LABELS_POURCENT)
+  for (const std::string_view nom : TN_FICHIER::LABELS_POURCENT)
     static_cast<QLabel*>(Controle(nom))->setText(Qt8(Msg("Parametre_Pourcent")));
   auto* unite = static_cast<QLabel*>(Controle("UniteCalcul"));
   unite->setText(Qt8(modele.LibelleUnite()));
@@ -372,7 +374,8 @@ void TFParametre::MesurerLegendes(OngletParametre onglet) {
     auto* label = qobject_cast<QLabel*>(Controle(c.nom));
     if (label == nullptr) continue;
     const bool pourcent =
-        std::find(std::begin(LABELS_POURCENT), std::end(LABELS_POURCENT), c.nom) != std::end(LABELS_POURCENT);
+        std::find(std::begin(TN_FICHIER::LABELS_POURCENT), std::end(TN_FICHIER::LABELS_POURCENT), c.nom) !=
+        std::end(TN_FICHIER::LABELS_POURCENT);
     if (pourcent) {
       label->adjustSize();
       label->resize(label->width(), Echelle(21));
@@ -460,7 +463,7 @@ void TFParametre::Verrouiller(QWidget* controle, bool lecture) {
 }
 
 void TFParametre::RafraichirCourbes() {
-  tn::RafraichirCourbes(apercus, EnCouleur(palette().color(QPalette::Button)));
+  tn::RafraichirCourbes(apercus, TN_FICHIER::EnCouleur(palette().color(QPalette::Button)));
   for (std::string_view nom : NOMS_APERCUS) Controle(nom)->update();
 }
 
@@ -511,7 +514,8 @@ void TFParametre::TexteChange(const std::string& nom, const QString& texte) {
   modele.DefinirTexte(nom, texte.toStdString());
   modele.ActiverAppliquer();
   BoutonAppliquer->setEnabled(true);
-  if (std::find(std::begin(POIDS), std::end(POIDS), nom) != std::end(POIDS)) {
+  if (std::find(std::begin(TN_FICHIER::POIDS), std::end(TN_FICHIER::POIDS), nom) !=
+      std::end(TN_FICHIER::POIDS)) {
     modele.CalculerSixiemePoids();
     static_cast<QLineEdit*>(Controle("EditPondSatisfActionnairesResMoyen"))
         ->setText(Qt8(modele.Texte("EditPondSatisfActionnairesResMoyen")));
@@ -666,8 +670,8 @@ void TFParametre::BoutonImpressionDesParametresClick() {
 }
 
 void DefinirPagesParametres(TFParametre::PageParametres imprimer, TFParametre::PageParametres previsualiser) {
-  ImpressionParDefaut() = std::move(imprimer);
-  ApercuParDefaut() = std::move(previsualiser);
+  TN_FICHIER::ImpressionParDefaut() = std::move(imprimer);
+  TN_FICHIER::ApercuParDefaut() = std::move(previsualiser);
 }
 
 bool AfficherParametres(QWidget* parent, bool* impactWeb, std::vector<ChangementParametre>* modifies) {

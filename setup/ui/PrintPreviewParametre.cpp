@@ -19,6 +19,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // The page of the tab shown; none when the shown tab has no page.
 std::optional<PageParametre> PageAffichee(TFParametre& editeur) {
@@ -32,6 +33,7 @@ void GarderConjonctureSaisie(TFParametre& editeur) {
   if (editeur.ComboBoxConjonctureAnnee->currentRow() >= 0) editeur.ComboBoxConjonctureAnneeOldChange();
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 TFPrintPreviewParametre::TFPrintPreviewParametre(TFParametre* Owner)
@@ -81,16 +83,16 @@ bool TFPrintPreviewParametre::eventFilter(QObject* objet, QEvent* evenement) {
 }
 
 void AfficherPrintPreviewParametre(TFParametre& editeur) {
-  GarderConjonctureSaisie(editeur);
+  TN_FICHIER::GarderConjonctureSaisie(editeur);
   TFPrintPreviewParametre apercu(&editeur);
-  if (const auto page = PageAffichee(editeur)) apercu.nomPage = std::string(NomPage(*page));
+  if (const auto page = TN_FICHIER::PageAffichee(editeur)) apercu.nomPage = std::string(NomPage(*page));
   apercu.exec();
 }
 
 void ImprimerPageEditeur(TFParametre& editeur) {
-  const auto page = PageAffichee(editeur);
+  const auto page = TN_FICHIER::PageAffichee(editeur);
   if (!page) return;
-  GarderConjonctureSaisie(editeur);
+  TN_FICHIER::GarderConjonctureSaisie(editeur);
   ImprimerPageParametres(*page, editeur.Modele(), editeur.Apercus(), editeur.frameGeometry().height(),
                          Printer(), Dialogues());
 }

@@ -8,19 +8,21 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 Couleur DeQt(const QColor& c) {
   return RVB(c.red(), c.green(), c.blue());
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 Couleur CouleurLumiereSysteme(const QWidget& w) {
-  return DeQt(w.palette().color(QPalette::Light));
+  return TN_FICHIER::DeQt(w.palette().color(QPalette::Light));
 }
 
 Couleur CouleurOmbreSysteme(const QWidget& w) {
-  return DeQt(w.palette().color(QPalette::Dark));
+  return TN_FICHIER::DeQt(w.palette().color(QPalette::Dark));
 }
 
 TStylePanel::TStylePanel(QWidget* proprietaire) : QWidget(proprietaire) {

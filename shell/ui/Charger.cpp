@@ -28,6 +28,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 constexpr int LARGEUR_CHARGER = 540;
 constexpr int HAUTEUR_CHARGER = 392;
@@ -96,18 +97,19 @@ Chargement::Services AvecFenetre(QWidget* fenetre, Chargement::Services services
   return services;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 TFCharger::TFCharger(QWidget* proprietaire, Chargement::Services services)
     : QDialog(proprietaire, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                                 Qt::WindowCloseButtonHint),
-      controleur_(AvecFenetre(this, std::move(services))),
+      controleur_(TN_FICHIER::AvecFenetre(this, std::move(services))),
       traduction_([this] { FormShow(); }) {
   setObjectName(QStringLiteral("FCharger"));
   setModal(true);
   PoliceDialogue(this);
   const EchelleDessin e(this);
-  setFixedSize(e(LARGEUR_CHARGER), e(HAUTEUR_CHARGER));
+  setFixedSize(e(TN_FICHIER::LARGEUR_CHARGER), e(TN_FICHIER::HAUTEUR_CHARGER));
   FondBlanc(this);
 
   Image2 = Placer<QLabel>(this, "Image2", e(16), e(16), e(120), e(139));
@@ -224,17 +226,17 @@ Tranche PreparerDialogueCharger(QWidget* proprietaire) {
     const auto construire = [garde] {
       // Not once a window over it has been opened meanwhile (the resume's own dialog among them).
       if (!garde || QApplication::activeModalWidget() != garde) return;
-      DialogueAvance& avance = Avance();
+      TN_FICHIER::DialogueAvance& avance = TN_FICHIER::Avance();
       delete avance.dialogue.data();
       avance.dossier = Chargement::DossierInitial();
       avance.titre = Msg("Charger_OpenDialogTitre");
-      avance.dialogue = NouveauDialogueCharger(garde, avance.dossier).release();
+      avance.dialogue = TN_FICHIER::NouveauDialogueCharger(garde, avance.dossier).release();
       avance.pret = false;
     };
     // Drawn once off screen, never shown: its first paint on the screen then finds the style's
     // pictures and the letters made.
     const auto dessiner = [] {
-      DialogueAvance& avance = Avance();
+      TN_FICHIER::DialogueAvance& avance = TN_FICHIER::Avance();
       if (avance.dialogue) (void)avance.dialogue->grab();
       avance.pret = !avance.dialogue.isNull();
     };
@@ -243,13 +245,13 @@ Tranche PreparerDialogueCharger(QWidget* proprietaire) {
 }
 
 bool DialogueChargerPrepare() {
-  return Avance().pret && !Avance().dialogue.isNull();
+  return TN_FICHIER::Avance().pret && !TN_FICHIER::Avance().dialogue.isNull();
 }
 
 bool ReprendrePartie(QWidget* proprietaire, const Chargement::Services& services) {
   // The list of years is never shown here: the controller alone, whose file dialog then opens
   // without waiting for a window (its picture, its icons) that nobody would see.
-  Chargement chargement(AvecFenetre(proprietaire, services));
+  Chargement chargement(TN_FICHIER::AvecFenetre(proprietaire, services));
   chargement.OuvrirPartie();
   if (chargement.annulee != 0) return false;
   // A web game opens on this year too when its server's turn cannot be read.

@@ -77,6 +77,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // The look of the command buttons: raised tiles that light up under the mouse and fade when off.
 constexpr const char* kStyleBoutons = R"(
@@ -219,6 +220,7 @@ class AttenteDialogue {
   TFWaitDialog* dialogue;
 };
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 TFMenuPrinc::TFMenuPrinc(QWidget* parent)
@@ -266,7 +268,7 @@ TFMenuPrinc::TFMenuPrinc(QWidget* parent)
   etat.services.OuvrirPartieWeb = [this] {
     WebModule* module = ClientWeb();
     if (module == nullptr) return OuvertureWeb{};
-    AttenteDialogue attente(this);
+    TN_FICHIER::AttenteDialogue attente(this);
     return OuvrirPartieWeb(*module, attente.Fenetre(),
                            [&attente](int position) { attente.Avancer(position); });
   };
@@ -277,22 +279,22 @@ TFMenuPrinc::~TFMenuPrinc() {
 }
 
 void TFMenuPrinc::Compacter(int hauteur) {
-  if (height() - hauteur > GAIN_MAX_FACE) {
+  if (height() - hauteur > TN_FICHIER::GAIN_MAX_FACE) {
     DisposerEnRangees(face->height() - (height() - hauteur));
     return;
   }
-  const int gain = std::clamp(height() - hauteur, 0, GAIN_MAX_FACE);
+  const int gain = std::clamp(height() - hauteur, 0, TN_FICHIER::GAIN_MAX_FACE);
   if (gain == 0) return;
   for (QWidget* enfant : face->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
     if (enfant == Image || enfant->isWindow()) continue;
     // The web marks, hidden at the corner until the progress strip places them, follow the strip.
-    if (enfant->y() >= BAS_IMAGE_FACE)
+    if (enfant->y() >= TN_FICHIER::BAS_IMAGE_FACE)
       enfant->move(enfant->x(), enfant->y() - gain);
     else if (enfant->y() > 0)
       enfant->move(enfant->x(), enfant->y() - gain / 2);
   }
   // The picture keeps its proportions, at its left edge.
-  const int hauteurImage = LARGEUR_IMAGE_FACE * 2 / 3 - gain;
+  const int hauteurImage = TN_FICHIER::LARGEUR_IMAGE_FACE * 2 / 3 - gain;
   Image->resize(hauteurImage * 3 / 2, hauteurImage);
   face->setFixedHeight(face->height() - gain);
   setFixedSize(width(), height() - gain);
@@ -301,25 +303,28 @@ void TFMenuPrinc::Compacter(int hauteur) {
 
 void TFMenuPrinc::DisposerEnRangees(int hauteurFace) {
   const int hauteurImage =
-      std::clamp(hauteurFace - FACE_HORS_IMAGE_RANGEES, HAUTEUR_TITRES_FACE, LARGEUR_IMAGE_FACE * 2 / 3);
+      std::clamp(hauteurFace - TN_FICHIER::FACE_HORS_IMAGE_RANGEES, TN_FICHIER::HAUTEUR_TITRES_FACE,
+                 TN_FICHIER::LARGEUR_IMAGE_FACE * 2 / 3);
   Image->setGeometry(20, 2, hauteurImage * 3 / 2, hauteurImage);
   // The titles keep their spacing, in the middle of the picture's height.
-  const int decalage = 2 + (hauteurImage - HAUTEUR_TITRES_FACE) / 2 - HAUT_TITRES_FACE;
+  const int decalage =
+      2 + (hauteurImage - TN_FICHIER::HAUTEUR_TITRES_FACE) / 2 - TN_FICHIER::HAUT_TITRES_FACE;
   for (QLabel* titre : {LabelTitrePrincipal, LabelTitrePrincipal2, LabelTitre, LNomFichier})
     titre->move(titre->x(), titre->y() + decalage);
   const int hautCadre = 2 + hauteurImage + 2 + 79;
-  CadreBoutons->setGeometry(10, hautCadre, 18 + 5 * PAS_BOUTON_RANGEE - 8, HAUTEUR_CADRE_RANGEES);
+  CadreBoutons->setGeometry(10, hautCadre, 18 + 5 * TN_FICHIER::PAS_BOUTON_RANGEE - 8,
+                            TN_FICHIER::HAUTEUR_CADRE_RANGEES);
   const auto ranger = [&](std::initializer_list<QToolButton*> rangee, int haut, int hauteurBouton) {
     int gauche = 18;
     for (QToolButton* bouton : rangee) {
-      bouton->setGeometry(gauche, haut, LARGEUR_BOUTON_RANGEE, hauteurBouton);
-      gauche += PAS_BOUTON_RANGEE;
+      bouton->setGeometry(gauche, haut, TN_FICHIER::LARGEUR_BOUTON_RANGEE, hauteurBouton);
+      gauche += TN_FICHIER::PAS_BOUTON_RANGEE;
     }
   };
   ranger({BoutonPrecedent, BoutonFeuilleOrdres, BoutonSauvegarde, BoutonRapports, BoutonAnneeSuivante},
          hautCadre + 9, 75);
   ranger({BoutonNuage, BoutonSynthese, BoutonCourbes, BoutonClassements, BoutonEtudes},
-         hautCadre + 9 + 75 + ECART_RANGEES, 50);
+         hautCadre + 9 + 75 + TN_FICHIER::ECART_RANGEES, 50);
   BoutonRapports->setIconSize(QSize(32, 32));
   for (const auto& [cadre, bouton] :
        {std::pair{PanelOrdres, BoutonFeuilleOrdres}, std::pair{PanelSauvegarde, BoutonSauvegarde},
@@ -328,7 +333,7 @@ void TFMenuPrinc::DisposerEnRangees(int hauteurFace) {
   const int droite = CadreBoutons->geometry().right() + 12;
   BoutonQuitter->move(droite, CadreBoutons->geometry().bottom() + 1 - BoutonQuitter->height());
   ImageWeb->move(droite + (BoutonQuitter->width() - ImageWeb->width()) / 2, hautCadre + 15);
-  const int gain = face->height() - (hautCadre + HAUTEUR_CADRE_RANGEES + 8);
+  const int gain = face->height() - (hautCadre + TN_FICHIER::HAUTEUR_CADRE_RANGEES + 8);
   face->setFixedHeight(face->height() - gain);
   setFixedSize(width(), height() - gain);
   // The captions are fitted again to the buttons' new widths.
@@ -344,10 +349,11 @@ void TFMenuPrinc::ConstruireFace() {
   blanc.setColor(QPalette::Window, Qt::white);
   face->setPalette(blanc);
   face->setAutoFillBackground(true);
-  face->setStyleSheet(QString::fromLatin1(kStyleBoutons));
+  face->setStyleSheet(QString::fromLatin1(TN_FICHIER::kStyleBoutons));
   setCentralWidget(face);
 
-  Image = Placer<QLabel>(face, "Image", 10, 20, LARGEUR_IMAGE_FACE, LARGEUR_IMAGE_FACE * 2 / 3);
+  Image = Placer<QLabel>(face, "Image", 10, 20, TN_FICHIER::LARGEUR_IMAGE_FACE,
+                         TN_FICHIER::LARGEUR_IMAGE_FACE * 2 / 3);
   Image->setScaledContents(true);
   // Its picture is the year's, set before the window shows (ChargerImageTour).
   Image->setFrameShape(QFrame::NoFrame);
@@ -376,27 +382,30 @@ void TFMenuPrinc::ConstruireFace() {
 
   // The red frames lie behind their buttons, so they are made first. The column's buttons and
   // the reports' are wide enough for their longest labels ("Études de marché") in full.
-  PanelOrdres = CadreRouge(face, "PanelOrdres", 147, 425);
-  PanelSauvegarde = CadreRouge(face, "PanelSauvegarde", 280, 425);
-  PanelRougeAnneeSuivante = CadreRouge(face, "PanelRougeAnneeSuivante", 656, 422);
+  PanelOrdres = TN_FICHIER::CadreRouge(face, "PanelOrdres", 147, 425);
+  PanelSauvegarde = TN_FICHIER::CadreRouge(face, "PanelSauvegarde", 280, 425);
+  PanelRougeAnneeSuivante = TN_FICHIER::CadreRouge(face, "PanelRougeAnneeSuivante", 656, 422);
 
-  BoutonPrecedent = Bouton(face, "BoutonPrecedent", 18, 432, 125, 75, "Bouton_Precedent", 32);
-  BoutonFeuilleOrdres = Bouton(face, "BoutonFeuilleOrdres", 151, 432, 125, 75, "Bouton_Ordres", 32);
-  BoutonSauvegarde = Bouton(face, "BoutonSauvegarde", 284, 432, 125, 75, "Bouton_Sauvegarde", 32);
-  BoutonRapports = Bouton(face, "BoutonRapports", 416, 405, 116, 129, "Bouton_Rapports", 56);
-  BoutonNuage = Bouton(face, "BoutonNuage", 537, 332, 118, 50, "Bouton_Nuage", 22);
-  BoutonSynthese = Bouton(face, "BoutonSynthese", 537, 388, 118, 50, "Bouton_Synthese", 22);
-  BoutonCourbes = Bouton(face, "BoutonCourbes", 537, 444, 118, 50, "Bouton_Courbes", 22);
-  BoutonClassements = Bouton(face, "BoutonClassements", 537, 500, 118, 50, "Bouton_Classements", 22);
-  BoutonEtudes = Bouton(face, "BoutonEtudes", 537, 556, 118, 50, "Bouton_Etudes", 22);
-  BoutonAnneeSuivante = Bouton(face, "BoutonAnneeSuivante", 660, 432, 125, 75, "Bouton_Suivante", 32);
-  BoutonQuitter = Bouton(face, "BoutonQuitter", 660, 639, 125, 50, "Bouton_Quitter", 20);
+  BoutonPrecedent = TN_FICHIER::Bouton(face, "BoutonPrecedent", 18, 432, 125, 75, "Bouton_Precedent", 32);
+  BoutonFeuilleOrdres =
+      TN_FICHIER::Bouton(face, "BoutonFeuilleOrdres", 151, 432, 125, 75, "Bouton_Ordres", 32);
+  BoutonSauvegarde = TN_FICHIER::Bouton(face, "BoutonSauvegarde", 284, 432, 125, 75, "Bouton_Sauvegarde", 32);
+  BoutonRapports = TN_FICHIER::Bouton(face, "BoutonRapports", 416, 405, 116, 129, "Bouton_Rapports", 56);
+  BoutonNuage = TN_FICHIER::Bouton(face, "BoutonNuage", 537, 332, 118, 50, "Bouton_Nuage", 22);
+  BoutonSynthese = TN_FICHIER::Bouton(face, "BoutonSynthese", 537, 388, 118, 50, "Bouton_Synthese", 22);
+  BoutonCourbes = TN_FICHIER::Bouton(face, "BoutonCourbes", 537, 444, 118, 50, "Bouton_Courbes", 22);
+  BoutonClassements =
+      TN_FICHIER::Bouton(face, "BoutonClassements", 537, 500, 118, 50, "Bouton_Classements", 22);
+  BoutonEtudes = TN_FICHIER::Bouton(face, "BoutonEtudes", 537, 556, 118, 50, "Bouton_Etudes", 22);
+  BoutonAnneeSuivante =
+      TN_FICHIER::Bouton(face, "BoutonAnneeSuivante", 660, 432, 125, 75, "Bouton_Suivante", 32);
+  BoutonQuitter = TN_FICHIER::Bouton(face, "BoutonQuitter", 660, 639, 125, 50, "Bouton_Quitter", 20);
   BoutonQuitter->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
-  ImageWeb = ImageFixe(face, "ImageWeb", 184, 520, 70, 70, "ImageWeb");
-  ImageAnneeWeb = ImageFixe(face, "ImageAnneeWeb", 0, 0, 20, 20, "ImageAnneeWeb");
-  ImageLock = ImageFixe(face, "ImageLock", 0, 0, 30, 30, "ImageLock");
-  ImageUnlock = ImageFixe(face, "ImageUnlock", 0, 0, 40, 43, "ImageUnlock");
+  ImageWeb = TN_FICHIER::ImageFixe(face, "ImageWeb", 184, 520, 70, 70, "ImageWeb");
+  ImageAnneeWeb = TN_FICHIER::ImageFixe(face, "ImageAnneeWeb", 0, 0, 20, 20, "ImageAnneeWeb");
+  ImageLock = TN_FICHIER::ImageFixe(face, "ImageLock", 0, 0, 30, 30, "ImageLock");
+  ImageUnlock = TN_FICHIER::ImageFixe(face, "ImageUnlock", 0, 0, 40, 43, "ImageUnlock");
   ImageAnneeWeb->hide();
   ImageLock->hide();
   ImageUnlock->hide();
@@ -635,7 +644,7 @@ void TFMenuPrinc::AppliquerTextes() {
       else if (auto* menu = qobject_cast<QMenu*>(l.cible))
         menu->setTitle(texte);
       else if (auto* bouton = qobject_cast<QToolButton*>(l.cible))
-        LibelleEntier(bouton, texte);
+        TN_FICHIER::LibelleEntier(bouton, texte);
       else if (auto* label = qobject_cast<QLabel*>(l.cible))
         label->setText(texte);
     }
@@ -930,7 +939,7 @@ void TFMenuPrinc::ResynchroGlobaleClick() {
   WebModule* module = ClientWeb();
   if (module == nullptr) return;
   {
-    AttenteDialogue attente(this);
+    TN_FICHIER::AttenteDialogue attente(this);
     module->attenteDansDialogue = true;
     ResynchroniserAnnees(
         etat, *module, attente.Fenetre(),
@@ -1103,7 +1112,7 @@ bool OuvrirPartieParTitre(QWidget* proprietaire) {
       if (module == nullptr) return false;
       // The wait dialog belongs to the new-game dialog, which is the window waiting for it.
       QWidget* modale = QApplication::activeModalWidget();
-      AttenteDialogue attente(modale != nullptr ? modale : proprietaire);
+      TN_FICHIER::AttenteDialogue attente(modale != nullptr ? modale : proprietaire);
       return CreerPartieWeb(
           *module, attente.Fenetre(), [] { return Persistence::Instance().SauvegarderPartie(); },
           [&attente](int position) { attente.Avancer(position); });

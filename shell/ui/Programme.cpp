@@ -36,6 +36,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // The print system is waited for under the program's wait panel, over the window that prints.
 void PanneauAttenteImpression(bool montrer) {
@@ -84,13 +85,14 @@ class TravailApresPremierePeinture : public QObject {
   std::function<void()> travail;
 };
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 int ExecuterProgramme(const OptionsProgramme& options) {
   QApplication::setApplicationName(QStringLiteral("Tarnelio"));
   InstallerIconesDialogues();
   const InterfacesEnAttenteDuLecteur interfacesEnAttente;
-  TravailApresPremierePeinture travailApresPremierePeinture([] {
+  TN_FICHIER::TravailApresPremierePeinture travailApresPremierePeinture([] {
     // Every window carries the program's icon itself: panels that do not look the window up in the
     // menu entries would show a generic one. Given to the windows shown so far once the first has
     // been painted, which it never holds; the sizes the window system takes were drawn when the
@@ -103,7 +105,7 @@ int ExecuterProgramme(const OptionsProgramme& options) {
     InitialiserDemarrage();
     InstallerPagesParametres();
     InstallerAjustementEcran();
-    Printer().DefinirAttente(PanneauAttenteImpression);
+    Printer().DefinirAttente(TN_FICHIER::PanneauAttenteImpression);
     ActionsDemarrage actions;
     actions.choisirLangue = [] { return AfficherLangue(nullptr, false); };
     actions.creerModuleWeb = [] { CreerWebModule(); };

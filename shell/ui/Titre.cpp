@@ -27,6 +27,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 std::function<void(TFTitre&)>& AnimateurDeTestTitre() {
   static std::function<void(TFTitre&)> animateur;
@@ -88,6 +89,7 @@ QPushButton:pressed { background: #c3d8f3; }
 QPushButton:focus { border: 2px solid #3d7fd6; }
 )";
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 TFTitre::TFTitre(QWidget* proprietaire, ServicesCreation creation, Chargement::Services chargement)
@@ -98,28 +100,31 @@ TFTitre::TFTitre(QWidget* proprietaire, ServicesCreation creation, Chargement::S
       traduction_([this] { FormShow(); }) {
   setObjectName(QStringLiteral("FTitre"));
   setModal(true);
-  setFixedSize(LARGEUR_TITRE, HAUTEUR_TITRE);
+  setFixedSize(TN_FICHIER::LARGEUR_TITRE, TN_FICHIER::HAUTEUR_TITRE);
   PoliceDialogue(this);
   FondBlanc(this);
   setMouseTracking(true);
-  setStyleSheet(QString::fromLatin1(kStyle));
+  setStyleSheet(QString::fromLatin1(TN_FICHIER::kStyle));
 
   // The picture lies under the titles, so it is made first.
-  Image = Placer<QLabel>(this, "Image", 17, 51, BOITE_IMAGE.width(), BOITE_IMAGE.height());
+  Image = Placer<QLabel>(this, "Image", 17, 51, TN_FICHIER::BOITE_IMAGE.width(),
+                         TN_FICHIER::BOITE_IMAGE.height());
   Image->setAlignment(Qt::AlignCenter);
-  MontrerImage(BOITE_IMAGE);
+  MontrerImage(TN_FICHIER::BOITE_IMAGE);
   Image->setMouseTracking(true);
 
-  LabelTitrePrincipal = Titre(this, "LabelTitrePrincipal", 22, 0, 841, 45, PolicePixels(32, true));
+  LabelTitrePrincipal =
+      TN_FICHIER::Titre(this, "LabelTitrePrincipal", 22, 0, 841, 45, TN_FICHIER::PolicePixels(32, true));
   LabelTitrePrincipal->setStyleSheet(QStringLiteral("color: #1d3b66;"));
-  LabelTitrePrincipal2 = Titre(this, "LabelTitrePrincipal2", 16, 40, 853, 20, PolicePixels(16, false, true));
+  LabelTitrePrincipal2 = TN_FICHIER::Titre(this, "LabelTitrePrincipal2", 16, 40, 853, 20,
+                                           TN_FICHIER::PolicePixels(16, false, true));
   LabelTitrePrincipal2->setStyleSheet(QStringLiteral("color: #2f4f7a;"));
-  LabelTitre = Titre(this, "LabelTitre", 8, 67, 853, 20, PolicePixels(16, false));
+  LabelTitre = TN_FICHIER::Titre(this, "LabelTitre", 8, 67, 853, 20, TN_FICHIER::PolicePixels(16, false));
   LabelTitre->setStyleSheet(QStringLiteral("color: #33475e;"));
 
-  ButtonNPartie = BoutonTitre(this, "ButtonNPartie", 642, 175, 200, 81);
-  ButtonRPartie = BoutonTitre(this, "ButtonRPartie", 642, 262, 200, 81);
-  ButtonNotice = BoutonTitre(this, "ButtonNotice", 642, 379, 200, 42);
+  ButtonNPartie = TN_FICHIER::BoutonTitre(this, "ButtonNPartie", 642, 175, 200, 81);
+  ButtonRPartie = TN_FICHIER::BoutonTitre(this, "ButtonRPartie", 642, 262, 200, 81);
+  ButtonNotice = TN_FICHIER::BoutonTitre(this, "ButtonNotice", 642, 379, 200, 42);
 
   LabelWeb = Placer<QLabel>(this, "LabelWeb", 32, 698, 262, 19);
   LabelWeb->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -155,9 +160,9 @@ void TFTitre::MontrerImage(QSize boite) {
 }
 
 void TFTitre::Compacter(int hauteur) {
-  const int gain = std::clamp(height() - hauteur, 0, GAIN_MAX_TITRE);
+  const int gain = std::clamp(height() - hauteur, 0, TN_FICHIER::GAIN_MAX_TITRE);
   if (gain == 0) return;
-  Image->resize(BOITE_IMAGE.width(), BOITE_IMAGE.height() - gain);
+  Image->resize(TN_FICHIER::BOITE_IMAGE.width(), TN_FICHIER::BOITE_IMAGE.height() - gain);
   MontrerImage(Image->size());
   for (QLabel* lien : {LabelWeb, LabelWeb2}) lien->move(lien->x(), lien->y() - gain);
   setFixedSize(width(), height() - gain);
@@ -170,7 +175,7 @@ void TFTitre::FormShow() {
   setWindowTitle(Qt8(TitreEdition));
   Image->setVisible(true);
   LabelWeb->setText(Qt8(Msg("Titre_VisitezSiteWeb")));
-  LabelWeb2->setText(AdresseAffichee());
+  LabelWeb2->setText(TN_FICHIER::AdresseAffichee());
   // The address whole: centred in its designed box while it fits there, wider where the font is larger.
   const int adresse = LabelWeb2->fontMetrics().horizontalAdvance(LabelWeb2->text());
   LabelWeb2->resize(adresse > 153 ? adresse + 8 : 153, LabelWeb2->height());
@@ -238,8 +243,8 @@ void TFTitre::paintEvent(QPaintEvent* evenement) {
   // no dialog.
   if (preparationLancee_ || chargement_.choisirFichier || ChoixFichierChargementDeTest()) return;
   preparationLancee_ = true;
-  QTimer::singleShot(REPOS_AVANT_PREPARATION, this, [this] {
-    new PreparationAuRepos(PreparerDialogueCharger(this), REPOS_AVANT_PREPARATION, this);
+  QTimer::singleShot(TN_FICHIER::REPOS_AVANT_PREPARATION, this, [this] {
+    new PreparationAuRepos(PreparerDialogueCharger(this), TN_FICHIER::REPOS_AVANT_PREPARATION, this);
   });
 }
 
@@ -252,8 +257,8 @@ bool AfficherTitre(QWidget* proprietaire, const ServicesCreation& creation,
                    const Chargement::Services& chargement) {
   TFTitre titre(proprietaire, creation, chargement);
   CentrerSurEcran(&titre);
-  if (AnimateurDeTestTitre()) {
-    const std::function<void(TFTitre&)> animateur = AnimateurDeTestTitre();
+  if (TN_FICHIER::AnimateurDeTestTitre()) {
+    const std::function<void(TFTitre&)> animateur = TN_FICHIER::AnimateurDeTestTitre();
     QTimer::singleShot(0, &titre, [&titre, animateur] {
       animateur(titre);
       // An animator that opened nothing leaves as a user would: by the close box.
@@ -264,7 +269,7 @@ bool AfficherTitre(QWidget* proprietaire, const ServicesCreation& creation,
 }
 
 void DefinirAnimateurTitre(std::function<void(TFTitre&)> animateur) {
-  AnimateurDeTestTitre() = std::move(animateur);
+  TN_FICHIER::AnimateurDeTestTitre() = std::move(animateur);
 }
 
 }  // namespace tn

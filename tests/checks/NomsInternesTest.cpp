@@ -294,18 +294,8 @@ std::set<std::string> NomsPropres(std::string_view source) {
   return noms;
 }
 
-// What a file compiled in batches declares where the files after it in its batch would see it: every
-// declaration at namespace scope outside its own namespace, TN_FICHIER (a helper, a type, a
-// using-declaration or -directive, a namespace alias, a specialisation, a macro's declarations), and
-// every macro it defines without undefining it before its end.
-std::vector<std::string> HorsDeSonEspace(std::string_view source) {
-  std::vector<std::string> dehors;
-  const LectureDeclaration lue = [&dehors](const std::vector<std::string>& espaces,
-                                           const std::vector<std::string>& mots) {
-    if (std::find(espaces.begin(), espaces.end(), "TN_FICHIER") == espaces.end())
-      dehors.push_back(Joindre(mots, 0, mots.size()));
-  };
-  LireDeclarations(source, lue);
+// Each macro `source` defines without undefining it before its end, as "#define NAME".
+void MacrosLaissees(std::string_view source, std::vector<std::string>& dehors) {
   std::map<std::string, bool> macros;  // each macro defined, and whether it is undefined after
   std::istringstream lignes{std::string(source)};
   std::string ligne;
@@ -328,6 +318,46 @@ std::vector<std::string> HorsDeSonEspace(std::string_view source) {
   }
   for (const auto& [nom, defaite] : macros)
     if (!defaite) dehors.push_back("#define " + nom);
+}
+
+// What a file compiled in batches declares where the files after it in its batch would see it: every
+// declaration at namespace scope outside its own namespace, TN_FICHIER (a helper, a type, a
+// using-declaration or -directive, a namespace alias, a specialisation, a macro's declarations), and
+// every macro it defines without undefining it before its end.
+std::vector<std::string> HorsDeSonEspace(std::string_view source) {
+  std::vector<std::string> dehors;
+  const LectureDeclaration lue = [&dehors](const std::vector<std::string>& espaces,
+                                           const std::vector<std::string>& mots) {
+    if (std::find(espaces.begin(), espaces.end(), "TN_FICHIER") == espaces.end())
+      dehors.push_back(Joindre(mots, 0, mots.size()));
+  };
+  LireDeclarations(source, lue);
+  MacrosLaissees(source, dehors);
+  return dehors;
+}
+
+// What a program's file compiled in batches declares outside its own namespace that the files after
+// it in its batch could meet: a name it gives itself (a helper of an unnamed namespace, a static or
+// const one, a type, an alias), a using-declaration or -directive, a namespace alias, and every macro
+// it defines without undefining it. What it defines of its headers' declarations (a function, a
+// member, a variable declared extern, a class its header names as a friend) is the header's name,
+// which every file including it sees: `entete` is the file's own header ("" when it has none).
+std::vector<std::string> RencontrablesHorsDeSonEspace(std::string_view source, std::string_view entete) {
+  std::vector<std::string> dehors;
+  const std::vector<std::string> motsEntete = MotsDuSource(entete);
+  const std::set<std::string> nomsEntete(motsEntete.begin(), motsEntete.end());
+  const LectureDeclaration lue = [&](const std::vector<std::string>& espaces,
+                                     const std::vector<std::string>& mots) {
+    if (std::find(espaces.begin(), espaces.end(), "TN_FICHIER") != espaces.end()) return;
+    const bool anonyme = std::find(espaces.begin(), espaces.end(), "") != espaces.end();
+    const bool alias = mots[0] == "using" || (mots[0] == "namespace" && mots.size() > 2 && mots[2] == "=");
+    const std::string nom = NomPropre(mots, false);
+    const bool declareParEntete = nomsEntete.count(nom.substr(0, nom.find('('))) > 0;
+    if (anonyme || alias || (!nom.empty() && !declareParEntete))
+      dehors.push_back(Joindre(mots, 0, mots.size()));
+  };
+  LireDeclarations(source, lue);
+  MacrosLaissees(source, dehors);
   return dehors;
 }
 
@@ -438,6 +468,43 @@ TEST(NomsInternes, WhatAFileDeclaresOutsideItsOwnNamespaceIsFound) {
   }
 }
 
+TEST(NomsInternes, WhatAProgramFileDeclaresThatAnotherCouldMeetIsFound) {
+  struct Cas {
+    const char* source;
+    const char* entete;
+    std::vector<std::string> dehors;
+  };
+  const Cas cas[] = {
+      // Its helpers inside, its headers' functions, members and extern variables defined outside:
+      // nothing found.
+      {"#include \"a.h\"\nnamespace tn {\nnamespace {\nnamespace TN_FICHIER {\nconstexpr int kMarge = 4;\n"
+       "struct Ligne { int a; };\nusing Table = std::vector<Ligne>;\nint Aide() { return 1; }\n"
+       "}  // namespace TN_FICHIER\n}  // namespace\nint Public(int a) { return TN_FICHIER::Aide(); }\n"
+       "void TFenetre::Montrer() {}\nstruct TFenetre::Etat { int b; };\nint Compteur = 0;\n}\n"
+       "extern \"C\" int crochet(int x) { return x; }",
+       "",
+       {}},
+      // Outside it: an unnamed namespace of its own, a static function, a constant, a type, an alias,
+      // a using-declaration and -directive, a namespace alias, a macro left defined.
+      {"namespace tn {\nnamespace { int Aide() { return 1; } }\nstatic int Autre() { return 2; }\n"
+       "const int kMarge = 4;\nstruct Ligne { int a; };\nusing Table = int;\nusing std::string;\n"
+       "namespace fs = std::filesystem;\n}\nusing namespace std;\n#define TN_LIGNE(item) item\n"
+       "#define TN_FAIT 1\n#undef TN_FAIT",
+       "",
+       {"int Aide(){}", "static int Autre(){}", "const int kMarge=4", "struct Ligne{}", "using Table=int",
+        "using std::string", "namespace fs=std::filesystem", "using namespace std", "#define TN_LIGNE"}},
+      // What its own header declares: a constant declared extern, a class named as a friend.
+      {"namespace tn {\nconst float Seuils[2] = {1.f, 2.f};\nclass Validateur : public QValidator {};\n"
+       "const int kAutre = 1;\n}",
+       "namespace tn {\nextern const float Seuils[2];\nclass Boite { friend class Validateur; };\n}",
+       {"const int kAutre=1"}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.source);
+    EXPECT_EQ(RencontrablesHorsDeSonEspace(c.source, c.entete), c.dehors);
+  }
+}
+
 // The files a batch may join without their names meeting: no declaration, no macro outside their own
 // namespace, so that wherever the batches split, a file sees only what it includes.
 TEST(NomsInternes, FilesCompiledInBatchesDeclareNothingOutsideTheirOwnNamespace) {
@@ -456,6 +523,28 @@ TEST(NomsInternes, FilesCompiledInBatchesDeclareNothingOutsideTheirOwnNamespace)
       ADD_FAILURE() << fichier << " declares outside its own namespace (TN_FICHIER): " << dehors;
   }
   EXPECT_GT(lus, 100) << "the files compiled in batches were not listed";
+}
+
+// The program's files a batch may join: nothing another file could meet outside their own namespace.
+TEST(NomsInternes, ProgramFilesCompiledInBatchesKeepTheirOwnNamesInTheirOwnNamespace) {
+  std::ifstream liste(TN_LISTE_UNITES_PROGRAMME);
+  ASSERT_TRUE(liste) << TN_LISTE_UNITES_PROGRAMME;
+  std::string fichier;
+  int lus = 0;
+  while (std::getline(liste, fichier)) {
+    if (fichier.empty()) continue;
+    std::ifstream source(fs::path(TN_SOURCE_DIR) / fichier);
+    ASSERT_TRUE(source) << fichier;
+    std::ostringstream texte;
+    texte << source.rdbuf();
+    ++lus;
+    std::ifstream fluxEntete(fs::path(TN_SOURCE_DIR) / fs::path(fichier).replace_extension(".h"));
+    std::ostringstream entete;
+    if (fluxEntete) entete << fluxEntete.rdbuf();
+    for (const std::string& dehors : RencontrablesHorsDeSonEspace(texte.str(), entete.str()))
+      ADD_FAILURE() << fichier << " declares outside its own namespace (TN_FICHIER): " << dehors;
+  }
+  EXPECT_GT(lus, 200) << "the program's files compiled in batches were not listed";
 }
 
 TEST(NomsInternes, NoTwoFilesOfATargetDefineOneNameForThemselves) {

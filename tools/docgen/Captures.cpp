@@ -46,6 +46,7 @@
 namespace tn::docgen {
 
 namespace {
+namespace TN_FICHIER {
 
 // A window drawn offscreen may ask or warn; nobody is there to answer, so every box takes its
 // default answer.
@@ -151,6 +152,7 @@ void JouerAnneeSuivante() {
   CalculerAnnee();
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 std::unique_ptr<TNMessages> ChargerCatalogue(const std::string& programme, const std::string& codeLangue,
@@ -172,6 +174,7 @@ std::unique_ptr<TNMessages> ChargerCatalogue(const std::string& programme, const
 }
 
 namespace {
+namespace TN_FICHIER {
 
 // What every window drawn for the pictures shares: the currencies, the boxes that answer
 // themselves, the print output that prints nothing, and the site the web orders window reads.
@@ -354,17 +357,18 @@ class Atelier {
   std::unique_ptr<WebModule> module;
 };
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 std::vector<std::string> CapturerFenetres(const std::string& dossier, const std::function<bool()>& preparer) {
-  Atelier atelier;
+  TN_FICHIER::Atelier atelier;
   if (!preparer()) return {dossier};
   std::vector<std::string> echecs;
   // A picture left by an earlier run must never stand in for one this run could not draw.
   std::error_code erreur;
   std::filesystem::remove_all(std::filesystem::u8path(dossier), erreur);
   std::filesystem::create_directories(std::filesystem::u8path(dossier), erreur);
-  for (const Capture& c : atelier.Captures(AnneeCourante)) {
+  for (const TN_FICHIER::Capture& c : atelier.Captures(AnneeCourante)) {
     const std::string chemin = dossier + "/" + c.fichier;
     const bool ecrite = atelier.Dessiner(c, preparer, [&](QWidget& fenetre) {
       return fenetre.grab().save(QString::fromStdString(chemin), "PNG");
@@ -376,9 +380,9 @@ std::vector<std::string> CapturerFenetres(const std::string& dossier, const std:
 
 bool DessinerFenetre(const std::string& fichier, const std::function<bool()>& preparer,
                      const std::function<void(QWidget&)>& voir) {
-  Atelier atelier;
+  TN_FICHIER::Atelier atelier;
   if (!preparer()) return false;
-  for (const Capture& c : atelier.Captures(AnneeCourante))
+  for (const TN_FICHIER::Capture& c : atelier.Captures(AnneeCourante))
     if (fichier == c.fichier)
       return atelier.Dessiner(c, preparer, [&](QWidget& fenetre) {
         voir(fenetre);

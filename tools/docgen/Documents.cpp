@@ -18,13 +18,13 @@
 
 namespace tn::docgen {
 
-namespace fs = std::filesystem;
-
 namespace {
+namespace TN_FICHIER {
 
 // "x.fr.md" and "x.md" give "x.pdf"; "x.en.md" gives "x_EN.pdf", the name the program looks for
 // in an English session.
-bool Sortie(const fs::path& source, const fs::path& dossierSortie, LangueDocument langueDossier, Source& s) {
+bool Sortie(const std::filesystem::path& source, const std::filesystem::path& dossierSortie,
+            LangueDocument langueDossier, Source& s) {
   const std::u8string nom = source.filename().u8string();
   const auto finit = [&](std::u8string_view fin) {
     return nom.size() > fin.size() && nom.compare(nom.size() - fin.size(), fin.size(), fin) == 0;
@@ -45,28 +45,31 @@ bool Sortie(const fs::path& source, const fs::path& dossierSortie, LangueDocumen
   return true;
 }
 
-QString QChemin(const fs::path& chemin) {
+QString QChemin(const std::filesystem::path& chemin) {
   const std::u8string u = chemin.u8string();
   return QString::fromUtf8(reinterpret_cast<const char*>(u.data()), static_cast<qsizetype>(u.size()));
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
-std::vector<Source> Sources(const fs::path& dossierSources, const fs::path& dossierSortie,
+std::vector<Source> Sources(const std::filesystem::path& dossierSources,
+                            const std::filesystem::path& dossierSortie,
                             const std::u8string& dossierScenarioAnglais) {
   std::vector<Source> sources;
-  const auto ajouter = [&](const fs::path& dossier, const fs::path& sortie, LangueDocument langue,
-                           bool scenario) {
-    if (!fs::is_directory(dossier)) return;
-    for (const fs::directory_entry& f : fs::directory_iterator(dossier)) {
+  const auto ajouter = [&](const std::filesystem::path& dossier, const std::filesystem::path& sortie,
+                           LangueDocument langue, bool scenario) {
+    if (!std::filesystem::is_directory(dossier)) return;
+    for (const std::filesystem::directory_entry& f : std::filesystem::directory_iterator(dossier)) {
       Source s;
       s.scenario = scenario;
-      if (f.is_regular_file() && Sortie(f.path(), sortie, langue, s)) sources.push_back(s);
+      if (f.is_regular_file() && TN_FICHIER::Sortie(f.path(), sortie, langue, s)) sources.push_back(s);
     }
   };
   ajouter(dossierSources, dossierSortie / "doc", LangueDocument::Francais, false);
-  if (fs::is_directory(dossierSources / "scenario"))
-    for (const fs::directory_entry& d : fs::directory_iterator(dossierSources / "scenario"))
+  if (std::filesystem::is_directory(dossierSources / "scenario"))
+    for (const std::filesystem::directory_entry& d :
+         std::filesystem::directory_iterator(dossierSources / "scenario"))
       if (d.is_directory())
         ajouter(d.path(), dossierSortie / "scenario" / d.path().filename(),
                 d.path().filename().u8string() == dossierScenarioAnglais ? LangueDocument::Anglais
@@ -75,7 +78,7 @@ std::vector<Source> Sources(const fs::path& dossierSources, const fs::path& doss
   return sources;
 }
 
-std::u8string DossierScenario(const fs::path& scenario) {
+std::u8string DossierScenario(const std::filesystem::path& scenario) {
   const std::u8string nom = scenario.stem().u8string();
   const std::size_t diese = nom.rfind(u8'#');
   return diese == std::u8string::npos ? nom : nom.substr(diese + 1);
@@ -115,9 +118,9 @@ bool EcrireDocument(const Source& s, const std::string& texte, const QString& do
     std::cerr << s.sortie.string() << ": the creation date is not where it is expected\n";
     return false;
   }
-  fs::create_directories(s.sortie.parent_path());
+  std::filesystem::create_directories(s.sortie.parent_path());
   // A failed run leaves the document of the last good one.
-  QSaveFile fichier(QChemin(s.sortie));
+  QSaveFile fichier(TN_FICHIER::QChemin(s.sortie));
   if (!fichier.open(QIODevice::WriteOnly) || fichier.write(octets) != octets.size()) return false;
   return fichier.commit();
 }

@@ -64,6 +64,7 @@ void MettreEnPage(QTextDocument& document) {
 }
 
 namespace {
+namespace TN_FICHIER {
 
 // The document is laid out at the screen's resolution, in which its formats' lengths are given, and
 // drawn scaled to the writer's.
@@ -219,13 +220,14 @@ void Paginer(QTextDocument& document, const QPdfWriter& pdf) {
   RemplirDernierePage(document, hauteurPage);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 // Prints the laid-out pages, each with its number at the foot, right, as Qt's own printing does.
 void Imprimer(QTextDocument& document, QPdfWriter& pdf) {
-  Paginer(document, pdf);
+  TN_FICHIER::Paginer(document, pdf);
   const QSizeF page = document.pageSize();
-  const double echelle = Echelle(pdf);
+  const double echelle = TN_FICHIER::Echelle(pdf);
   const double marge = 2 / 2.54 * pdf.resolution();
   QPainter peintre(&pdf);
   for (int i = 0; i < document.pageCount(); ++i) {

@@ -32,6 +32,7 @@
 namespace tn::docgen {
 
 namespace {
+namespace TN_FICHIER {
 
 // The scenario's loader reports through message boxes; a build has none, so the message becomes
 // the tool's error.
@@ -335,6 +336,7 @@ std::optional<std::string> TexteCatalogue(std::string_view cle) {
   return texte;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 SeuilRentabilite CalculerSeuilRentabilite(int e) {
@@ -365,10 +367,10 @@ SeuilRentabilite CalculerSeuilRentabilite(int e) {
                    AMORTISSEMENT[e][a];
   s.fixesEnStock = s.productionStockee - s.stockCoutVariable - s.depreciationFixes;
   s.marge = s.ventes - s.chargesVariables;
-  s.taux = Quotient(s.marge, s.ventes);
+  s.taux = TN_FICHIER::Quotient(s.marge, s.ventes);
   s.resultatCoutsVariables = s.marge - s.chargesFixes;
   s.resultatExploitation = s.resultatCoutsVariables + s.fixesEnStock;
-  s.seuil = Quotient(s.chargesFixes, s.taux);
+  s.seuil = TN_FICHIER::Quotient(s.chargesFixes, s.taux);
   return s;
 }
 
@@ -379,28 +381,29 @@ FiguresVariante CalculerVariante(Variante variante) {
   ReprendreDecisionsPremiereAnnee();
   // The order form's own ceiling: a loan it would refuse is no example.
   if (variante == Variante::Emprunt)
-    EmpruntAnnuel[ENTREPRISE][a] = PlafonnerFinancement(EmpruntAnnuel, ENTREPRISE, a, EMPRUNT_EXEMPLE).valeur;
+    EmpruntAnnuel[TN_FICHIER::ENTREPRISE][a] =
+        PlafonnerFinancement(EmpruntAnnuel, TN_FICHIER::ENTREPRISE, a, EMPRUNT_EXEMPLE).valeur;
   else
-    ACHAT_CLA[ENTREPRISE][a] = MACHINES_DECOUVERT;
+    ACHAT_CLA[TN_FICHIER::ENTREPRISE][a] = MACHINES_DECOUVERT;
   AnneeCourante = a;
   CalculerAnnee();
   FiguresVariante v;
-  v.interets = InteretsSurEmprunt[ENTREPRISE][a];
-  v.interetsPlacement = InteretsSurPlacement[ENTREPRISE][a];
-  v.interetsDecouvert = InteretsSurDecouvert[ENTREPRISE][a];
-  const SoldesIntermediaires sig = CalculerSoldesIntermediaires(ENTREPRISE);
+  v.interets = InteretsSurEmprunt[TN_FICHIER::ENTREPRISE][a];
+  v.interetsPlacement = InteretsSurPlacement[TN_FICHIER::ENTREPRISE][a];
+  v.interetsDecouvert = InteretsSurDecouvert[TN_FICHIER::ENTREPRISE][a];
+  const SoldesIntermediaires sig = CalculerSoldesIntermediaires(TN_FICHIER::ENTREPRISE);
   v.sigVA = sig.VA;
   v.sigREX = sig.REX;
-  const TotauxCompteResultat cr = CalculerTotauxCompteResultat(ENTREPRISE);
+  const TotauxCompteResultat cr = CalculerTotauxCompteResultat(TN_FICHIER::ENTREPRISE);
   v.exploitation = static_cast<double>(cr.produitsExploitation) - cr.chargesExploitation;
-  v.valeurAjoutee = ValeurAjoutee[ENTREPRISE][a];
-  v.autonomie = AutonomieFinanciere[ENTREPRISE][a];
-  const TotauxBilan bilan = CalculerTotauxBilan(ENTREPRISE);
+  v.valeurAjoutee = ValeurAjoutee[TN_FICHIER::ENTREPRISE][a];
+  v.autonomie = AutonomieFinanciere[TN_FICHIER::ENTREPRISE][a];
+  const TotauxBilan bilan = CalculerTotauxBilan(TN_FICHIER::ENTREPRISE);
   v.dettes = bilan.dettes;
   v.capitauxPropres = bilan.capitauxPropres;
   v.passif = bilan.passif;
-  v.banque = BANQUE[ENTREPRISE][a];
-  v.tresorerie = TresorerieAu3112[ENTREPRISE][a];
+  v.banque = BANQUE[TN_FICHIER::ENTREPRISE][a];
+  v.tresorerie = TresorerieAu3112[TN_FICHIER::ENTREPRISE][a];
   copie.Restaurer();
   AnneeCourante = courante;
   return v;
@@ -409,7 +412,7 @@ FiguresVariante CalculerVariante(Variante variante) {
 void ReprendreDecisionsPremiereAnnee() {
   for (int e = 0; e < NombreEntreprises; ++e) {
     for (const VariableFeuilleOrdre& v : TOUTES_VARIABLES_FEUILLE_ORDRE)
-      (*v.table)[e][ANNEE_VARIANTE] = (*v.table)[e][ANNEE];
+      (*v.table)[e][ANNEE_VARIANTE] = (*v.table)[e][TN_FICHIER::ANNEE];
     EMB[e][ANNEE_VARIANTE] = 0;
     ACHAT_CLA[e][ANNEE_VARIANTE] = 0;
     ACHAT_MOD[e][ANNEE_VARIANTE] = 0;
@@ -435,7 +438,7 @@ bool PreparerPartieExemple(const std::string& scenario, std::string& erreur) {
   AppliquerEdition(EDITION_CODE_CONSTRUITE, VARIANTE_SCENARIO_CONSTRUITE);
   // The calendar years are not quoted: a fixed year keeps the game the same on every day.
   DefinirSourceAnnee([] { return 2026; });
-  DialoguesOutil dialogues;
+  TN_FICHIER::DialoguesOutil dialogues;
   NombreEntreprises = ENTREPRISES_EXEMPLE;
   AnneeCourante = 0;
   const bool charge = ChargerScenario(scenario, ENTREPRISES_EXEMPLE, dialogues);
@@ -445,18 +448,18 @@ bool PreparerPartieExemple(const std::string& scenario, std::string& erreur) {
     return false;
   }
   CalculerAnneesNouvellePartie();
-  AnneeCourante = ANNEE;
+  AnneeCourante = TN_FICHIER::ANNEE;
   return true;
 }
 
 std::optional<double> NombreNomme(std::string_view nom) {
-  const auto calcule = Calcules().find(nom);
-  if (calcule != Calcules().end()) return calcule->second();
-  return ElementDuJeu(nom);
+  const auto calcule = TN_FICHIER::Calcules().find(nom);
+  if (calcule != TN_FICHIER::Calcules().end()) return calcule->second();
+  return TN_FICHIER::ElementDuJeu(nom);
 }
 
 std::optional<std::string> ValeurNommee(std::string_view nom, LangueDocument langue) {
-  if (nom.starts_with('@')) return TexteCatalogue(nom.substr(1));
+  if (nom.starts_with('@')) return TN_FICHIER::TexteCatalogue(nom.substr(1));
   // "name=value": a rule the sentence around it states, checked against the game; it prints nothing.
   if (const std::size_t egal = nom.find('='); egal != std::string_view::npos) {
     const std::optional<double> nombre = NombreNomme(nom.substr(0, egal));
@@ -483,7 +486,7 @@ std::optional<std::string> ValeurNommee(std::string_view nom, LangueDocument lan
       return std::nullopt;
     nom = nom.substr(0, deuxPoints);
   }
-  if (std::optional<std::string> texte = TexteNomme(nom)) return texte;
+  if (std::optional<std::string> texte = TN_FICHIER::TexteNomme(nom)) return texte;
   if (std::optional<double> nombre = NombreNomme(nom)) {
     // A whole amount reads as the reports and the other sheets write it: "14", not "14,00".
     if (!pourcent &&

@@ -41,25 +41,24 @@
 #include "tools/docgen/Typographie.h"
 #include "tools/docgen/ValeursExemple.h"
 
-namespace fs = std::filesystem;
-using tn::docgen::LangueDocument;
-
 namespace {
+namespace TN_FICHIER {
 
-std::string Lire(const fs::path& chemin) {
+std::string Lire(const std::filesystem::path& chemin) {
   std::ifstream f(chemin, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
 // Names on the error stream each "{{" that `fichier` leaves open, against its own line; false
 // when there is one.
-bool AccoladesFermees(const fs::path& fichier) {
+bool AccoladesFermees(const std::filesystem::path& fichier) {
   const std::vector<tn::docgen::AccoladeOuverte> ouvertes = tn::docgen::AccoladesOuvertes(Lire(fichier));
   for (const tn::docgen::AccoladeOuverte& o : ouvertes)
     std::cerr << fichier.string() << ":" << o.ligne << ": no closing braces after " << o.debut << "\n";
   return ouvertes.empty();
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -74,7 +73,7 @@ int main(int argc, char** argv) {
   // one seed for every run, so that the fonts come out in the same order.
   QHashSeed::setDeterministicGlobalSeed();
   QApplication application(argc, argv);
-  const fs::path sortie = fs::u8path(argv[1]);
+  const std::filesystem::path sortie = std::filesystem::u8path(argv[1]);
   const std::string programme = argv[6];
   // The windows read the program's folder (its pictures, the scenario documents the main window
   // lists) and the user's documents folder: the given one, and one of the tool's own, so that the
@@ -82,24 +81,26 @@ int main(int argc, char** argv) {
   tn::DefinirDossierProgramme(programme);
   const std::string dossierImages = argv[5];
   std::error_code erreurDossier;
-  fs::remove_all(fs::u8path(dossierImages), erreurDossier);
-  fs::create_directories(fs::u8path(dossierImages + "/utilisateur"), erreurDossier);
+  std::filesystem::remove_all(std::filesystem::u8path(dossierImages), erreurDossier);
+  std::filesystem::create_directories(std::filesystem::u8path(dossierImages + "/utilisateur"), erreurDossier);
   tn::DefinirDossierDocumentsUtilisateur(dossierImages + "/utilisateur");
   const QDateTime date = tn::docgen::DateDesDocuments();
-  const std::u8string dossierScenarioAnglais = tn::docgen::DossierScenario(fs::u8path(argv[4]));
+  const std::u8string dossierScenarioAnglais = tn::docgen::DossierScenario(std::filesystem::u8path(argv[4]));
   const std::vector<tn::docgen::Source> sources =
-      tn::docgen::Sources(fs::u8path(argv[2]), sortie, dossierScenarioAnglais);
+      tn::docgen::Sources(std::filesystem::u8path(argv[2]), sortie, dossierScenarioAnglais);
   const std::string parties = std::string(argv[2]) + "/parties";
   // A shared part's braces left open are its own fault, told once against its own lines; every
   // document that takes it in then fails without repeating it.
   bool partiesFermees = true;
-  if (fs::is_directory(fs::u8path(parties)))
-    for (const fs::directory_entry& f : fs::directory_iterator(fs::u8path(parties)))
-      if (f.is_regular_file()) partiesFermees = AccoladesFermees(f.path()) && partiesFermees;
+  if (std::filesystem::is_directory(std::filesystem::u8path(parties)))
+    for (const std::filesystem::directory_entry& f :
+         std::filesystem::directory_iterator(std::filesystem::u8path(parties)))
+      if (f.is_regular_file()) partiesFermees = TN_FICHIER::AccoladesFermees(f.path()) && partiesFermees;
   int echecs = partiesFermees ? 0 : 1;
   for (const bool scenario : {true, false})
-    for (const LangueDocument langue : {LangueDocument::Francais, LangueDocument::Anglais}) {
-      const bool francais = langue == LangueDocument::Francais;
+    for (const tn::docgen::LangueDocument langue :
+         {tn::docgen::LangueDocument::Francais, tn::docgen::LangueDocument::Anglais}) {
+      const bool francais = langue == tn::docgen::LangueDocument::Francais;
       const std::string scenarioExemple = francais ? argv[3] : argv[4];
       std::string erreur;
       const std::unique_ptr<tn::TNMessages> catalogue =
@@ -114,7 +115,7 @@ int main(int argc, char** argv) {
       // in memory: each picture, and the documents after them, start from the sample game anew.
       const auto preparer = [&] {
         if (!tn::docgen::PreparerPartieExemple(scenarioExemple, erreur)) return false;
-        const std::u8string nom = tn::docgen::DossierScenario(fs::u8path(scenarioExemple));
+        const std::u8string nom = tn::docgen::DossierScenario(std::filesystem::u8path(scenarioExemple));
         // As the program holds a game's name: its path in the games' folder, without ".STN".
         tn::NomFichierPartie = tn::DossierParties() + std::string(nom.begin(), nom.end());
         return true;
@@ -135,9 +136,9 @@ int main(int argc, char** argv) {
       }
       for (const tn::docgen::Source& s : sources) {
         if (s.langue != langue || s.scenario != scenario) continue;
-        const bool fermee = AccoladesFermees(s.chemin);
+        const bool fermee = TN_FICHIER::AccoladesFermees(s.chemin);
         std::vector<std::string> inconnus;
-        const std::string source = tn::docgen::InclureParties(Lire(s.chemin), parties, inconnus);
+        const std::string source = tn::docgen::InclureParties(TN_FICHIER::Lire(s.chemin), parties, inconnus);
         std::string texte = tn::docgen::RemplirValeurs(source, langue, inconnus);
         if (francais) texte = tn::docgen::TypographieFrancaise(texte);
         for (const std::string& nom : inconnus)

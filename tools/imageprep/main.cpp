@@ -21,6 +21,7 @@
 #include "platform/ImageJpeg.h"
 
 namespace {
+namespace TN_FICHIER {
 
 // Writes `octets` into `chemin`; a file whose bytes are unchanged is left as it was.
 bool Ecrire(const QString& chemin, const QByteArray& octets) {
@@ -57,10 +58,12 @@ int Icone(int argc, char** argv) {
   return 0;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc >= 4 && QString::fromLocal8Bit(argv[1]).endsWith(QLatin1String(".svg"))) return Icone(argc, argv);
+  if (argc >= 4 && QString::fromLocal8Bit(argv[1]).endsWith(QLatin1String(".svg")))
+    return TN_FICHIER::Icone(argc, argv);
   if (argc != 5 && argc != 3) {
     std::cerr << "usage: imageprep <picture.jpg> <output> <box width> <box height>\n"
                  "       imageprep <picture.png> <output>\n"
@@ -86,5 +89,5 @@ int main(int argc, char** argv) {
     const QSize boite(std::stoi(argv[3]), std::stoi(argv[4]));
     octets = tn::PixelsImage(tn::ImageDansBoite(image, boite, 1.0));
   }
-  return Ecrire(QString::fromLocal8Bit(argv[2]), octets) ? 0 : 1;
+  return TN_FICHIER::Ecrire(QString::fromLocal8Bit(argv[2]), octets) ? 0 : 1;
 }

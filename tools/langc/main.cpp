@@ -20,9 +20,8 @@
 #include "model/Utf8.h"
 #include "services/LigneCatalogue.h"
 
-namespace fs = std::filesystem;
-
 namespace {
+namespace TN_FICHIER {
 
 struct Langue {
   const char* code;
@@ -42,7 +41,7 @@ struct Entree {
   std::string origine;  // file:line
 };
 
-bool LireFichier(const fs::path& chemin, std::string& contenu) {
+bool LireFichier(const std::filesystem::path& chemin, std::string& contenu) {
   std::ifstream f(chemin, std::ios::binary);
   if (!f) return false;
   contenu.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
@@ -81,7 +80,7 @@ std::string LigneFichier(const std::string& premier, const std::string& second) 
 }
 
 // Replaces the file only when its content changes, through a temporary file beside it.
-bool Ecrire(const fs::path& chemin, const std::string& contenu) {
+bool Ecrire(const std::filesystem::path& chemin, const std::string& contenu) {
   std::string existant;
   if (LireFichier(chemin, existant) && existant == contenu) return true;
   if (!tn::EcrireEnRemplacant(chemin, [&](std::ostream& f) { f << contenu; })) {
@@ -91,6 +90,7 @@ bool Ecrire(const fs::path& chemin, const std::string& contenu) {
   return true;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -98,12 +98,12 @@ int main(int argc, char** argv) {
     std::cerr << "usage: langc <output folder> <sources folder>\n";
     return 2;
   }
-  const fs::path sortie = argv[1];
-  const fs::path sources = argv[2];
+  const std::filesystem::path sortie = argv[1];
+  const std::filesystem::path sources = argv[2];
 
-  std::vector<fs::path> fichiers;
+  std::vector<std::filesystem::path> fichiers;
   std::error_code erreur;
-  for (const auto& e : fs::directory_iterator(sources, erreur))
+  for (const auto& e : std::filesystem::directory_iterator(sources, erreur))
     if (e.is_regular_file()) fichiers.push_back(e.path());
   if (erreur) {
     std::cerr << "langc: cannot list " << sources << ": " << erreur.message() << '\n';
@@ -114,16 +114,16 @@ int main(int argc, char** argv) {
   bool correct = true;
   std::map<std::string, std::string> contenus;
   std::string reference;
-  for (const Langue& langue : kLangues) {
-    reference += LigneFichier(langue.code, langue.nom) + "\n";
+  for (const TN_FICHIER::Langue& langue : TN_FICHIER::kLangues) {
+    reference += TN_FICHIER::LigneFichier(langue.code, langue.nom) + "\n";
     const std::string fin = std::string(".") + langue.suffixe + ".txt";
     std::map<std::string, std::string> origines;
-    std::vector<Entree> entrees;
-    for (const fs::path& chemin : fichiers) {
+    std::vector<TN_FICHIER::Entree> entrees;
+    for (const std::filesystem::path& chemin : fichiers) {
       const std::string nom = chemin.filename().string();
       if (nom.size() <= fin.size() || nom.compare(nom.size() - fin.size(), fin.size(), fin) != 0) continue;
       std::string contenu;
-      if (!LireFichier(chemin, contenu)) {
+      if (!TN_FICHIER::LireFichier(chemin, contenu)) {
         std::cerr << chemin.string() << ": cannot be read\n";
         correct = false;
         continue;
@@ -136,9 +136,9 @@ int main(int argc, char** argv) {
         debut = finLigne + 1;
         if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
         if (tn::Rogner(ligne).empty() || ligne.front() == '/') continue;
-        Entree entree;
+        TN_FICHIER::Entree entree;
         entree.origine = chemin.string() + ":" + std::to_string(numero);
-        const std::string faute = AnalyserSource(ligne, entree);
+        const std::string faute = TN_FICHIER::AnalyserSource(ligne, entree);
         if (!faute.empty()) {
           std::cerr << entree.origine << ": " << faute << '\n';
           correct = false;
@@ -156,11 +156,11 @@ int main(int argc, char** argv) {
     }
     // Each file names its own language under the key "v", which the catalogue checks.
     std::string fichier;
-    std::string ligne = LigneFichier("v", langue.code);
+    std::string ligne = TN_FICHIER::LigneFichier("v", langue.code);
     tn::EncoderLigne(ligne);
     fichier += ligne + "\n";
-    for (const Entree& e : entrees) {
-      ligne = LigneFichier(e.cle, e.texte);
+    for (const TN_FICHIER::Entree& e : entrees) {
+      ligne = TN_FICHIER::LigneFichier(e.cle, e.texte);
       tn::EncoderLigne(ligne);
       fichier += ligne + "\n";
     }
@@ -171,9 +171,9 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  fs::create_directories(sortie, erreur);
-  if (!Ecrire(sortie / "m.bin", reference)) return 1;
+  std::filesystem::create_directories(sortie, erreur);
+  if (!TN_FICHIER::Ecrire(sortie / "m.bin", reference)) return 1;
   for (const auto& [nom, contenu] : contenus)
-    if (!Ecrire(sortie / nom, contenu)) return 1;
+    if (!TN_FICHIER::Ecrire(sortie / nom, contenu)) return 1;
   return 0;
 }

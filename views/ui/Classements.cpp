@@ -60,6 +60,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // The client area of the design, under the menu bar, and the least outer size.
 constexpr int LARGEUR_CLIENT_CLASSEMENTS = 784;
@@ -110,10 +111,11 @@ std::string ChoisirFichierProfils(QWidget* parent, bool sauver) {
   return choix.selectedFiles().first().toStdString();
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 void DefinirChoixFichierProfils(ChoixFichierProfils choix) {
-  ChoixProfils() = std::move(choix);
+  TN_FICHIER::ChoixProfils() = std::move(choix);
 }
 
 CadreGraphique::CadreGraphique(QWidget* parent, const Classements& classements_)
@@ -340,6 +342,9 @@ void GrilleClassement::paintEvent(QPaintEvent*) {
 TFClassements::TFClassements(QWidget* proprietaire) : TFClassements(proprietaire, Printer()) {}
 
 // The design keeps the print items in File, before the way back.
+namespace {
+namespace TN_FICHIER {
+
 const NomsMenuVue kMenusClassements = {"menuFichier",
                                        "Classements_MenuFichier",
                                        "menuRetourMenuPrincipal",
@@ -351,9 +356,12 @@ const NomsMenuVue kMenusClassements = {"menuFichier",
                                        "menuImprimer",
                                        "Classements_MenuImprimer"};
 
+}  // namespace TN_FICHIER
+}  // namespace
+
 TFClassements::TFClassements(QWidget* proprietaire, SortieImpression& imprimante_)
     : QDialog(proprietaire),
-      menus(this, kMenusClassements, [this] { ImprimerClick(); }),
+      menus(this, TN_FICHIER::kMenusClassements, [this] { ImprimerClick(); }),
       imprimante(imprimante_) {
   setObjectName(QStringLiteral("FClassements"));
   PoliceDialogue(this);
@@ -377,9 +385,10 @@ TFClassements::TFClassements(QWidget* proprietaire, SortieImpression& imprimante
 
   DefinirTextes();
   const int menu = menus.Hauteur();
-  const TailleVue minimum = TailleClientVue(LARGEUR_MIN_CLASSEMENTS, HAUTEUR_MIN_CLASSEMENTS);
+  const TailleVue minimum =
+      TailleClientVue(TN_FICHIER::LARGEUR_MIN_CLASSEMENTS, TN_FICHIER::HAUTEUR_MIN_CLASSEMENTS);
   setMinimumSize(minimum.largeur, minimum.hauteur + menu);
-  resize(LARGEUR_CLIENT_CLASSEMENTS, HAUTEUR_CLIENT_CLASSEMENTS + menu);
+  resize(TN_FICHIER::LARGEUR_CLIENT_CLASSEMENTS, TN_FICHIER::HAUTEUR_CLIENT_CLASSEMENTS + menu);
   Rafraichir();
   FormResize();
   QuandLecteurEcranActif(this, [this] { NommerPourLecteur(); });
@@ -388,9 +397,9 @@ TFClassements::TFClassements(QWidget* proprietaire, SortieImpression& imprimante
 // The year, the number of years averaged and the profiles' controls.
 void TFClassements::PlacerTitreEtProfils() {
   LabelDecembre = Placer<QLabel>(Zone, "LabelDecembre", 16, 0);
-  LabelDecembre->setFont(PoliceTitreClassements(font()));
+  LabelDecembre->setFont(TN_FICHIER::PoliceTitreClassements(font()));
   Annee = Placer<QLabel>(Zone, "Annee", 112, 0);
-  Annee->setFont(PoliceTitreClassements(font()));
+  Annee->setFont(TN_FICHIER::PoliceTitreClassements(font()));
 
   BevelMoyenne = Cadre(Zone, "BevelMoyenne", 8, 24, 185, 57);
   LabelClassementSurUneMoyenne = Placer<QLabel>(Zone, "LabelClassementSurUneMoyenne", 24, 32);
@@ -429,17 +438,18 @@ void TFClassements::PlacerCriteres() {
   ScrollBox->viewport()->setAutoFillBackground(false);
   ContenuScrollBox = new QWidget;
   ContenuScrollBox->setObjectName(QStringLiteral("ContenuScrollBox"));
-  ContenuScrollBox->resize(405, HautLigneSlot(NB_SLOTS_CLASSEMENT - 1) + 24);
+  ContenuScrollBox->resize(405, TN_FICHIER::HautLigneSlot(NB_SLOTS_CLASSEMENT - 1) + 24);
 
   // The style reads its picture files for every icon it makes: the ten buttons share one.
   const QIcon iconeTableau = style()->standardIcon(QStyle::SP_FileDialogDetailedView);
   for (int k = 0; k < NB_SLOTS_CLASSEMENT; ++k) {
-    const int r = HautLigneSlot(k);
+    const int r = TN_FICHIER::HautLigneSlot(k);
     const std::string n = std::to_string(k + 1);
-    LabelsCritere[Indice(k)] =
-        Placer<QLabel>(ContenuScrollBox, ("LabelCritere" + n).c_str(), 1, kHautLabelCritere[Indice(k)]);
-    EditsCritere[Indice(k)] = Placer<BoiteCritere>(ContenuScrollBox, ("EC" + n).c_str(), GAUCHE_BOITE_CRITERE,
-                                                   r, LARGEUR_BOITE_CRITERE, 21);
+    LabelsCritere[Indice(k)] = Placer<QLabel>(ContenuScrollBox, ("LabelCritere" + n).c_str(), 1,
+                                              TN_FICHIER::kHautLabelCritere[Indice(k)]);
+    EditsCritere[Indice(k)] =
+        Placer<BoiteCritere>(ContenuScrollBox, ("EC" + n).c_str(), TN_FICHIER::GAUCHE_BOITE_CRITERE, r,
+                             TN_FICHIER::LARGEUR_BOITE_CRITERE, 21);
     LabelsCritere[Indice(k)]->setBuddy(EditsCritere[Indice(k)]);
     BoutonsTableau[Indice(k)] =
         Placer<QToolButton>(ContenuScrollBox, ("BTableau" + n).c_str(), 308, r - 1, 22, 24);
@@ -626,9 +636,10 @@ void TFClassements::AlignerLignesSlots() {
     l->adjustSize();
     largeur = std::max(largeur, l->width());
   }
-  const int gauche = std::max(GAUCHE_BOITE_CRITERE, 1 + largeur + 4);
+  const int gauche = std::max(TN_FICHIER::GAUCHE_BOITE_CRITERE, 1 + largeur + 4);
   for (BoiteCritere* boite : EditsCritere)
-    boite->setGeometry(gauche, boite->y(), LARGEUR_BOITE_CRITERE - (gauche - GAUCHE_BOITE_CRITERE), 21);
+    boite->setGeometry(gauche, boite->y(),
+                       TN_FICHIER::LARGEUR_BOITE_CRITERE - (gauche - TN_FICHIER::GAUCHE_BOITE_CRITERE), 21);
 }
 
 void TFClassements::showEvent(QShowEvent* evenement) {
@@ -698,8 +709,9 @@ void TFClassements::DisposerControles() {
   Classement->move(Classement->x(), d.hautGrille);
   LabelClassement->move(LabelClassement->x(), d.hautTitreGrille);
   Bevel->resize(Bevel->width(), d.hauteurCadreSlots);
-  G->setGeometry(G->x(), G->y(), Zone->width() - G->x() - MARGE_DROITE_GRAPHIQUE, d.hauteurGraphique);
-  Arbre->resize(Zone->width() - Arbre->x() - MARGE_DROITE_ARBRE, Arbre->height());
+  G->setGeometry(G->x(), G->y(), Zone->width() - G->x() - TN_FICHIER::MARGE_DROITE_GRAPHIQUE,
+                 d.hauteurGraphique);
+  Arbre->resize(Zone->width() - Arbre->x() - TN_FICHIER::MARGE_DROITE_ARBRE, Arbre->height());
 }
 
 void TFClassements::Rafraichir() {
@@ -828,14 +840,14 @@ void TFClassements::SupprimerProfil() {
 }
 
 void TFClassements::BoutonChargerClick() {
-  const std::string fichier = ChoisirFichierProfils(this, false);
+  const std::string fichier = TN_FICHIER::ChoisirFichierProfils(this, false);
   if (fichier.empty()) return;
   if (classements.ChargerProfils(fichier, Persistence::Instance(), Dialogues()) != ChargementProfils::Annule)
     RemplirComboProfils();
 }
 
 void TFClassements::BoutonSauvegardeClick() {
-  const std::string fichier = ChoisirFichierProfils(this, true);
+  const std::string fichier = TN_FICHIER::ChoisirFichierProfils(this, true);
   if (fichier.empty()) return;
   classements.SauvegarderProfils(fichier, Persistence::Instance(), Dialogues());
 }

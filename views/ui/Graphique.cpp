@@ -38,6 +38,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // The pictures of the speed buttons: curves, bars, pie, sum and average.
 enum class Glyphe { Courbe, Barres, Camembert, Somme, Moyenne };
@@ -121,6 +122,7 @@ QFont PetitePolice(const QFont& base) {
   return petite;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 SurfaceGraphique::SurfaceGraphique(QWidget* parent) : QWidget(parent) {
@@ -152,6 +154,9 @@ void SurfaceGraphique::mouseReleaseEvent(QMouseEvent*) {
   if (relacher) relacher();
 }
 
+namespace {
+namespace TN_FICHIER {
+
 const NomsMenuVue kMenusGraphique = {"menuFichier",
                                      "Graphique_menuFichier",
                                      "menuQuitter",
@@ -163,8 +168,11 @@ const NomsMenuVue kMenusGraphique = {"menuFichier",
                                      "menuImprimerGraphiqueCourant",
                                      "Graphique_menuImprimerGraphiqueCourant"};
 
+}  // namespace TN_FICHIER
+}  // namespace
+
 TFGraphique::TFGraphique(QWidget* proprietaire)
-    : QDialog(proprietaire), menus(this, kMenusGraphique, [this] { Imprimer1Click(); }) {
+    : QDialog(proprietaire), menus(this, TN_FICHIER::kMenusGraphique, [this] { Imprimer1Click(); }) {
   setObjectName(QStringLiteral("FGraphique"));
   PoliceDialogue(this);
 
@@ -192,9 +200,9 @@ TFGraphique::TFGraphique(QWidget* proprietaire)
   Zone->relacher = [this] { FormMouseUp(); };
 
   BoutonUp = Placer<QPushButton>(Zone, "BoutonUp", 0, 1, 91, 17);
-  BoutonUp->setFont(PetitePolice(font()));
+  BoutonUp->setFont(TN_FICHIER::PetitePolice(font()));
   BoutonDown = Placer<QPushButton>(Zone, "BoutonDown", 0, 17, 91, 16);
-  BoutonDown->setFont(PetitePolice(font()));
+  BoutonDown->setFont(TN_FICHIER::PetitePolice(font()));
   for (int k = 1; k <= NB_ENTREPRISES_MAX; ++k) {
     const std::string nom = "ButtonE" + std::to_string(k);
     QPushButton* bouton = Placer<QPushButton>(Zone, nom.c_str(), 115 + 30 * (k - 1), 5, 25, 25);
@@ -216,15 +224,15 @@ TFGraphique::TFGraphique(QWidget* proprietaire)
   Label2 = Placer<QLabel>(Panel2, "Label2", 360, 0);
   BoxSelection = Placer<QComboBox>(Panel2, "BoxSelection", 199, 12, 329, 22);
   BoxSelection->setMaxVisibleItems(15);
-  ButtonGraph = BoutonRapide(Panel2, "ButtonGraph", 542, Glyphe::Courbe);
-  ButtonBar = BoutonRapide(Panel2, "ButtonBar", 568, Glyphe::Barres);
-  ButtonCamembert = BoutonRapide(Panel2, "ButtonCamembert", 594, Glyphe::Camembert);
+  ButtonGraph = TN_FICHIER::BoutonRapide(Panel2, "ButtonGraph", 542, TN_FICHIER::Glyphe::Courbe);
+  ButtonBar = TN_FICHIER::BoutonRapide(Panel2, "ButtonBar", 568, TN_FICHIER::Glyphe::Barres);
+  ButtonCamembert = TN_FICHIER::BoutonRapide(Panel2, "ButtonCamembert", 594, TN_FICHIER::Glyphe::Camembert);
   groupeType = new QButtonGroup(this);
   groupeType->setExclusive(true);
   for (QToolButton* b : {ButtonGraph, ButtonBar, ButtonCamembert}) groupeType->addButton(b);
   ButtonGraph->setChecked(true);
-  BouttonSomme = BoutonRapide(Panel2, "BouttonSomme", 650, Glyphe::Somme);
-  BouttonMoyenne = BoutonRapide(Panel2, "BouttonMoyenne", 676, Glyphe::Moyenne);
+  BouttonSomme = BoutonRapide(Panel2, "BouttonSomme", 650, TN_FICHIER::Glyphe::Somme);
+  BouttonMoyenne = BoutonRapide(Panel2, "BouttonMoyenne", 676, TN_FICHIER::Glyphe::Moyenne);
   LabelDepuis = Placer<QLabel>(Panel2, "LabelDepuis", 742, 0);
   CBDepuis = Placer<QComboBox>(Panel2, "CBDepuis", 716, 12, 84, 22);
   // Each list is named by the label over it, not by the item it shows.

@@ -32,6 +32,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // The year buttons' places in their panel.
 constexpr std::array<int, NB_ENTREPRISES_MAX> kGaucheAnnee = {21, 59, 98, 136, 175, 213, 252, 290, 329, 367};
@@ -52,6 +53,7 @@ QToolButton* BoutonPoussoir(QWidget* parent, const char* nom, int gauche, int ha
   return b;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 ZoneNuage::ZoneNuage(TFNuage* fenetre_, QWidget* parent) : QWidget(parent), fenetre(fenetre_) {
@@ -73,6 +75,9 @@ void ZoneNuage::mouseReleaseEvent(QMouseEvent*) {
   fenetre->FormMouseUp();
 }
 
+namespace {
+namespace TN_FICHIER {
+
 const NomsMenuVue kMenusNuage = {"menuFichier",
                                  "Nuage_menuFichier",
                                  "menuQuitter",
@@ -84,8 +89,11 @@ const NomsMenuVue kMenusNuage = {"menuFichier",
                                  "menuImprimerGraphiqueCourant",
                                  "Nuage_menuImprimerGraphiqueCourant"};
 
+}  // namespace TN_FICHIER
+}  // namespace
+
 TFNuage::TFNuage(QWidget* proprietaire)
-    : QDialog(proprietaire), menus(this, kMenusNuage, [this] { Imprimer1Click(); }) {
+    : QDialog(proprietaire), menus(this, TN_FICHIER::kMenusNuage, [this] { Imprimer1Click(); }) {
   setObjectName(QStringLiteral("FNuage"));
   PoliceDialogue(this);
 
@@ -105,17 +113,18 @@ TFNuage::TFNuage(QWidget* proprietaire)
   }
 
   Panel = Placer<QFrame>(Zone, "Panel", 0, 0, 100, 34);
-  CouleurFond(Panel, CouleurInterface);
+  TN_FICHIER::CouleurFond(Panel, CouleurInterface);
   for (int a = 1; a <= NB_ENTREPRISES_MAX; ++a) {
     const std::string nom = "A" + std::to_string(a);
-    QToolButton* b = BoutonPoussoir(Panel, nom.c_str(), kGaucheAnnee[Indice(a - 1)], 7, 36, 21);
+    QToolButton* b =
+        TN_FICHIER::BoutonPoussoir(Panel, nom.c_str(), TN_FICHIER::kGaucheAnnee[Indice(a - 1)], 7, 36, 21);
     b->hide();
     boutonAnnee[Indice(a - 1)] = b;
     connect(b, &QToolButton::clicked, this, &TFNuage::SpeedButtonAClick);
   }
 
   Panel2 = Placer<QFrame>(Zone, "Panel2", 0, 34, 739, 39);
-  CouleurFond(Panel2, CouleurInterface);
+  TN_FICHIER::CouleurFond(Panel2, CouleurInterface);
   LabelVariable = Placer<QLabel>(Panel2, "LabelVariable", 144, 0);
   BoxSelection = Placer<QComboBox>(Panel2, "BoxSelection", 16, 12, 497, 23);
   // The label names the list for a screen reader, not the item it shows.
@@ -124,9 +133,9 @@ TFNuage::TFNuage(QWidget* proprietaire)
   // The criterion is chosen from the list: typed characters do nothing.
   BoxSelection->installEventFilter(this);
   BoxSelection->view()->installEventFilter(this);
-  SpeedButtonA = BoutonPoussoir(Panel2, "SpeedButtonA", 522, 9, 25, 25);
-  SpeedButtonB = BoutonPoussoir(Panel2, "SpeedButtonB", 546, 9, 25, 25);
-  SpeedButtonC = BoutonPoussoir(Panel2, "SpeedButtonC", 570, 9, 25, 25);
+  SpeedButtonA = TN_FICHIER::BoutonPoussoir(Panel2, "SpeedButtonA", 522, 9, 25, 25);
+  SpeedButtonB = TN_FICHIER::BoutonPoussoir(Panel2, "SpeedButtonB", 546, 9, 25, 25);
+  SpeedButtonC = TN_FICHIER::BoutonPoussoir(Panel2, "SpeedButtonC", 570, 9, 25, 25);
   SpeedButtonA->setText(QStringLiteral("A"));
   SpeedButtonB->setText(QStringLiteral("B"));
   SpeedButtonC->setText(QStringLiteral("C"));
@@ -147,7 +156,7 @@ TFNuage::TFNuage(QWidget* proprietaire)
   LPasEntreprise->hide();
 
   PanelBas = Placer<QFrame>(Zone, "PanelBas", 0, 0, 739, 37);
-  CouleurFond(PanelBas, CouleurInterface);
+  TN_FICHIER::CouleurFond(PanelBas, CouleurInterface);
   BImprimer = Placer<QPushButton>(PanelBas, "BImprimer", 12, 0, 83, 25);
   BoutonRetour = Placer<QPushButton>(PanelBas, "BoutonRetour", 0, 0, 91, 25);
   BoutonRetour->setDefault(true);

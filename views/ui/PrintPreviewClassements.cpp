@@ -11,11 +11,13 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // The designed window is 12 pixels wider than the base preview, its scroll box narrower.
 constexpr int LARGEUR_CLIENT_APERCU_CLASSEMENTS = 745 + 12;
 constexpr int HAUTEUR_CLIENT_APERCU_CLASSEMENTS = 536;
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 int UniteApercuClassements(const Canvas& canvas) {
@@ -26,7 +28,7 @@ int UniteApercuClassements(const Canvas& canvas) {
 TFPrintPreviewClassements::TFPrintPreviewClassements(TFClassements* source_)
     : TFPrintPreview(source_), source(source_) {
   setObjectName(QStringLiteral("FPrintPreviewClassements"));
-  resize(LARGEUR_CLIENT_APERCU_CLASSEMENTS, HAUTEUR_CLIENT_APERCU_CLASSEMENTS);
+  resize(TN_FICHIER::LARGEUR_CLIENT_APERCU_CLASSEMENTS, TN_FICHIER::HAUTEUR_CLIENT_APERCU_CLASSEMENTS);
   Preview->resize(LARGEUR_APERCU, HauteurApercu());
   DefinirTextesClassements();
 }

@@ -50,6 +50,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 constexpr int LARGEUR_CLIENT_SYNTHESE = 748;
 constexpr int HAUTEUR_CLIENT_SYNTHESE = 460;
@@ -229,21 +230,23 @@ void Portrait(SortieImpression& imprimante) {
   OrienterImprimante(imprimante, OrientationPage::Portrait);
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 CelluleSynthese::CelluleSynthese(const QString& texte_, QWidget* parent) : QWidget(parent), texte(texte_) {
-  static const bool accessible = (QAccessible::installFactory(AccessibiliteCellule), true);
+  static const bool accessible = (QAccessible::installFactory(TN_FICHIER::AccessibiliteCellule), true);
   (void)accessible;
   // Reached by the tab key and by a click, as its line edit is.
   setFocusPolicy(Qt::StrongFocus);
 }
 
 QMargins CelluleSynthese::MargesTexte() {
-  return MARGES_TEXTE;
+  return TN_FICHIER::MARGES_TEXTE;
 }
 
 int CelluleSynthese::PlaceTexte(int largeur) {
-  return largeur - MARGES_TEXTE.left() - MARGES_TEXTE.right() - 2 * MARGE_LIGNE_QT;
+  return largeur - TN_FICHIER::MARGES_TEXTE.left() - TN_FICHIER::MARGES_TEXTE.right() -
+         2 * TN_FICHIER::MARGE_LIGNE_QT;
 }
 
 void CelluleSynthese::paintEvent(QPaintEvent*) {
@@ -253,7 +256,7 @@ void CelluleSynthese::paintEvent(QPaintEvent*) {
   // pixels in, its base line where the line edit's layout puts it. The line is as high as the
   // font's, or as the text's ink where it rises or falls further (an accented capital in a name;
   // never a figure's).
-  const QRect place = rect().marginsRemoved(MARGES_TEXTE);
+  const QRect place = rect().marginsRemoved(TN_FICHIER::MARGES_TEXTE);
   const QFontMetrics mesure = fontMetrics();
   const bool chiffres = std::all_of(texte.begin(), texte.end(), [](QChar c) {
     return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || QStringView(u" +-.,E").contains(c);
@@ -265,19 +268,19 @@ void CelluleSynthese::paintEvent(QPaintEvent*) {
       place.y() + (place.height() - hauteur + 1) / 2 - qRound(monte) + mesure.ascent() + monte;
   peintre.setClipRect(place);
   peintre.setPen(palette().color(QPalette::Text));
-  peintre.drawText(QPointF(place.x() + MARGE_LIGNE_QT, ligneDeBase), texte);
+  peintre.drawText(QPointF(place.x() + TN_FICHIER::MARGE_LIGNE_QT, ligneDeBase), texte);
   peintre.setClipping(false);
   // The grey line round the cell, as a one-pixel pen draws it; where a pixel of the cell is one of
   // the device's, in four strokes of paint, which cost a tenth of the pen's.
   if (peintre.deviceTransform().type() <= QTransform::TxTranslate) {
     const int l = width();
     const int h = height();
-    peintre.fillRect(0, 0, l, 1, kGrisCadre);
-    peintre.fillRect(0, h - 1, l, 1, kGrisCadre);
-    peintre.fillRect(0, 1, 1, h - 2, kGrisCadre);
-    peintre.fillRect(l - 1, 1, 1, h - 2, kGrisCadre);
+    peintre.fillRect(0, 0, l, 1, TN_FICHIER::kGrisCadre);
+    peintre.fillRect(0, h - 1, l, 1, TN_FICHIER::kGrisCadre);
+    peintre.fillRect(0, 1, 1, h - 2, TN_FICHIER::kGrisCadre);
+    peintre.fillRect(l - 1, 1, 1, h - 2, TN_FICHIER::kGrisCadre);
   } else {
-    peintre.setPen(kGrisCadre);
+    peintre.setPen(TN_FICHIER::kGrisCadre);
     peintre.drawRect(rect().adjusted(0, 0, -1, -1));
   }
 }
@@ -301,7 +304,7 @@ QString CelluleSynthese::NomLu() const {
 QLineEdit* CelluleSynthese::Ligne(Qt::FocusReason raison) {
   if (ligne != nullptr) return ligne;
   // Made with its text: giving it afterwards would lay the line out twice.
-  ligne = new LigneSynthese(texte, this);
+  ligne = new TN_FICHIER::LigneSynthese(texte, this);
   ligne->setFont(font());
   ligne->setGeometry(rect());
   ligne->setReadOnly(true);
@@ -386,12 +389,12 @@ TFSynthese::TFSynthese(QWidget* proprietaire, SortieImpression& imprimante_)
     P[Indice(t)] = Placer<QFrame>(T[Indice(t)], ("P" + n).c_str(), 16, 24, autres ? 711 : 649, 329);
     P[Indice(t)]->setFrameShape(QFrame::NoFrame);
     QPalette fond = P[Indice(t)]->palette();
-    fond.setColor(QPalette::Window,
-                  autres ? QGuiApplication::palette().color(QPalette::Window) : kCouleursPanneaux[t]);
+    fond.setColor(QPalette::Window, autres ? QGuiApplication::palette().color(QPalette::Window)
+                                           : TN_FICHIER::kCouleursPanneaux[t]);
     P[Indice(t)]->setPalette(fond);
     P[Indice(t)]->setAutoFillBackground(true);
 
-    const std::string lettre = autres ? "Autres" : kLettres[t];
+    const std::string lettre = autres ? "Autres" : TN_FICHIER::kLettres[t];
     const char* titre = autres ? "LabelAutresInformations" : nullptr;
     const std::string nomTitre = titre ? titre : "LabelProduit" + lettre;
     Titres[Indice(t)] = Placer<QLabel>(P[Indice(t)], nomTitre.c_str(), 289, 10);
@@ -409,8 +412,8 @@ TFSynthese::TFSynthese(QWidget* proprietaire, SortieImpression& imprimante_)
                                         largeurCadre, HauteurCadreSynthese(NB_ENTREPRISES_MAX)));
       std::array<QLabel*, 2> lignes{};
       for (int l = 0; l < 2; ++l) {
-        const LabelEntete& e =
-            autres ? kEntetesAutres[Indice(k - 1)][Indice(l)] : kEntetesProduit[Indice(k - 1)][Indice(l)];
+        const TN_FICHIER::LabelEntete& e = autres ? TN_FICHIER::kEntetesAutres[Indice(k - 1)][Indice(l)]
+                                                  : TN_FICHIER::kEntetesProduit[Indice(k - 1)][Indice(l)];
         if (e.nom == nullptr) continue;
         const std::string nom = autres ? std::string(e.nom) : e.nom + lettre;
         // Centred over the inside of its column's frame, so that a header as wide as the column
@@ -429,7 +432,7 @@ TFSynthese::TFSynthese(QWidget* proprietaire, SortieImpression& imprimante_)
   BoutonImprimer = Placer<QPushButton>(Zone, "BoutonImprimer", 32, 429, 87, 25);
   BoutonImprimer->setIcon(IconeImprimante());
   BoutonOK = Placer<QPushButton>(Zone, "BoutonOK", 637, 429, 75, 25);
-  BoutonOK->setIcon(IconeCoche());
+  BoutonOK->setIcon(TN_FICHIER::IconeCoche());
   BoutonOK->setDefault(true);
 
   connect(BoutonOK, &QPushButton::clicked, this, &QDialog::accept);
@@ -445,9 +448,9 @@ TFSynthese::TFSynthese(QWidget* proprietaire, SortieImpression& imprimante_)
 
   DefinirTextes();
   const int menu = MainMenu5->sizeHint().height();
-  MainMenu5->setGeometry(0, 0, LARGEUR_CLIENT_SYNTHESE, menu);
-  Zone->setGeometry(0, menu, LARGEUR_CLIENT_SYNTHESE, HAUTEUR_CLIENT_SYNTHESE);
-  setFixedSize(LARGEUR_CLIENT_SYNTHESE, HAUTEUR_CLIENT_SYNTHESE + menu);
+  MainMenu5->setGeometry(0, 0, TN_FICHIER::LARGEUR_CLIENT_SYNTHESE, menu);
+  Zone->setGeometry(0, menu, TN_FICHIER::LARGEUR_CLIENT_SYNTHESE, TN_FICHIER::HAUTEUR_CLIENT_SYNTHESE);
+  setFixedSize(TN_FICHIER::LARGEUR_CLIENT_SYNTHESE, TN_FICHIER::HAUTEUR_CLIENT_SYNTHESE + menu);
   FormCreate();
 }
 
@@ -465,7 +468,7 @@ void TFSynthese::FaireCellule(int page, int gauche, int haut, int largeur, const
                                       : complet;
   auto* cellule = new CelluleSynthese(montre, P[Indice(page)]);
   cellulesPages[Indice(page)].push_back(cellule);
-  cellule->setGeometry(gauche, haut, largeur, HAUTEUR_CELLULE_SYNTHESE);
+  cellule->setGeometry(gauche, haut, largeur, TN_FICHIER::HAUTEUR_CELLULE_SYNTHESE);
   if (montre != complet) cellule->setToolTip(complet);
   cellule->setVisible(true);
 }
@@ -474,7 +477,7 @@ void TFSynthese::FaireLabelMoyenne(int page, int haut) {
   auto* label = new QLabel(P[Indice(page)]);
   cellulesPages[Indice(page)].push_back(label);
   label->setObjectName(QStringLiteral("LabelMoyenne"));
-  label->setGeometry(35, haut, 80, HAUTEUR_CELLULE_SYNTHESE);
+  label->setGeometry(35, haut, 80, TN_FICHIER::HAUTEUR_CELLULE_SYNTHESE);
   label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   label->setText(Qt8(Msg("Synthese_Moyenne")));
   label->setVisible(true);
@@ -497,7 +500,8 @@ void TFSynthese::FormCreate() {
   // Measured as a cell measures its text: in its panel's font, within its margins, with a pixel
   // for the line edit's cursor.
   const QFontMetrics mesure = P[0]->fontMetrics();
-  const int margesCellule = LARGEUR_CELLULE - CelluleSynthese::PlaceTexte(LARGEUR_CELLULE) + 1;
+  const int margesCellule =
+      TN_FICHIER::LARGEUR_CELLULE - CelluleSynthese::PlaceTexte(TN_FICHIER::LARGEUR_CELLULE) + 1;
   // Many figures are alike (the zeros of the firms that do not sell): each text is measured once.
   std::unordered_map<std::string, int> avances;
   const auto Avance = [&](const std::string& texte) {
@@ -510,7 +514,7 @@ void TFSynthese::FormCreate() {
     const bool autres = t == PAGE_AUTRES_INFORMATIONS;
     const int colonnes = static_cast<int>(Cadres[Indice(t)].size());
     PageAFaire& aFaire = pagesAFaire[Indice(t)];
-    aFaire.largeurs.assign(Indice(colonnes), LARGEUR_CELLULE);
+    aFaire.largeurs.assign(Indice(colonnes), TN_FICHIER::LARGEUR_CELLULE);
     if (synthese) {
       const PageSynthese& page = synthese->pages[Indice(t)];
       for (int k = 1; k <= colonnes; ++k) {
@@ -525,7 +529,7 @@ void TFSynthese::FormCreate() {
     aFaire.gauches.assign(Indice(colonnes), 0);
     int decalage = 0;
     for (int k = 1; k <= colonnes; ++k) {
-      const int plus = aFaire.largeurs[Indice(k - 1)] - LARGEUR_CELLULE;
+      const int plus = aFaire.largeurs[Indice(k - 1)] - TN_FICHIER::LARGEUR_CELLULE;
       const int largeurCadre = (autres && k == NB_COLONNES_AUTRES ? 66 : 60) + plus;
       aFaire.gauches[Indice(k - 1)] = GaucheCelluleSynthese(k) + decalage;
       Cadres[Indice(t)][Indice(k - 1)]->setGeometry(GaucheCadreSynthese(k) + decalage, 32, largeurCadre,
@@ -545,9 +549,10 @@ void TFSynthese::FormCreate() {
   const int menu = MainMenu5->height();
   Page->resize(738 + elargissement, Page->height());
   BoutonOK->move(637 + elargissement, BoutonOK->y());
-  MainMenu5->resize(LARGEUR_CLIENT_SYNTHESE + elargissement, menu);
-  Zone->resize(LARGEUR_CLIENT_SYNTHESE + elargissement, HAUTEUR_CLIENT_SYNTHESE);
-  setFixedSize(LARGEUR_CLIENT_SYNTHESE + elargissement, HAUTEUR_CLIENT_SYNTHESE + menu);
+  MainMenu5->resize(TN_FICHIER::LARGEUR_CLIENT_SYNTHESE + elargissement, menu);
+  Zone->resize(TN_FICHIER::LARGEUR_CLIENT_SYNTHESE + elargissement, TN_FICHIER::HAUTEUR_CLIENT_SYNTHESE);
+  setFixedSize(TN_FICHIER::LARGEUR_CLIENT_SYNTHESE + elargissement,
+               TN_FICHIER::HAUTEUR_CLIENT_SYNTHESE + menu);
   if (isVisible()) FairePageCourante();
 }
 
@@ -649,9 +654,9 @@ void TFSynthese::DefinirTextes() {
   }
   // Every header in one size, the largest at which all of this language's fit their columns; the
   // workers' column, headed by a name the animator chose, shrinks further on its own if it must.
-  const QFont police = PoliceEntetes(entetes, font());
+  const QFont police = TN_FICHIER::PoliceEntetes(entetes, font());
   for (QLabel* label : entetes) label->setFont(police);
-  for (QLabel* label : entetesNom) label->setFont(PoliceEntetes({label}, police));
+  for (QLabel* label : entetesNom) label->setFont(TN_FICHIER::PoliceEntetes({label}, police));
   BoutonImprimer->setText(Qt8(Msg("Synthese_BoutonImprimerCaption")));
   BoutonOK->setText(Qt8(Msg("Synthese_BoutonOKCaption")));
   for (QPushButton* bouton : {BoutonImprimer, BoutonOK})
@@ -674,7 +679,7 @@ void TFSynthese::showEvent(QShowEvent* evenement) {
 
 void TFSynthese::FormShow() {
   DefinirTextes();
-  Portrait(imprimante);
+  TN_FICHIER::Portrait(imprimante);
   Page->setCurrentIndex(0);
   FairePageCourante();
 }
@@ -694,11 +699,11 @@ void TFSynthese::BoutonImprimerClick() {
       [this](int page) {
         Page->setCurrentIndex(page);
         const QImage image = grab().toImage();
-        DefinirImageProgramme(IMAGE_COPIE_ECRAN, image);
-        return CopieEcran{IMAGE_COPIE_ECRAN, image.width(), image.height()};
+        DefinirImageProgramme(TN_FICHIER::IMAGE_COPIE_ECRAN, image);
+        return CopieEcran{TN_FICHIER::IMAGE_COPIE_ECRAN, image.width(), image.height()};
       },
       imprimante);
-  DefinirImageProgramme(IMAGE_COPIE_ECRAN, QImage());
+  DefinirImageProgramme(TN_FICHIER::IMAGE_COPIE_ECRAN, QImage());
   Page->setCurrentIndex(active);
 }
 
@@ -723,7 +728,7 @@ void AfficherSynthese(QWidget* parent) {
 
 void ImprimerSyntheseSansFenetre(QWidget* parent) {
   TFSynthese fenetre(parent);
-  Portrait(Printer());
+  TN_FICHIER::Portrait(Printer());
   fenetre.ImprimerSynthese();
 }
 

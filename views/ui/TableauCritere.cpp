@@ -34,6 +34,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // The chart's marker of a firm: a circle, or the firm's own shape where its colour cannot tell it
 // apart.
@@ -97,6 +98,7 @@ QFont PoliceTitreTableau(const QFont& base) {
   return titre;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 GrilleTableau::GrilleTableau(QWidget* parent, const TableauCritere& tableau_)
@@ -104,7 +106,7 @@ GrilleTableau::GrilleTableau(QWidget* parent, const TableauCritere& tableau_)
 
 QRect GrilleTableau::CellRect(int colonne, int ligne) const {
   return QRect(1 + colonne * tableau.largeurColonne, 1 + ligne * HAUTEUR_LIGNE_TABLEAU,
-               tableau.largeurColonne - 1, HAUTEUR_CELLULE_TABLEAU);
+               tableau.largeurColonne - 1, TN_FICHIER::HAUTEUR_CELLULE_TABLEAU);
 }
 
 void GrilleTableau::paintEvent(QPaintEvent*) {
@@ -141,7 +143,7 @@ std::unique_ptr<QChart> ConstruireGrapheCritere(const TableauCritere& t) {
   // The legend is drawn by DessinerLegendeCritere in the room kept at the right: Qt's own spaces
   // its entries too far apart for ten firms beside the low plot.
   graphe->legend()->hide();
-  graphe->setMargins(QMargins(4, 6, LARGEUR_LEGENDE, 4));
+  graphe->setMargins(QMargins(4, 6, TN_FICHIER::LARGEUR_LEGENDE, 4));
 
   auto* axeX = new QCategoryAxis;
   axeX->setRange(0, t.xMax);
@@ -170,7 +172,7 @@ std::unique_ptr<QChart> ConstruireGrapheCritere(const TableauCritere& t) {
     serie->setName(QtLigne(s.titre));
     serie->setColor(CouleurQt(s.couleur));
     serie->setBorderColor(CouleurQt(s.couleur));
-    serie->setMarkerShape(FormeMarque(s.marque));
+    serie->setMarkerShape(TN_FICHIER::FormeMarque(s.marque));
     serie->setMarkerSize(TAILLE_POINT_TABLEAU);
     for (const PointCritere& p : s.points) serie->append(p.x, p.y);
     graphe->addSeries(serie);
@@ -181,7 +183,8 @@ std::unique_ptr<QChart> ConstruireGrapheCritere(const TableauCritere& t) {
 }
 
 QRectF ZoneLegendeCritere(const QSizeF& graphe) {
-  return QRectF(graphe.width() - LARGEUR_LEGENDE + 8, 6, LARGEUR_LEGENDE - 12, graphe.height() - 12);
+  return QRectF(graphe.width() - TN_FICHIER::LARGEUR_LEGENDE + 8, 6, TN_FICHIER::LARGEUR_LEGENDE - 12,
+                graphe.height() - 12);
 }
 
 void DessinerLegendeCritere(QPainter& peintre, const TableauCritere& t, const QRectF& zone,
@@ -198,7 +201,7 @@ void DessinerLegendeCritere(QPainter& peintre, const TableauCritere& t, const QR
   for (const SerieCritere& s : t.series) {
     peintre.setPen(CouleurQt(s.couleur));
     peintre.setBrush(CouleurQt(s.couleur));
-    DessinerFormeMarque(peintre, QRectF(zone.left(), y + pas / 2 - 4, 8, 8), s.marque);
+    TN_FICHIER::DessinerFormeMarque(peintre, QRectF(zone.left(), y + pas / 2 - 4, 8, 8), s.marque);
     peintre.setPen(Qt::black);
     // A name longer than the legend is cut with a sign that it is.
     const QString nom =
@@ -259,7 +262,7 @@ TFTableauCritere::TFTableauCritere(QWidget* proprietaire, const TableauCritere& 
   Zone->setAutoFillBackground(true);
 
   Titre = Placer<QLabel>(Zone, "Titre", 136, 0, 620, 22);
-  Titre->setFont(PoliceTitreTableau(font()));
+  Titre->setFont(TN_FICHIER::PoliceTitreTableau(font()));
   Grille = new GrilleTableau(Zone, tableau);
   Grille->setObjectName(QStringLiteral("Grille"));
   Grille->setGeometry(GAUCHE_GRILLE_TABLEAU, HAUT_GRILLE_TABLEAU, LARGEUR_GRILLE_TABLEAU,

@@ -11,11 +11,13 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 constexpr int LARGEUR_TEST_WEB = 707;
 constexpr int HAUTEUR_TEST_WEB = 608;
 constexpr int INTERVALLE_MS = 1000;
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 TFTestWeb::TFTestWeb(QWidget* proprietaire, WebModule* module) : QDialog(proprietaire), test(module, this) {
@@ -32,11 +34,11 @@ TFTestWeb::TFTestWeb(QWidget* proprietaire, WebModule* module) : QDialog(proprie
 
   Timer = new QTimer(this);
   Timer->setObjectName(QStringLiteral("Timer"));
-  Timer->setInterval(INTERVALLE_MS);
+  Timer->setInterval(TN_FICHIER::INTERVALLE_MS);
   connect(Timer, &QTimer::timeout, this, &TFTestWeb::TimerTimer);
   connect(Button1, &QPushButton::clicked, this, &TFTestWeb::Button1Click);
 
-  resize(LARGEUR_TEST_WEB, HAUTEUR_TEST_WEB);
+  resize(TN_FICHIER::LARGEUR_TEST_WEB, TN_FICHIER::HAUTEUR_TEST_WEB);
   move(0, 0);
   DefinirTextes();
   Timer->start();

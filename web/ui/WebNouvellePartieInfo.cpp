@@ -13,6 +13,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 // Where the step lines start and how far apart they are.
 constexpr int kHautPremiereEtape = 75;
@@ -26,6 +27,7 @@ QLabel* Lien(QWidget* parent, const char* nom, int gauche, int haut, int largeur
   return l;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 TFWebNouvellePartieInfo::TFWebNouvellePartieInfo(QWidget* proprietaire, WebModule& module, bool conversion)
@@ -53,8 +55,10 @@ TFWebNouvellePartieInfo::TFWebNouvellePartieInfo(QWidget* proprietaire, WebModul
   LabelEtapesTitre->setFont(souligne);
 
   // The links lie over the frame, so they are made after it.
-  LabelHistoOrdre = Lien(this, "LabelHistoOrdre", e(52), e(kHautPremiereEtape), e(570), e(16));
-  LabelPrepaEquipe = Lien(this, "LabelPrepaEquipe", e(52), e(kHautSecondeEtape), e(570), e(16));
+  LabelHistoOrdre =
+      TN_FICHIER::Lien(this, "LabelHistoOrdre", e(52), e(TN_FICHIER::kHautPremiereEtape), e(570), e(16));
+  LabelPrepaEquipe =
+      TN_FICHIER::Lien(this, "LabelPrepaEquipe", e(52), e(TN_FICHIER::kHautSecondeEtape), e(570), e(16));
   LabelHistoOrdre->installEventFilter(this);
   LabelPrepaEquipe->installEventFilter(this);
 
@@ -71,14 +75,14 @@ void TFWebNouvellePartieInfo::FormShow() {
     LabelEtapesTitre->setText(Qt8(Msg("NouvellePartieInfo_EtapesSansHisto")));
     LabelHistoOrdre->setText(Qt8(Msg("NouvellePartieInfo_EtapesOrdre")));
     LabelHistoOrdre->show();
-    LabelPrepaEquipe->move(LabelPrepaEquipe->x(), echelle(kHautSecondeEtape));
+    LabelPrepaEquipe->move(LabelPrepaEquipe->x(), echelle(TN_FICHIER::kHautSecondeEtape));
     LabelPrepaEquipe->setText(Qt8(Msg("NouvellePartieInfo_PrepareEquipeSansHisto")));
     LabelSubTitle->setText(Qt8(Msg("NouvellePartieInfo_SousTitre")));
   } else {
     // The history is there already: one step left, in the first line's place.
     LabelEtapesTitre->setText(Qt8(Msg("NouvellePartieInfo_Etapes")));
     LabelHistoOrdre->hide();
-    LabelPrepaEquipe->move(LabelPrepaEquipe->x(), echelle(kHautPremiereEtape));
+    LabelPrepaEquipe->move(LabelPrepaEquipe->x(), echelle(TN_FICHIER::kHautPremiereEtape));
     LabelPrepaEquipe->setText(Qt8(Msg("NouvellePartieInfo_PrepareEquipe")));
     LabelSubTitle->setText(
         Qt8(Msg(conversion ? "NouvellePartieInfo_Conversion" : "NouvellePartieInfo_NouvellePartieWeb")));

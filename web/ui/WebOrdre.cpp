@@ -22,6 +22,7 @@
 namespace tn {
 
 namespace {
+namespace TN_FICHIER {
 
 constexpr int LARGEUR_ORDRE_WEB = 883;
 constexpr int HAUTEUR_ORDRE_WEB = 513;
@@ -47,30 +48,33 @@ class FinRecuperation {
   std::function<void()> fin;
 };
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 TFWebOrdre::TFWebOrdre(QWidget* proprietaire, WebModule* module)
     : QDialog(proprietaire, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                                 Qt::WindowCloseButtonHint),
       Status(Placer<QLabel>(this, "Status", 0, 0, 40, 13)),
-      Panel3(Placer<QFrame>(this, "Panel3", 0, 0, LARGEUR_ORDRE_WEB, 52)),
+      Panel3(Placer<QFrame>(this, "Panel3", 0, 0, TN_FICHIER::LARGEUR_ORDRE_WEB, 52)),
       Label1(Placer<QLabel>(Panel3, "Label1", 440, 8, 100, 13)),
       EditIdentifiantPartie(Placer<QLineEdit>(Panel3, "EditIdentifiantPartie", 540, 4, 121, 21)),
       PB(Placer<QProgressBar>(Panel3, "PB", 24, 33, 394, 12)),
       BoutonConnexion(Placer<QPushButton>(Panel3, "BoutonConnexion", 26, 4, 392, 25)),
-      PanelOrdre(
-          Placer<QFrame>(this, "PanelOrdre", 0, HAUT_PANEL_ORDRE, LARGEUR_ORDRE_WEB, HAUTEUR_PANEL_ORDRE)),
-      PC(Placer<QTabWidget>(PanelOrdre, "PC", 0, 0, LARGEUR_ORDRE_WEB, HAUTEUR_PANEL_ORDRE)),
-      Panel1(Placer<QFrame>(this, "Panel1", 0, HAUT_PANEL1, LARGEUR_ORDRE_WEB, HAUTEUR_PANEL1)),
+      PanelOrdre(Placer<QFrame>(this, "PanelOrdre", 0, TN_FICHIER::HAUT_PANEL_ORDRE,
+                                TN_FICHIER::LARGEUR_ORDRE_WEB, TN_FICHIER::HAUTEUR_PANEL_ORDRE)),
+      PC(Placer<QTabWidget>(PanelOrdre, "PC", 0, 0, TN_FICHIER::LARGEUR_ORDRE_WEB,
+                            TN_FICHIER::HAUTEUR_PANEL_ORDRE)),
+      Panel1(Placer<QFrame>(this, "Panel1", 0, TN_FICHIER::HAUT_PANEL1, TN_FICHIER::LARGEUR_ORDRE_WEB,
+                            TN_FICHIER::HAUTEUR_PANEL1)),
       REdit(Placer<QPlainTextEdit>(Panel1, "REdit", 8, 1, 337, 40)),
       BoutonImporter(Placer<QPushButton>(Panel1, "BoutonImporter", 440, 8, 256, 25)),
       BoutonRetour(Placer<QPushButton>(Panel1, "BoutonRetour", 702, 8, 91, 25)),
-      Bar(Placer<QStatusBar>(this, "Bar", 0, HAUTEUR_ORDRE_WEB - HAUTEUR_BAR, LARGEUR_ORDRE_WEB,
-                             HAUTEUR_BAR)),
+      Bar(Placer<QStatusBar>(this, "Bar", 0, TN_FICHIER::HAUTEUR_ORDRE_WEB - TN_FICHIER::HAUTEUR_BAR,
+                             TN_FICHIER::LARGEUR_ORDRE_WEB, TN_FICHIER::HAUTEUR_BAR)),
       module(module) {
   setObjectName("TFWebOrdre");
   PoliceDialogue(this);
-  setFixedSize(LARGEUR_ORDRE_WEB, HAUTEUR_ORDRE_WEB);
+  setFixedSize(TN_FICHIER::LARGEUR_ORDRE_WEB, TN_FICHIER::HAUTEUR_ORDRE_WEB);
   Status->lower();
   Panel3->setFrameShape(QFrame::StyledPanel);
   Panel1->setFrameShape(QFrame::StyledPanel);
@@ -84,7 +88,7 @@ TFWebOrdre::TFWebOrdre(QWidget* proprietaire, WebModule* module)
     PC->addTab(page, QString());
   }
   PC->hide();
-  LabelEchec = Placer<QLabel>(PanelOrdre, "LabelEchec", 40, 40, LARGEUR_ORDRE_WEB - 80, 60);
+  LabelEchec = Placer<QLabel>(PanelOrdre, "LabelEchec", 40, 40, TN_FICHIER::LARGEUR_ORDRE_WEB - 80, 60);
   LabelEchec->setWordWrap(true);
   LabelEchec->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   LabelEchec->hide();
@@ -145,7 +149,7 @@ void TFWebOrdre::BoutonConnexionClick() {
   PB->setVisible(true);
   REdit->clear();
   AjouterLigne(LIGNE_SEPARATION_WEB_ORDRE);
-  FinRecuperation fin([this] {
+  TN_FICHIER::FinRecuperation fin([this] {
     BoutonConnexion->setEnabled(true);
     PB->hide();
     AjouterLigne(LIGNE_SEPARATION_WEB_ORDRE);
@@ -239,7 +243,7 @@ void TFWebOrdre::ConstruireAffichage() {
       libelle->setObjectName(QStringLiteral("Refus%1").arg(e + 1));
       libelle->setFont(gras);
       QPalette rouge = libelle->palette();
-      rouge.setColor(QPalette::WindowText, COULEUR_REFUS_TEXTE);
+      rouge.setColor(QPalette::WindowText, TN_FICHIER::COULEUR_REFUS_TEXTE);
       libelle->setPalette(rouge);
       libelle->setToolTip(Qt8(ligne.motifRefus));
     }
@@ -269,9 +273,9 @@ void TFWebOrdre::ConstruireAffichage() {
       champ->setReadOnly(true);
       champ->setGeometry(cellule.gauche, ligne.haut, 69, 20);
       champ->setCursorPosition(0);
-      const QColor fond = cellule.refusee      ? COULEUR_REFUS
+      const QColor fond = cellule.refusee      ? TN_FICHIER::COULEUR_REFUS
                           : cellule.differente ? QColor(255, 255, 0)
-                          : cellule.plafonnee  ? COULEUR_PLAFOND
+                          : cellule.plafonnee  ? TN_FICHIER::COULEUR_PLAFOND
                                                : QColor();
       if (fond.isValid()) {
         QPalette palette = champ->palette();
@@ -328,19 +332,21 @@ void TFWebOrdre::UnlockClick() {
 }
 
 namespace {
+namespace TN_FICHIER {
 
 std::function<void(TFWebOrdre&)>& AnimateurDeTestOrdreWeb() {
   static std::function<void(TFWebOrdre&)> animateur;
   return animateur;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 bool AfficherWebOrdre(QWidget* parent) {
   TFWebOrdre fenetre(parent);
   // The fetch may take the whole time-out: it runs once the window is on screen, so that its wait
   // panel shows over it instead of over a window still hidden.
-  const std::function<void(TFWebOrdre&)> animateur = AnimateurDeTestOrdreWeb();
+  const std::function<void(TFWebOrdre&)> animateur = TN_FICHIER::AnimateurDeTestOrdreWeb();
   QMetaObject::invokeMethod(
       &fenetre,
       [&fenetre, animateur] {
@@ -353,7 +359,7 @@ bool AfficherWebOrdre(QWidget* parent) {
 }
 
 void DefinirAnimateurWebOrdre(std::function<void(TFWebOrdre&)> animateur) {
-  AnimateurDeTestOrdreWeb() = std::move(animateur);
+  TN_FICHIER::AnimateurDeTestOrdreWeb() = std::move(animateur);
 }
 
 }  // namespace tn

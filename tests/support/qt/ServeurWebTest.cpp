@@ -15,6 +15,7 @@
 namespace tn::test {
 
 namespace {
+namespace TN_FICHIER {
 
 std::string Minuscules(std::string texte) {
   std::transform(texte.begin(), texte.end(), texte.begin(),
@@ -124,6 +125,7 @@ QByteArray Octets(const std::string& texte) {
   return QByteArray(texte.data(), qsizetype(texte.size()));
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 std::string DecoderQuotedPrintable(const std::string& texte) {
@@ -135,8 +137,9 @@ std::string DecoderQuotedPrintable(const std::string& texte) {
       i += 2;
     } else if (i + 1 < texte.size() && texte[i + 1] == '\n') {
       i += 1;
-    } else if (i + 2 < texte.size() && Hexa(texte[i + 1]) >= 0 && Hexa(texte[i + 2]) >= 0) {
-      sortie += static_cast<char>(Hexa(texte[i + 1]) * 16 + Hexa(texte[i + 2]));
+    } else if (i + 2 < texte.size() && TN_FICHIER::Hexa(texte[i + 1]) >= 0 &&
+               TN_FICHIER::Hexa(texte[i + 2]) >= 0) {
+      sortie += static_cast<char>(TN_FICHIER::Hexa(texte[i + 1]) * 16 + TN_FICHIER::Hexa(texte[i + 2]));
       i += 2;
     } else {
       sortie += texte[i];
@@ -146,16 +149,16 @@ std::string DecoderQuotedPrintable(const std::string& texte) {
 }
 
 std::string RequeteRecue::Entete(const std::string& nom) const {
-  return Valeur(entetes, Minuscules(nom));
+  return TN_FICHIER::Valeur(entetes, TN_FICHIER::Minuscules(nom));
 }
 
 bool RequeteRecue::ALEntete(const std::string& nom) const {
   return std::any_of(entetes.begin(), entetes.end(),
-                     [&](const auto& e) { return e.first == Minuscules(nom); });
+                     [&](const auto& e) { return e.first == TN_FICHIER::Minuscules(nom); });
 }
 
 std::string RequeteRecue::Champ(const std::string& nom) const {
-  return Valeur(champs, nom);
+  return TN_FICHIER::Valeur(champs, nom);
 }
 
 std::vector<std::string> RequeteRecue::NomsChamps() const {
@@ -275,12 +278,12 @@ void ServeurWebTest::Lire(QTcpSocket* socket) {
   const auto blanc2 = ligne.find(' ', blanc1 + 1);
   requete.methode = ligne.substr(0, blanc1);
   requete.cible = ligne.substr(blanc1 + 1, blanc2 - blanc1 - 1);
-  requete.entetes = LireEntetes(tampon.substr(finLigne + 2, finEntetes - finLigne));
-  const std::size_t longueur = std::stoul("0" + Valeur(requete.entetes, "content-length"));
+  requete.entetes = TN_FICHIER::LireEntetes(tampon.substr(finLigne + 2, finEntetes - finLigne));
+  const std::size_t longueur = std::stoul("0" + TN_FICHIER::Valeur(requete.entetes, "content-length"));
   if (tampon.size() < finEntetes + 4 + longueur) return;
 
-  DecoderFormulaire(Valeur(requete.entetes, "content-type"), tampon.substr(finEntetes + 4, longueur),
-                    requete);
+  TN_FICHIER::DecoderFormulaire(TN_FICHIER::Valeur(requete.entetes, "content-type"),
+                                tampon.substr(finEntetes + 4, longueur), requete);
   tampon.clear();
   const auto interrogation = requete.cible.find('?');
   std::string chemin = requete.cible.substr(0, interrogation);
@@ -332,7 +335,7 @@ std::optional<ReponseWeb> ServeurWebTest::ReponseOrdresEquipes(const RequeteRecu
   if (anneesEquipes < 0) return std::nullopt;
   if (requete.page == "app-info-partie.php5") return Corps(XmlOrdresEquipes(feuillesEquipes, anneesEquipes));
   if (requete.page != "app-tn-lock-tour.php5") return std::nullopt;
-  std::map<std::string, std::string> parametres = ParametresRequete(requete.requete);
+  std::map<std::string, std::string> parametres = TN_FICHIER::ParametresRequete(requete.requete);
   const std::string action = parametres["action"];
   if (action != "lock" && action != "unlock") return Corps("<KO>action inconnue</KO>");
   const int tour = std::atoi(parametres["tour"].c_str());
@@ -351,6 +354,7 @@ void ServeurWebTest::ServirPartieWeb(int annees) {
 }
 
 namespace {
+namespace TN_FICHIER {
 
 // The request's own fields: those before the standard ones, which begin with "identifiant".
 std::vector<std::pair<std::string, std::string>> ChampsPropres(const RequeteRecue& requete) {
@@ -362,12 +366,13 @@ std::vector<std::pair<std::string, std::string>> ChampsPropres(const RequeteRecu
   return champs;
 }
 
+}  // namespace TN_FICHIER
 }  // namespace
 
 std::optional<ReponseWeb> ServeurWebTest::ReponsePartie(const RequeteRecue& requete) {
   if (!servirPartie) return std::nullopt;
   const std::string& page = requete.page;
-  std::map<std::string, std::string> parametres = ParametresRequete(requete.requete);
+  std::map<std::string, std::string> parametres = TN_FICHIER::ParametresRequete(requete.requete);
   if (page == "app-connexion.php5") return Corps("<OK>", {"PHPSESSID=session-de-test; path=/"});
   if (page == "app-info-tour.php5")
     return Corps("<partie><tour>" + std::to_string(partie.tour) + "</tour><lock>" +
@@ -388,7 +393,7 @@ std::optional<ReponseWeb> ServeurWebTest::ReponsePartie(const RequeteRecue& requ
     return Corps("<OK>");
   }
   if (page == "app-update-resultats.php5" || page == "app-update-ordres.php5") {
-    const auto champs = ChampsPropres(requete);
+    const auto champs = TN_FICHIER::ChampsPropres(requete);
     std::map<std::string, std::string>& cible =
         page == "app-update-ordres.php5" ? partie.ordres : partie.resultats;
     for (const auto& [nom, valeur] : champs) cible[nom] = valeur;
@@ -396,7 +401,7 @@ std::optional<ReponseWeb> ServeurWebTest::ReponsePartie(const RequeteRecue& requ
     return Corps("<OK>");
   }
   if (page == "app-create-update-partie-action.php5") {
-    auto champs = ChampsPropres(requete);
+    auto champs = TN_FICHIER::ChampsPropres(requete);
     const std::string id = requete.Champ("idPartie");
     if (id.empty()) {
       partie.idPartie += 57;
@@ -433,20 +438,20 @@ std::optional<ReponseWeb> ServeurWebTest::ReponsePartieWeb(const RequeteRecue& r
     return Corps(std::to_string(p.id));
   }
   // Every other page is about the game: one the service does not hold is refused.
-  if (std::atoi(ParametresRequete(requete.requete)["idPartie"].c_str()) != p.id || p.id < 0)
+  if (std::atoi(TN_FICHIER::ParametresRequete(requete.requete)["idPartie"].c_str()) != p.id || p.id < 0)
     return Corps("<KO>Partie inconnue</KO>");
   if (page == "app-info-tour.php5")
     return Corps("<partie><id>" + std::to_string(p.id) + "</id><tour>" + std::to_string(p.tour) +
                  "</tour><lock>" + (p.verrou ? "1" : "0") + "</lock></partie>");
   if (page == "app-change-tour.php5") {
-    p.tour = std::atoi(ParametresRequete(requete.requete)["tour"].c_str());
-    p.verrou = ParametresRequete(requete.requete)["lock"] == "true";
+    p.tour = std::atoi(TN_FICHIER::ParametresRequete(requete.requete)["tour"].c_str());
+    p.verrou = TN_FICHIER::ParametresRequete(requete.requete)["lock"] == "true";
     ++p.changementsTour;
     return Corps("<OK>");
   }
   if (page == "app-tn-lock-tour.php5") {
-    if (std::atoi(ParametresRequete(requete.requete)["tour"].c_str()) == p.tour)
-      p.verrou = ParametresRequete(requete.requete)["action"] == "lock";
+    if (std::atoi(TN_FICHIER::ParametresRequete(requete.requete)["tour"].c_str()) == p.tour)
+      p.verrou = TN_FICHIER::ParametresRequete(requete.requete)["action"] == "lock";
     return ReponseOrdresEquipes(requete);
   }
   if (page == "app-update-ordres.php5") {
@@ -495,7 +500,7 @@ void ServeurWebTest::Traiter(QTcpSocket* socket, RequeteRecue requete) {
       texte += "Connection: close\r\n\r\n" + reponse.corps;
       break;
   }
-  socket->write(Octets(texte));
+  socket->write(TN_FICHIER::Octets(texte));
   socket->disconnectFromHost();
 }
 
