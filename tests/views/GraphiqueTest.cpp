@@ -1882,19 +1882,33 @@ class ProchesTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
     std::vector<bool> pris(valeurs.size());
     for (int a = g.Depuis() + 1; a <= AnneeCourante; ++a) {
       const double annee = x0 + (a - 1 - g.Depuis()) * static_cast<double>(g.echelleX);
+      // The ends of the year's bars, in their order (the zero line for a value of 0).
+      std::vector<int> bouts;
+      for (int f = 0; f < NombreEntreprises; ++f)
+        if (g.entrepriseSelectionnee[Indice(f + 1)])
+          bouts.push_back(dy(y0 - static_cast<double>(g.SerieEntreprise(f)[Indice(a)]) * g.echelleY));
+      if (g.somme) bouts.push_back(dy(y0 - static_cast<double>(g.SerieSomme()[Indice(a)]) * g.echelleY));
       const auto barre = [&](int rang, float v, double largeur, const std::string& quoi) {
         SCOPED_TRACE(::testing::Message() << quoi << ", year " << a << ": " << TexteValeurGraphique(v));
         const int gauche = dx(annee + bw * (rang + 0.5));
         const int droite = dx(annee + bw * (rang + 0.5) + largeur);
         const int bout = dy(y0 - static_cast<double>(v) * g.echelleY);
+        // A value centred on the bar first, one standing aside only where none is.
         std::size_t trouvee = valeurs.size();
-        for (std::size_t i = 0; i < valeurs.size() && trouvee == valeurs.size(); ++i) {
+        for (std::size_t k = 0; k < 2 * valeurs.size() && trouvee == valeurs.size(); ++k) {
+          const std::size_t i = k % valeurs.size();
+          const bool passe = k >= valeurs.size();
           const Rect& r = valeurs[i]->rect;
           const int centre = (r.gauche + r.droite) / 2;
           // Over the first bar a box wider than the bar may be stopped by the value axis: it then
           // starts beside the axis and still spans the bar's middle, its white outline included.
           const int milieu = (gauche + droite) / 2;
-          const bool centree = (centre >= gauche && centre <= droite) ||
+          // An upright value wider than its bar may stand aside from a taller neighbour: its
+          // digits' ink still across its bar's middle.
+          const int ligne = r.droite - r.gauche;
+          const bool aCote = passe && valeurs[i]->police.orientation == 900 && ligne > droite - gauche &&
+                             r.gauche + ligne / 10 <= milieu && r.droite - ligne / 6 >= milieu;
+          const bool centree = (centre >= gauche && centre <= droite) || aCote ||
                                (r.gauche <= dx(x0 + 3) && r.gauche - fx <= milieu && r.droite > milieu);
           if (!pris[i] && valeurs[i]->texte == TexteValeurGraphique(v) && centree) trouvee = i;
         }
@@ -1909,6 +1923,19 @@ class ProchesTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
         }
         if (pres) {
           EXPECT_LE(v >= 0 ? bout - r.bas : r.haut - bout, ecart) << "far from its bar's end at " << bout;
+        }
+        // On the screen, beside a neighbour much taller than its own bar (or much deeper below
+        // zero), a value stays under that neighbour's end, next to its own bar, rather than climb
+        // over the neighbour.
+        for (const int voisin : {rang - 1, rang + 1}) {
+          if (fx > 1) break;
+          if (voisin < 0 || voisin >= static_cast<int>(bouts.size())) continue;
+          const int autre = bouts[static_cast<std::size_t>(voisin)];
+          if (v >= 0 && autre < bout - 4 * longueur) {
+            EXPECT_GE(r.bas, autre) << "climbs over its neighbour's end at " << autre;
+          } else if (v < 0 && autre > bout + 4 * longueur) {
+            EXPECT_LE(r.haut, autre) << "falls under its neighbour's end at " << autre;
+          }
         }
         // Its own relief: the top face at its end over zero, the side face right of it.
         const int y0b = dy(y0);
@@ -2117,6 +2144,10 @@ std::vector<CasProches> TousLesCasProches() {
   // room than a block of each year's values over its group.
   cas.push_back({"Bars10FirmsCloseEitherSideOfZeroShortWindowInBlocks", GRAPHIQUE_BARRES, 10,
                  ValeursProches::Melangees, LEGENDE_BAS, false, 0, 350, 6, false, true});
+  // A game's sales over ten years in a short window, the legend on the right: bars a few units
+  // wide, the last firm's beside the sum's, ten times taller.
+  cas.push_back({"Bars10FirmsGameShortWindowLegendRight", GRAPHIQUE_BARRES, 10, ValeursProches::Reelles,
+                 LEGENDE_DROITE, false, 0, 430});
   // A short window: the rows of upright values over the bars take much of the plot's height.
   for (const int legende : {LEGENDE_DROITE, LEGENDE_BAS})
     cas.push_back({std::string("Bars10FirmsCloseShortWindow") +
