@@ -40,6 +40,7 @@
 #include "views/Indice.h"
 #include "views/Nuage.h"
 #include "views/OutilsDessin.h"
+#include "views/TailleVue.h"
 
 namespace tn {
 namespace {
@@ -350,6 +351,49 @@ TEST_F(GraphiqueTest, ABottomLegendStartsUnderTheYearsWhateverTheFontsHeight) {
       EXPECT_LT(annee->rect.bas, cadre.haut);
       EXPECT_LE(cadre.bas, (type == GRAPHIQUE_COURBES ? 85 + 446 : 95 + 436) + 12);
     }
+}
+
+// Ten firms and the sum in a legend on the right: in a short window or with a large font it would
+// run under the window's bottom panel; it stands over the panel, raised where it must be, or,
+// where it cannot, goes under the plot. Peindre lays the chart out in the window's own height.
+TEST_F(GraphiqueTest, ARightLegendEndsOverTheWindowsBottomPanelOrGoesUnderThePlot) {
+  NombreEntreprises = 10;
+  g.SelectionnerToutes(true);
+  g.somme = true;
+  struct Cas {
+    int type;
+    int hauteurFenetre;
+    int hauteurTexte;
+    bool aDroite;
+  };
+  const Cas cas[] = {
+      {GRAPHIQUE_COURBES, HAUTEUR_CLIENT_GRAPHIQUE + CADRE_VUE_HAUTEUR, 12, true},
+      {GRAPHIQUE_BARRES, HAUTEUR_CLIENT_GRAPHIQUE + CADRE_VUE_HAUTEUR, 12, true},
+      {GRAPHIQUE_BARRES, HAUTEUR_CLIENT_GRAPHIQUE + CADRE_VUE_HAUTEUR, 20, true},
+      {GRAPHIQUE_COURBES, 400, 12, true},
+      {GRAPHIQUE_BARRES, 400, 12, true},
+      {GRAPHIQUE_COURBES, TAILLE_MIN_GRAPHIQUE, 12, false},
+      {GRAPHIQUE_BARRES, TAILLE_MIN_GRAPHIQUE, 12, false},
+      {GRAPHIQUE_BARRES, 400, 26, false},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(::testing::Message() << "type " << k.type << ", window " << k.hauteurFenetre << ", texts "
+                                      << k.hauteurTexte << " high");
+    PositionLegende = LEGENDE_DROITE;
+    g.typeGraphique = k.type;
+    g.hauteurFenetre = k.hauteurFenetre;
+    CanvasEnregistreur c;
+    c.hauteurTexte = k.hauteurTexte;
+    c.ascendanteTexte = k.hauteurTexte * 5 / 6;
+    g.Peindre(c);
+    EXPECT_EQ(g.legende, k.aDroite ? LEGENDE_DROITE : LEGENDE_BAS);
+    const Trace* somme = c.Texte(Msg("Graphique_Somme"));
+    ASSERT_NE(somme, nullptr);
+    EXPECT_LE(somme->rect.bas, k.hauteurFenetre - MARGE_BAS_GRAPHIQUE);
+    const Trace* premiere = c.Texte("1 - F1");
+    ASSERT_NE(premiere, nullptr);
+    EXPECT_GE(premiere->rect.haut, HAUTEUR_PANNEAUX_GRAPHIQUE);
+  }
 }
 
 TEST_F(GraphiqueTest, RightLegendWithOnlySumAndAverageHoldsTheirNames) {
@@ -2088,6 +2132,15 @@ TEST_P(ProchesTest, EveryValueIsWrittenApartFromTheOthersWithinThePlotOnScreenAn
     g.Peindre(c);
     // The room above the plot as the chart was given it, the plot lowered or not.
     Verifier(c, 1, 1, g.hautGraphe - g.leveeAxe - g.HauteurAuDessus(*ecran));
+    // Every text, the legend's names among them, over the window's bottom panel, and on the bars
+    // under its top panels.
+    for (const Trace& t : c.DeType(Trace::Type::Texte)) {
+      if (cas.type == GRAPHIQUE_BARRES) {
+        EXPECT_GE(t.rect.haut, HAUTEUR_PANNEAUX_GRAPHIQUE) << "\"" << t.texte << "\" under the top panels";
+      }
+      EXPECT_LE(t.rect.bas, g.hauteurFenetre - MARGE_BAS_GRAPHIQUE)
+          << "\"" << t.texte << "\" under the bottom panel";
+    }
   }
   {
     SCOPED_TRACE("paper");
@@ -2154,12 +2207,16 @@ std::vector<CasProches> TousLesCasProches() {
                        (legende == LEGENDE_DROITE ? "LegendRight" : "LegendBelow"),
                    GRAPHIQUE_BARRES, 10, ValeursProches::Proches, legende, false, 0, 430});
   // The window at its least height: the plot, lowered further and the legend under it in more
-  // columns, still holds every value.
-  for (const auto& [nom, valeurs, legende] :
-       {std::tuple{"Bars10FirmsCloseLeastWindowLegendRight", ValeursProches::Proches, LEGENDE_DROITE},
-        std::tuple{"Bars10FirmsCloseLeastWindowLegendBelow", ValeursProches::Proches, LEGENDE_BAS},
-        std::tuple{"Bars10FirmsCloseBelowZeroLeastWindowLegendBelow", ValeursProches::Negatives,
-                   LEGENDE_BAS}})
+  // columns, still holds every value; a legend on the right, which would run under the window's
+  // bottom panel, goes under the plot.
+  for (const auto& [nom, valeurs, legende] : {
+           std::tuple{"Bars10FirmsCloseLeastWindowLegendRight", ValeursProches::Proches, LEGENDE_DROITE},
+           std::tuple{"Bars10FirmsCloseLeastWindowLegendBelow", ValeursProches::Proches, LEGENDE_BAS},
+           std::tuple{"Bars10FirmsCloseBelowZeroLeastWindowLegendBelow", ValeursProches::Negatives,
+                      LEGENDE_BAS},
+           std::tuple{"Bars10FirmsCloseBelowZeroLeastWindowLegendRight", ValeursProches::Negatives,
+                      LEGENDE_DROITE},
+       })
     cas.push_back({nom, GRAPHIQUE_BARRES, 10, valeurs, legende, false, 0, TAILLE_MIN_GRAPHIQUE});
   // A played game's first criterion, every variable, the legend right and below.
   for (int variable = 0; variable < 6; ++variable)
