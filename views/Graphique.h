@@ -161,6 +161,10 @@ class Graphique {
   // several lines may take the page's room under the pie.
   int hauteurPage = 0;
 
+  // The foot of the window's panels over the chart: lower than the design's where a large font
+  // makes their captions taller. The chart starts lower by as much.
+  int basPanneaux = HAUTEUR_PANNEAUX_GRAPHIQUE;
+
   // --- The plot's geometry, left by the last drawing ---
   int gaucheGraphe = 0;
   int hautGraphe = 0;
@@ -297,7 +301,7 @@ class Graphique {
   int MargeBas() const;
   // The room the window leaves a legend beside the plot: under its top panels, over its bottom
   // panel.
-  int HautLegendeMin() const { return HAUTEUR_PANNEAUX_GRAPHIQUE + 6; }
+  int HautLegendeMin() const { return basPanneaux + 6; }
   int BasLegendeMax() const { return hauteurFenetre - MARGE_BAS_GRAPHIQUE - 4; }
   // The top of a legend beside the plot: level with the plot's top, raised as far as it must to
   // end over the bottom panel.
