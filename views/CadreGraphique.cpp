@@ -178,6 +178,17 @@ void Graphique::PreparerAxes(Canvas& canvas, int gauche, int haut, int largeur, 
   // measures on a page whose vertical factor is large.
   hauteurTexte = std::max(canvas.HauteurTexte("test") / facteurY, 14);
   hauteurLegende = (hauteurTexte + 4) * lignesLegende;
+  // A short window, or a large font, leaves a legend beside the plot no room over the bottom
+  // panel, however high it stands: it goes under the plot, where its names share lines.
+  if (legende == LEGENDE_DROITE && HautLegendeMin() + hauteurLegende + 4 > BasLegendeMax()) {
+    legende = LEGENDE_BAS;
+    PreparerAxes(canvas, gauche, haut, largeur, hauteur, avecMoyenne);
+  }
+}
+
+int Graphique::HautLegendeDroite() const {
+  return std::max(HautLegendeMin(),
+                  std::min(hautGraphe - leveeAxe + 50, BasLegendeMax() - hauteurLegende - 4));
 }
 
 void Graphique::DessineAxeX(Canvas& canvas) {
@@ -276,7 +287,7 @@ void Graphique::DessineLegende(Canvas& canvas) {
   if (legende == LEGENDE_DROITE) {
     X0 = gaucheGraphe + largeurGraphe + margeDroite;
     // At the plot's top as the chart was given it, wherever its bars' values lowered the plot.
-    Y0 = hautGraphe - leveeAxe + 50;
+    Y0 = HautLegendeDroite();
   }
   canvas.brosse = {COULEUR_BLANC, BROSSE_PLEINE};
   canvas.stylo = {COULEUR_NOIR, 1, StyleTrait::Continu};

@@ -380,12 +380,13 @@ void Graphique::Peindre(Canvas& canvas) {
     return;
   }
   if (tableCourante == nullptr) return;
+  const int b = std::max(0, basPanneaux - HAUTEUR_PANNEAUX_GRAPHIQUE);
   if (typeGraphique == GRAPHIQUE_COURBES)
-    DessineCourbes(canvas, 50, 85, W - 130, H - 190);
+    DessineCourbes(canvas, 50, 85 + b, W - 130, H - 190 - b);
   else if (typeGraphique == GRAPHIQUE_CAMEMBERT)
-    DessineCamembert(canvas, 60, 110, W - 270, H - 260);
+    DessineCamembert(canvas, 60, 110 + b, W - 270, H - 260 - b);
   else
-    DessineBarres(canvas, 50, 95, W - 110, H - 200);
+    DessineBarres(canvas, 50, 95 + b, W - 110, H - 200 - b);
 }
 
 void Graphique::DessineType(Canvas& canvas, int gauche, int haut, int largeur, int hauteur) {

@@ -46,6 +46,11 @@ extern int PositionLegende;
 constexpr int LARGEUR_CLIENT_GRAPHIQUE = 892;
 constexpr int HAUTEUR_CLIENT_GRAPHIQUE = 586;
 constexpr int TAILLE_MIN_GRAPHIQUE = 300;
+// What the window's panels over the chart (the firms' buttons, the lists under them) cover of its
+// top, and what its bottom panel with the frame under it covers of the height the window gives: a
+// chart draws nothing there it needs read.
+constexpr int HAUTEUR_PANNEAUX_GRAPHIQUE = 34 + 39;
+constexpr int MARGE_BAS_GRAPHIQUE = 55 + 37;
 // The smallest size, in points, a chart sets its labels in where their room is short (a pie's
 // names beside it, the values over narrow bars): still read on a printed page.
 constexpr int TAILLE_TEXTE_MIN_GRAPHIQUE = 6;
@@ -155,6 +160,10 @@ class Graphique {
   // The page's height in the chart's units while it is printed, 0 on the screen: a pie's labels of
   // several lines may take the page's room under the pie.
   int hauteurPage = 0;
+
+  // The foot of the window's panels over the chart: lower than the design's where a large font
+  // makes their captions taller. The chart starts lower by as much.
+  int basPanneaux = HAUTEUR_PANNEAUX_GRAPHIQUE;
 
   // --- The plot's geometry, left by the last drawing ---
   int gaucheGraphe = 0;
@@ -290,6 +299,13 @@ class Graphique {
   void EcrireDansBarre(Canvas& canvas, const Rect& r, const std::string& texte, int leve);
   // What the plot leaves free under it besides the bottom legend.
   int MargeBas() const;
+  // The room the window leaves a legend beside the plot: under its top panels, over its bottom
+  // panel.
+  int HautLegendeMin() const { return basPanneaux + 6; }
+  int BasLegendeMax() const { return hauteurFenetre - MARGE_BAS_GRAPHIQUE - 4; }
+  // The top of a legend beside the plot: level with the plot's top, raised as far as it must to
+  // end over the bottom panel.
+  int HautLegendeDroite() const;
   // How far under the line they stand on the years' labels start: the curves' circles reach lower
   // than the bars' feet.
   int EcartAnnees() const { return typeGraphique == GRAPHIQUE_BARRES ? 2 : 8; }

@@ -492,11 +492,13 @@ Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double 
       const std::pair<double, double> taille = boite(texte, debout);
       seules.push_back({&e, dansCadre(e.centre - taille.first / 2, taille.first), taille, numero, debout});
     };
+    // A value of 0 has no bar to stand over: its one digit stands level, narrower than an upright
+    // line, in the room between its neighbours.
     for (std::size_t i = 0; i < firmesParAnnee; ++i) {
       const std::size_t n = static_cast<std::size_t>(k) * firmesParAnnee + i;
       if (n < valeurs.firmes.size())
-        poser(valeurs.firmes[n], textes.firmes[n], valeurs.somme.size() + n, !niveauFirmes,
-              !blocs || niveauFirmes || deboutTient);
+        poser(valeurs.firmes[n], textes.firmes[n], valeurs.somme.size() + n,
+              !niveauFirmes && valeurs.firmes[n].v != 0, !blocs || niveauFirmes || deboutTient);
     }
     const std::size_t s = static_cast<std::size_t>(k) * parAnnee;
     if (parAnnee > 0 && s < valeurs.somme.size()) {
@@ -523,7 +525,9 @@ Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double 
   }
   // A box wider than its bar reaches over its neighbours' columns: where one of them stands
   // taller, the box moves away from it as far as its middle may, to either end of its own bar,
-  // rather than climb over that neighbour.
+  // rather than climb over that neighbour. An upright value's ink is narrower than its box: it
+  // may move further, until its ink ends at its own bar's edge, over the shorter neighbour's
+  // side, its ink still across its own bar (a bar spans the columns centre ± demi).
   const double demiFirme = (bw - 1) / 2;
   const double demiSomme = bw / 2;
   for (std::size_t r = 0; r < rangs; ++r)
@@ -538,9 +542,14 @@ Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double 
       // move from.
       const double propre =
           dessousZero ? v.e->bout + ecartY : std::min(v.e->bout, y0) - TN_FICHIER::kRelief - ecartY;
+      const double ligne = largeur - 1;
+      const double encre = v.debout ? 1 + ligne * 5 / 6 - ligne / 10 : largeur;
+      const bool ecarter = v.debout && encre > 2 * demi;
       if (largeur > 2 * demi && (dessousZero ? y > propre + 1 : y < propre - 1))
-        for (const double milieu : {v.e->centre - demi + 0.5, v.e->centre + demi - 1}) {
-          const double g = dansCadre(milieu - largeur / 2, largeur);
+        for (const double g0 : {v.e->centre - demi + 0.5 - largeur / 2, v.e->centre + demi - 1 - largeur / 2,
+                                ecarter ? v.e->centre + demi - 1 - ligne * 5 / 6 : v.gauche,
+                                ecarter ? v.e->centre - demi - ligne / 10 : v.gauche}) {
+          const double g = dansCadre(g0, largeur);
           const double yg = niveau(g, largeur, v.taille.second, dessousZero, v.debout, v.e);
           if (dessousZero ? yg < y - 1 : yg > y + 1) {
             gauche = g;

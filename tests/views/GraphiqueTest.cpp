@@ -40,6 +40,7 @@
 #include "views/Indice.h"
 #include "views/Nuage.h"
 #include "views/OutilsDessin.h"
+#include "views/TailleVue.h"
 
 namespace tn {
 namespace {
@@ -350,6 +351,49 @@ TEST_F(GraphiqueTest, ABottomLegendStartsUnderTheYearsWhateverTheFontsHeight) {
       EXPECT_LT(annee->rect.bas, cadre.haut);
       EXPECT_LE(cadre.bas, (type == GRAPHIQUE_COURBES ? 85 + 446 : 95 + 436) + 12);
     }
+}
+
+// Ten firms and the sum in a legend on the right: in a short window or with a large font it would
+// run under the window's bottom panel; it stands over the panel, raised where it must be, or,
+// where it cannot, goes under the plot. Peindre lays the chart out in the window's own height.
+TEST_F(GraphiqueTest, ARightLegendEndsOverTheWindowsBottomPanelOrGoesUnderThePlot) {
+  NombreEntreprises = 10;
+  g.SelectionnerToutes(true);
+  g.somme = true;
+  struct Cas {
+    int type;
+    int hauteurFenetre;
+    int hauteurTexte;
+    bool aDroite;
+  };
+  const Cas cas[] = {
+      {GRAPHIQUE_COURBES, HAUTEUR_CLIENT_GRAPHIQUE + CADRE_VUE_HAUTEUR, 12, true},
+      {GRAPHIQUE_BARRES, HAUTEUR_CLIENT_GRAPHIQUE + CADRE_VUE_HAUTEUR, 12, true},
+      {GRAPHIQUE_BARRES, HAUTEUR_CLIENT_GRAPHIQUE + CADRE_VUE_HAUTEUR, 20, true},
+      {GRAPHIQUE_COURBES, 400, 12, true},
+      {GRAPHIQUE_BARRES, 400, 12, true},
+      {GRAPHIQUE_COURBES, TAILLE_MIN_GRAPHIQUE, 12, false},
+      {GRAPHIQUE_BARRES, TAILLE_MIN_GRAPHIQUE, 12, false},
+      {GRAPHIQUE_BARRES, 400, 26, false},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(::testing::Message() << "type " << k.type << ", window " << k.hauteurFenetre << ", texts "
+                                      << k.hauteurTexte << " high");
+    PositionLegende = LEGENDE_DROITE;
+    g.typeGraphique = k.type;
+    g.hauteurFenetre = k.hauteurFenetre;
+    CanvasEnregistreur c;
+    c.hauteurTexte = k.hauteurTexte;
+    c.ascendanteTexte = k.hauteurTexte * 5 / 6;
+    g.Peindre(c);
+    EXPECT_EQ(g.legende, k.aDroite ? LEGENDE_DROITE : LEGENDE_BAS);
+    const Trace* somme = c.Texte(Msg("Graphique_Somme"));
+    ASSERT_NE(somme, nullptr);
+    EXPECT_LE(somme->rect.bas, k.hauteurFenetre - MARGE_BAS_GRAPHIQUE);
+    const Trace* premiere = c.Texte("1 - F1");
+    ASSERT_NE(premiere, nullptr);
+    EXPECT_GE(premiere->rect.haut, HAUTEUR_PANNEAUX_GRAPHIQUE);
+  }
 }
 
 TEST_F(GraphiqueTest, RightLegendWithOnlySumAndAverageHoldsTheirNames) {
@@ -1882,19 +1926,33 @@ class ProchesTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
     std::vector<bool> pris(valeurs.size());
     for (int a = g.Depuis() + 1; a <= AnneeCourante; ++a) {
       const double annee = x0 + (a - 1 - g.Depuis()) * static_cast<double>(g.echelleX);
+      // The ends of the year's bars, in their order (the zero line for a value of 0).
+      std::vector<int> bouts;
+      for (int f = 0; f < NombreEntreprises; ++f)
+        if (g.entrepriseSelectionnee[Indice(f + 1)])
+          bouts.push_back(dy(y0 - static_cast<double>(g.SerieEntreprise(f)[Indice(a)]) * g.echelleY));
+      if (g.somme) bouts.push_back(dy(y0 - static_cast<double>(g.SerieSomme()[Indice(a)]) * g.echelleY));
       const auto barre = [&](int rang, float v, double largeur, const std::string& quoi) {
         SCOPED_TRACE(::testing::Message() << quoi << ", year " << a << ": " << TexteValeurGraphique(v));
         const int gauche = dx(annee + bw * (rang + 0.5));
         const int droite = dx(annee + bw * (rang + 0.5) + largeur);
         const int bout = dy(y0 - static_cast<double>(v) * g.echelleY);
+        // A value centred on the bar first, one standing aside only where none is.
         std::size_t trouvee = valeurs.size();
-        for (std::size_t i = 0; i < valeurs.size() && trouvee == valeurs.size(); ++i) {
+        for (std::size_t k = 0; k < 2 * valeurs.size() && trouvee == valeurs.size(); ++k) {
+          const std::size_t i = k % valeurs.size();
+          const bool passe = k >= valeurs.size();
           const Rect& r = valeurs[i]->rect;
           const int centre = (r.gauche + r.droite) / 2;
           // Over the first bar a box wider than the bar may be stopped by the value axis: it then
           // starts beside the axis and still spans the bar's middle, its white outline included.
           const int milieu = (gauche + droite) / 2;
-          const bool centree = (centre >= gauche && centre <= droite) ||
+          // An upright value wider than its bar may stand aside from a taller neighbour: its
+          // digits' ink still across its bar's middle.
+          const int ligne = r.droite - r.gauche;
+          const bool aCote = passe && valeurs[i]->police.orientation == 900 && ligne > droite - gauche &&
+                             r.gauche + ligne / 10 <= milieu && r.droite - ligne / 6 >= milieu;
+          const bool centree = (centre >= gauche && centre <= droite) || aCote ||
                                (r.gauche <= dx(x0 + 3) && r.gauche - fx <= milieu && r.droite > milieu);
           if (!pris[i] && valeurs[i]->texte == TexteValeurGraphique(v) && centree) trouvee = i;
         }
@@ -1909,6 +1967,19 @@ class ProchesTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
         }
         if (pres) {
           EXPECT_LE(v >= 0 ? bout - r.bas : r.haut - bout, ecart) << "far from its bar's end at " << bout;
+        }
+        // On the screen, beside a neighbour much taller than its own bar (or much deeper below
+        // zero), a value stays under that neighbour's end, next to its own bar, rather than climb
+        // over the neighbour.
+        for (const int voisin : {rang - 1, rang + 1}) {
+          if (fx > 1) break;
+          if (voisin < 0 || voisin >= static_cast<int>(bouts.size())) continue;
+          const int autre = bouts[static_cast<std::size_t>(voisin)];
+          if (v >= 0 && autre < bout - 4 * longueur) {
+            EXPECT_GE(r.bas, autre) << "climbs over its neighbour's end at " << autre;
+          } else if (v < 0 && autre > bout + 4 * longueur) {
+            EXPECT_LE(r.haut, autre) << "falls under its neighbour's end at " << autre;
+          }
         }
         // Its own relief: the top face at its end over zero, the side face right of it.
         const int y0b = dy(y0);
@@ -2061,6 +2132,15 @@ TEST_P(ProchesTest, EveryValueIsWrittenApartFromTheOthersWithinThePlotOnScreenAn
     g.Peindre(c);
     // The room above the plot as the chart was given it, the plot lowered or not.
     Verifier(c, 1, 1, g.hautGraphe - g.leveeAxe - g.HauteurAuDessus(*ecran));
+    // Every text, the legend's names among them, over the window's bottom panel, and on the bars
+    // under its top panels.
+    for (const Trace& t : c.DeType(Trace::Type::Texte)) {
+      if (cas.type == GRAPHIQUE_BARRES) {
+        EXPECT_GE(t.rect.haut, HAUTEUR_PANNEAUX_GRAPHIQUE) << "\"" << t.texte << "\" under the top panels";
+      }
+      EXPECT_LE(t.rect.bas, g.hauteurFenetre - MARGE_BAS_GRAPHIQUE)
+          << "\"" << t.texte << "\" under the bottom panel";
+    }
   }
   {
     SCOPED_TRACE("paper");
@@ -2117,18 +2197,26 @@ std::vector<CasProches> TousLesCasProches() {
   // room than a block of each year's values over its group.
   cas.push_back({"Bars10FirmsCloseEitherSideOfZeroShortWindowInBlocks", GRAPHIQUE_BARRES, 10,
                  ValeursProches::Melangees, LEGENDE_BAS, false, 0, 350, 6, false, true});
+  // A game's sales over ten years in a short window, the legend on the right: bars a few units
+  // wide, the last firm's beside the sum's, ten times taller.
+  cas.push_back({"Bars10FirmsGameShortWindowLegendRight", GRAPHIQUE_BARRES, 10, ValeursProches::Reelles,
+                 LEGENDE_DROITE, false, 0, 430});
   // A short window: the rows of upright values over the bars take much of the plot's height.
   for (const int legende : {LEGENDE_DROITE, LEGENDE_BAS})
     cas.push_back({std::string("Bars10FirmsCloseShortWindow") +
                        (legende == LEGENDE_DROITE ? "LegendRight" : "LegendBelow"),
                    GRAPHIQUE_BARRES, 10, ValeursProches::Proches, legende, false, 0, 430});
   // The window at its least height: the plot, lowered further and the legend under it in more
-  // columns, still holds every value.
-  for (const auto& [nom, valeurs, legende] :
-       {std::tuple{"Bars10FirmsCloseLeastWindowLegendRight", ValeursProches::Proches, LEGENDE_DROITE},
-        std::tuple{"Bars10FirmsCloseLeastWindowLegendBelow", ValeursProches::Proches, LEGENDE_BAS},
-        std::tuple{"Bars10FirmsCloseBelowZeroLeastWindowLegendBelow", ValeursProches::Negatives,
-                   LEGENDE_BAS}})
+  // columns, still holds every value; a legend on the right, which would run under the window's
+  // bottom panel, goes under the plot.
+  for (const auto& [nom, valeurs, legende] : {
+           std::tuple{"Bars10FirmsCloseLeastWindowLegendRight", ValeursProches::Proches, LEGENDE_DROITE},
+           std::tuple{"Bars10FirmsCloseLeastWindowLegendBelow", ValeursProches::Proches, LEGENDE_BAS},
+           std::tuple{"Bars10FirmsCloseBelowZeroLeastWindowLegendBelow", ValeursProches::Negatives,
+                      LEGENDE_BAS},
+           std::tuple{"Bars10FirmsCloseBelowZeroLeastWindowLegendRight", ValeursProches::Negatives,
+                      LEGENDE_DROITE},
+       })
     cas.push_back({nom, GRAPHIQUE_BARRES, 10, valeurs, legende, false, 0, TAILLE_MIN_GRAPHIQUE});
   // A played game's first criterion, every variable, the legend right and below.
   for (int variable = 0; variable < 6; ++variable)

@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
@@ -323,6 +324,17 @@ void TFGraphique::DefinirTextes() {
   centrer(Label1, BoxCritere);
   centrer(Label2, BoxSelection);
   centrer(LabelDepuis, CBDepuis);
+  // A large font makes the captions taller than the room the design keeps over the lists: the
+  // lists and the buttons beside them go down until the captions' letters stand clear over them,
+  // the panel grows with them, and the chart starts under it.
+  const int baisse = std::max(0, QFontMetrics(Label1->font()).ascent() + 2 - 12);
+  for (QWidget* w : {static_cast<QWidget*>(BoxCritere), static_cast<QWidget*>(BoxSelection),
+                     static_cast<QWidget*>(CBDepuis)})
+    w->move(w->x(), 12 + baisse);
+  for (QToolButton* b : {ButtonGraph, ButtonBar, ButtonCamembert, BouttonSomme, BouttonMoyenne})
+    b->move(b->x(), 8 + baisse);
+  Panel2->resize(Panel2->width(), 39 + baisse);
+  graphique.basPanneaux = Panel2->y() + Panel2->height();
   // The print and preview buttons as wide as their captions need, the preview one as far right of
   // the print one as the design keeps it.
   BImprimer->resize(LargeurPourLegende(BImprimer), BImprimer->height());

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -171,6 +172,20 @@ TEST_F(FenetreGraphiqueTest, TheLegendPositionGoesOnIntoTheNextWindow) {
   auto g = Ouvrir();
   EXPECT_TRUE(g->LegendeBas->isChecked());
   EXPECT_EQ(PositionLegende, LEGENDE_DROITE);
+}
+
+// Whatever the font's size (this test runs again at 144 dots per inch), each list's caption stands
+// with its letters over the list, and the chart starts under the panel that holds them.
+TEST_F(FenetreGraphiqueTest, EachListsCaptionStandsOverItsListAndTheChartUnderTheirPanel) {
+  auto f = Ouvrir();
+  for (const auto& [legende, liste] : {std::pair<QLabel*, QComboBox*>{f->Label1, f->BoxCritere},
+                                       std::pair<QLabel*, QComboBox*>{f->Label2, f->BoxSelection},
+                                       std::pair<QLabel*, QComboBox*>{f->LabelDepuis, f->CBDepuis}}) {
+    SCOPED_TRACE(legende->objectName().toStdString());
+    EXPECT_LE(legende->y() + QFontMetrics(legende->font()).ascent() + 2, liste->y());
+    EXPECT_LE(liste->geometry().bottom(), f->Panel2->height());
+  }
+  EXPECT_EQ(f->Etat().basPanneaux, f->Panel2->geometry().bottom() + 1);
 }
 
 class GraphiquePartieTest : public FenetreGraphiqueTest {
