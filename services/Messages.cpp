@@ -159,7 +159,7 @@ void TNMessages::ChargerFichierLangue(const std::string& code) {
     if (!ToutBlanc(l.cle)) {
       // The first text of a key stays; a later one is only reported (the key, not taken then, names
       // it).
-      const bool nouvelle = textes.try_emplace(std::move(l.cle), std::move(l.texte)).second;
+      const bool nouvelle = textes.try_emplace(std::move(l.cle), Texte{std::move(l.texte)}).second;
       if (!nouvelle && afficheurDebug_)
         afficheurDebug_(l.cle, "Debug info : Clé de message déjà existant pour langue " + code);
     }
@@ -168,9 +168,10 @@ void TNMessages::ChargerFichierLangue(const std::string& code) {
 
   if (Chercher("v") != code) Fatal(TN_FICHIER::kFichierInvalide, TN_FICHIER::kTitreInvalide);
 
-  // The sources are typed with plain spaces; French printing binds its signs to their words.
+  // The sources are typed with plain spaces; French printing binds its signs to their words, each
+  // text's at its first look-up.
   if (Chercher("Langue_CodeQt") == "fr")
-    for (auto& [cle, texte] : textes) texte = TypographieFrancaise(texte);
+    for (auto& [cle, texte] : textes) texte.francais = true;
 }
 
 void TNMessages::DecoderLigne(std::string& ligne) {
@@ -184,11 +185,16 @@ std::string TNMessages::Message(const std::string& cle) const {
 std::string TNMessages::Chercher(const std::string& cle) const {
   const auto it = textes.find(cle);
   if (it == textes.end()) return marqueurAbsent + cle + "!!!";
-  return it->second;
+  Texte& t = it->second;
+  if (t.francais) {
+    t.texte = TypographieFrancaise(t.texte);
+    t.francais = false;
+  }
+  return t.texte;
 }
 
 void TNMessages::DefinirTexte(const std::string& cle, const std::string& texte) {
-  textes[cle] = texte;
+  textes[cle] = Texte{texte};
 }
 
 TNMessages& Catalogue() {

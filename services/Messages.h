@@ -70,8 +70,16 @@ class TNMessages {
   void ChargerFichierLangue(const std::string& code);
   static void DecoderLigne(std::string& ligne);
 
-  // Looked up by key at every text a window shows, never walked in order.
-  std::unordered_map<std::string, std::string> textes;
+  // A text of the catalogue. One read from a French file is set in French printing at its first
+  // look-up rather than at the load: a run shows a few hundred of the thousands a file holds, and
+  // setting them all was a fifth of the work before the title screen.
+  struct Texte {
+    std::string texte;
+    bool francais = false;  // still to be set in French printing
+  };
+  // Looked up by key at every text a window shows, never walked in order; a look-up may finish a
+  // text's printing, from the windows' thread, the only one that asks the catalogue.
+  mutable std::unordered_map<std::string, Texte> textes;
   std::string codeLangueCourante;
   std::string marqueurAbsent = "!msg!!";
 

@@ -56,6 +56,11 @@ TEST(Typographie, BindsSignsAndQuotesToTheirWords) {
 TEST(Typographie, TheCatalogueAppliesItToFrenchOnly) {
   test::ServicesDeTest services{"00"};
   EXPECT_EQ(Msg("Langue_DeuxPoints"), "\u00a0: ");
+  // A text is set at its first look-up, once: the next ones give it as it was then.
+  EXPECT_EQ(Msg("Langue_DeuxPoints"), "\u00a0: ");
+  // One given by hand, after the load, is kept as given.
+  services.catalogue.DefinirTexte("Essai_Taux", "Taux :");
+  EXPECT_EQ(Msg("Essai_Taux"), "Taux :");
   EXPECT_EQ(LibelleDeuxPoints("Unité"), "Unité\u00a0:");
   EXPECT_EQ(Pourcentage("12"), "12\u202f%");
   services.catalogue.ChangerLangue("01");
