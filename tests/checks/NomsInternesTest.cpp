@@ -505,46 +505,48 @@ TEST(NomsInternes, WhatAProgramFileDeclaresThatAnotherCouldMeetIsFound) {
   }
 }
 
+// A file of the checkout's text, "" when there is none.
+std::string LireSource(const fs::path& relatif) {
+  std::ifstream flux(fs::path(TN_SOURCE_DIR) / relatif);
+  std::ostringstream texte;
+  if (flux) texte << flux.rdbuf();
+  return texte.str();
+}
+
+// The files a list written by the build names, a line each.
+std::vector<std::string> FichiersListes(const char* liste) {
+  std::ifstream flux(liste);
+  EXPECT_TRUE(flux) << liste;
+  std::vector<std::string> fichiers;
+  for (std::string fichier; std::getline(flux, fichier);)
+    if (!fichier.empty()) fichiers.push_back(fichier);
+  return fichiers;
+}
+
 // The files a batch may join without their names meeting: no declaration, no macro outside their own
 // namespace, so that wherever the batches split, a file sees only what it includes.
 TEST(NomsInternes, FilesCompiledInBatchesDeclareNothingOutsideTheirOwnNamespace) {
-  std::ifstream liste(TN_LISTE_UNITES_PROPRES);
-  ASSERT_TRUE(liste) << TN_LISTE_UNITES_PROPRES;
-  std::string fichier;
-  int lus = 0;
-  while (std::getline(liste, fichier)) {
-    if (fichier.empty()) continue;
-    std::ifstream source(fs::path(TN_SOURCE_DIR) / fichier);
-    ASSERT_TRUE(source) << fichier;
-    std::ostringstream texte;
-    texte << source.rdbuf();
-    ++lus;
-    for (const std::string& dehors : HorsDeSonEspace(texte.str()))
+  const std::vector<std::string> fichiers = FichiersListes(TN_LISTE_UNITES_PROPRES);
+  for (const std::string& fichier : fichiers) {
+    const std::string texte = LireSource(fichier);
+    ASSERT_FALSE(texte.empty()) << fichier;
+    for (const std::string& dehors : HorsDeSonEspace(texte))
       ADD_FAILURE() << fichier << " declares outside its own namespace (TN_FICHIER): " << dehors;
   }
-  EXPECT_GT(lus, 100) << "the files compiled in batches were not listed";
+  EXPECT_GT(fichiers.size(), 100u) << "the files compiled in batches were not listed";
 }
 
 // The program's files a batch may join: nothing another file could meet outside their own namespace.
 TEST(NomsInternes, ProgramFilesCompiledInBatchesKeepTheirOwnNamesInTheirOwnNamespace) {
-  std::ifstream liste(TN_LISTE_UNITES_PROGRAMME);
-  ASSERT_TRUE(liste) << TN_LISTE_UNITES_PROGRAMME;
-  std::string fichier;
-  int lus = 0;
-  while (std::getline(liste, fichier)) {
-    if (fichier.empty()) continue;
-    std::ifstream source(fs::path(TN_SOURCE_DIR) / fichier);
-    ASSERT_TRUE(source) << fichier;
-    std::ostringstream texte;
-    texte << source.rdbuf();
-    ++lus;
-    std::ifstream fluxEntete(fs::path(TN_SOURCE_DIR) / fs::path(fichier).replace_extension(".h"));
-    std::ostringstream entete;
-    if (fluxEntete) entete << fluxEntete.rdbuf();
-    for (const std::string& dehors : RencontrablesHorsDeSonEspace(texte.str(), entete.str()))
+  const std::vector<std::string> fichiers = FichiersListes(TN_LISTE_UNITES_PROGRAMME);
+  for (const std::string& fichier : fichiers) {
+    const std::string texte = LireSource(fichier);
+    ASSERT_FALSE(texte.empty()) << fichier;
+    const std::string entete = LireSource(fs::path(fichier).replace_extension(".h"));
+    for (const std::string& dehors : RencontrablesHorsDeSonEspace(texte, entete))
       ADD_FAILURE() << fichier << " declares outside its own namespace (TN_FICHIER): " << dehors;
   }
-  EXPECT_GT(lus, 200) << "the program's files compiled in batches were not listed";
+  EXPECT_GT(fichiers.size(), 200u) << "the program's files compiled in batches were not listed";
 }
 
 TEST(NomsInternes, NoTwoFilesOfATargetDefineOneNameForThemselves) {
@@ -557,11 +559,9 @@ TEST(NomsInternes, NoTwoFilesOfATargetDefineOneNameForThemselves) {
   while (liste >> cible && std::getline(liste >> std::ws, fichier)) {
     fichiersParCible[cible].push_back(fichier);
     if (nomsParFichier.count(fichier) > 0) continue;
-    std::ifstream source(fs::path(TN_SOURCE_DIR) / fichier);
-    ASSERT_TRUE(source) << fichier;
-    std::ostringstream texte;
-    texte << source.rdbuf();
-    nomsParFichier[fichier] = NomsPropres(texte.str());
+    const std::string texte = LireSource(fichier);
+    ASSERT_FALSE(texte.empty()) << fichier;
+    nomsParFichier[fichier] = NomsPropres(texte);
   }
   ASSERT_GT(fichiersParCible.size(), 10u) << "the targets' files were not listed";
   for (const std::string& conflit : Conflits(fichiersParCible, nomsParFichier)) ADD_FAILURE() << conflit;
