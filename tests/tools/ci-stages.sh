@@ -46,10 +46,10 @@ if [ -n "$sans_jobs" ] || ! grep -q '^cmake --build' "$faux/appels"; then
   exit 1
 fi
 # Every build CI configures is configured as CI's (TN_CI), whose configure step refuses a MinSizeRel
-# build in batches or with precompiled headers (the test build.ci-minsizerel-seul), and the three build types a user or a packager builds
-# are built with warnings as errors: Release in build/, whose objects serve the suite and the
-# program alike, Debug in the sanitizer build, MinSizeRel on its own (RelWithDebInfo is Release's
-# flags with -O2 and debug information, a developer's build/).
+# build in batches or with precompiled headers (the test build.ci-minsizerel-seul), and the three
+# build types a user or a packager builds are built with warnings as errors: Release in build/,
+# whose objects serve the suite and the program alike, Debug in the sanitizer build, MinSizeRel on
+# its own (RelWithDebInfo is Release's flags with -O2 and debug information, a developer's build/).
 if grep -E '^cmake -S ' "$faux/appels" | grep -vq -- '-DTN_CI=ON'; then
   echo "a build configured by CI without -DTN_CI=ON:"
   cat "$faux/appels"
