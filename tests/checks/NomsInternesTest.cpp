@@ -1,9 +1,10 @@
-// No two files of one target define the same name for themselves: a helper of an unnamed
-// namespace, a static function or variable, a namespace-scope constant, a type or an alias. The
-// batched build (CMake's unity build) compiles a target's files by sixteen in one unit, where two
-// such names are one redefinition: whether the build passed would then hang on where the batches
-// split. This check reads every file a batch may join, whatever the batches and whether or not the
-// build folder compiles in batches, and names both files of each clash.
+// The batched build (CMake's unity build) compiles a target's files by up to 32 in one unit, where
+// what one file defines for itself would reach the files after it: two such names would be one
+// redefinition, and a name of one file could change which overload a call of another chooses,
+// hanging both on where the batches split. These checks read every file a batch may join, whatever
+// the batches and whether or not the build folder compiles in batches: a test file declares nothing
+// outside its own namespace (TN_FICHIER), a program's file nothing there that another could meet,
+// and no two files of one target define the same name for themselves.
 
 #include <gtest/gtest.h>
 
