@@ -1200,7 +1200,9 @@ TEST_P(EveryWindow, EveryStopOfTheTabWalkShowsThatItHasTheKeyboard) {
 
 // No two buttons of a window touch, with whatever font: a button grown for its caption (large text)
 // keeps a gap to its neighbour, so that each reads as a button of its own. The chart's up and down
-// arrows are one control of two halves.
+// arrows are one control of two halves. A window the user may shrink is looked at as it opens and
+// at the least size it lets itself be given: the buttons it keeps at its right edge then come
+// closest to those at its left.
 TEST_P(EveryWindow, NoTwoButtonsTouch) {
   const std::set<std::pair<QString, QString>> moities = {
       {QStringLiteral("BoutonUp"), QStringLiteral("BoutonDown")}};
@@ -1210,20 +1212,28 @@ TEST_P(EveryWindow, NoTwoButtonsTouch) {
     catalogue.ChangerLangue(langue);
     std::unique_ptr<QWidget> fenetre = f.construire(contexte);
     fenetre->show();
-    std::vector<const QPushButton*> boutons;
-    for (const QPushButton* b : fenetre->findChildren<QPushButton*>())
-      if (!Cache(b, fenetre.get()) && LabelMontre(b, fenetre.get())) boutons.push_back(b);
-    for (std::size_t i = 0; i < boutons.size(); ++i)
-      for (std::size_t j = i + 1; j < boutons.size(); ++j) {
-        if (boutons[i]->parentWidget() != boutons[j]->parentWidget() ||
-            moities.contains({boutons[i]->objectName(), boutons[j]->objectName()}) ||
-            moities.contains({boutons[j]->objectName(), boutons[i]->objectName()}))
-          continue;
-        const QRect a = boutons[i]->geometry().adjusted(-1, -1, 1, 1);
-        if (a.intersects(boutons[j]->geometry()))
-          ADD_FAILURE() << boutons[i]->objectName().toStdString() << " touches "
-                        << boutons[j]->objectName().toStdString();
-      }
+    std::vector<QSize> tailles = {fenetre->size()};
+    if (fenetre->minimumSize() != fenetre->maximumSize() && !fenetre->minimumSize().isEmpty())
+      tailles.push_back(fenetre->minimumSize());
+    for (const QSize& taille : tailles) {
+      SCOPED_TRACE("at " + std::to_string(taille.width()) + " x " + std::to_string(taille.height()));
+      fenetre->resize(taille);
+      QCoreApplication::processEvents();
+      std::vector<const QPushButton*> boutons;
+      for (const QPushButton* b : fenetre->findChildren<QPushButton*>())
+        if (!Cache(b, fenetre.get()) && LabelMontre(b, fenetre.get())) boutons.push_back(b);
+      for (std::size_t i = 0; i < boutons.size(); ++i)
+        for (std::size_t j = i + 1; j < boutons.size(); ++j) {
+          if (boutons[i]->parentWidget() != boutons[j]->parentWidget() ||
+              moities.contains({boutons[i]->objectName(), boutons[j]->objectName()}) ||
+              moities.contains({boutons[j]->objectName(), boutons[i]->objectName()}))
+            continue;
+          const QRect a = boutons[i]->geometry().adjusted(-1, -1, 1, 1);
+          if (a.intersects(boutons[j]->geometry()))
+            ADD_FAILURE() << boutons[i]->objectName().toStdString() << " touches "
+                          << boutons[j]->objectName().toStdString();
+        }
+    }
     fenetre->hide();
   }
 }

@@ -114,6 +114,11 @@ QToolButton* BoutonRapide(QWidget* parent, const char* nom, int gauche, Glyphe g
   return bouton;
 }
 
+// The bottom panel's back button stands this far from the panel's right edge, and at least this
+// far from the preview button, as the design places them.
+constexpr int kMargeDroiteRetour = 19;
+constexpr int kEcartBoutonsBas = 18;
+
 // The select-all and select-none buttons are only 16 and 17 pixels high: a font a little smaller
 // than the window's fits them, where the design's 8-pixel height is too small to read in the
 // fonts available here.
@@ -281,8 +286,6 @@ TFGraphique::TFGraphique(QWidget* proprietaire)
   graphique.FormCreate();
   DefinirTextes();
   const int menu = menus.Hauteur();
-  const TailleVue minimum = TailleClientVue(TAILLE_MIN_GRAPHIQUE, TAILLE_MIN_GRAPHIQUE);
-  setMinimumSize(minimum.largeur, minimum.hauteur + menu);
   resize(LARGEUR_CLIENT_GRAPHIQUE, HAUTEUR_CLIENT_GRAPHIQUE + menu);
   FormResize();
 }
@@ -338,8 +341,20 @@ void TFGraphique::DefinirTextes() {
   // The print and preview buttons as wide as their captions need, the preview one as far right of
   // the print one as the design keeps it.
   BImprimer->resize(LargeurPourLegende(BImprimer), BImprimer->height());
-  BoutonPreview->setGeometry(std::max(112, BImprimer->geometry().right() + 18), BoutonPreview->y(),
-                             LargeurPourLegende(BoutonPreview), BoutonPreview->height());
+  BoutonPreview->setGeometry(std::max(112, BImprimer->geometry().right() + TN_FICHIER::kEcartBoutonsBas),
+                             BoutonPreview->y(), LargeurPourLegende(BoutonPreview), BoutonPreview->height());
+  BoutonRetour->setGeometry(
+      PanelBas->width() - TN_FICHIER::kMargeDroiteRetour - LargeurPourLegende(BoutonRetour),
+      BoutonRetour->y(), LargeurPourLegende(BoutonRetour), BoutonRetour->height());
+  // The window never narrows past the bottom buttons: the back button, held at the right edge,
+  // keeps the design's gap to the preview button before it, whatever the captions' font and
+  // language, rather than sliding over it.
+  const int basNecessaire = BoutonPreview->geometry().right() + 1 + TN_FICHIER::kEcartBoutonsBas +
+                            BoutonRetour->width() + TN_FICHIER::kMargeDroiteRetour;
+  // The panel is the view's outer width less 8 pixels (see FormResize).
+  const int largeurNecessaire = TailleClientVue(basNecessaire + 8, 0).largeur;
+  const TailleVue minimum = TailleClientVue(TAILLE_MIN_GRAPHIQUE, TAILLE_MIN_GRAPHIQUE);
+  setMinimumSize(std::max(minimum.largeur, largeurNecessaire), minimum.hauteur + menus.Hauteur());
 }
 
 void TFGraphique::showEvent(QShowEvent* evenement) {
@@ -606,7 +621,8 @@ void TFGraphique::FormResize() {
   PanelBas->setGeometry(0, H - 55 - PanelBas->height(), W - 8, PanelBas->height());
   Liste->move(W - 110, Liste->y());
   Lannee->move(W - 100, Lannee->y());
-  BoutonRetour->move(PanelBas->width() - 110, BoutonRetour->y());
+  BoutonRetour->move(PanelBas->width() - TN_FICHIER::kMargeDroiteRetour - BoutonRetour->width(),
+                     BoutonRetour->y());
   FormPaint();
 }
 
