@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # .ci/run as CI starts it, with the build, test, format and apt tools replaced by stubs that record
 # their calls: every stage prints its time and the run its total, the jobs count of TN_JOBS reaches
-# every build and test command, the suite runs plainly and sanitized under a French locale, and a
-# failed stage still prints its time and fails the run.
+# every build and test command, the suite runs plainly and sanitized under a French locale, a
+# failed stage still prints its time and fails the run, and each build folder the run made is
+# removed once its stage has passed. It runs in a copy of the scripts (a git tree of its own), where
+# the stubbed configure step makes the build folder it is given.
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/../.." && pwd)"
 faux="$(mktemp -d)"
@@ -12,19 +14,28 @@ for outil in apt-get apt sudo locale-gen cmake ctest clang-format; do
 #!/bin/sh
 echo "$outil \$*" >>"$faux/appels"
 [ "$outil" = ctest ] && echo "ctest \$* LC_ALL=\${LC_ALL:-}" >>"$faux/locales"
+[ "$outil" = cmake ] && [ "\$1" = -S ] && mkdir -p "\$4"
 [ "\${TN_FAUX_ECHEC:-}" = "$outil" ] && exit 3
 exit 0
 FIN
   chmod +x "$faux/$outil"
 done
 
-# The format check lists the sources with git, which refuses a tree owned by another user than the
-# one running the suite ("dubious ownership"): the tree this test belongs to is trusted for its
-# own run, without changing any configuration.
-export GIT_CONFIG_COUNT=1 GIT_CONFIG_KEY_0=safe.directory GIT_CONFIG_VALUE_0="$racine"
-
+# A tree of the CI scripts alone, in which the run makes and removes its folders as in a clone.
+arbre="$faux/arbre"
+nouvel_arbre() {
+  rm -rf "$arbre"
+  mkdir -p "$arbre/.ci" "$arbre/tools"
+  cp "$racine/.ci/run" "$arbre/.ci/"
+  cp "$racine"/tools/*.sh "$arbre/tools/"
+  git -C "$arbre" init -q
+  git -C "$arbre" add -A
+}
+nouvel_arbre
+# A folder there before the run stays, whatever the run does.
+mkdir "$arbre/build-minsizerel"
 statut=0
-TN_JOBS=2 PATH="$faux:$PATH" env -u LC_ALL "$racine/.ci/run" </dev/null >"$faux/sortie" 2>&1 || statut=$?
+TN_JOBS=2 PATH="$faux:$PATH" env -u LC_ALL "$arbre/.ci/run" </dev/null >"$faux/sortie" 2>&1 || statut=$?
 if [ "$statut" -ne 0 ]; then
   echo ".ci/run failed with the tools stubbed:"
   cat "$faux/sortie"
@@ -55,22 +66,14 @@ if grep -E '^cmake -S ' "$faux/appels" | grep -vq -- '-DTN_CI=ON'; then
   cat "$faux/appels"
   exit 1
 fi
-# build/ is configured only when it is not yet as CI configures it (tools/build.sh): in CI, where the
-# suite runs inside it, its cache tells how it was configured.
-cache="$racine/build/CMakeCache.txt"
-deja_comme_ci() {
-  [ -f "$cache" ] && grep -qx 'CMAKE_BUILD_TYPE:STRING=Release' "$cache" &&
-    grep -qx 'TN_AVERTISSEMENTS_ERREURS:BOOL=ON' "$cache" && grep -qx 'TN_CI:BOOL=ON' "$cache"
-}
 for type in Release MinSizeRel Debug; do
-  if ! grep -E '^cmake -S ' "$faux/appels" | grep -q -- "-DCMAKE_BUILD_TYPE=$type " &&
-    ! { [ "$type" = Release ] && deja_comme_ci; }; then
+  if ! grep -E '^cmake -S ' "$faux/appels" | grep -q -- "-DCMAKE_BUILD_TYPE=$type "; then
     echo "no build at $type with warnings as errors:"
     cat "$faux/appels"
     exit 1
   fi
 done
-if ! grep -E '^cmake -S \. -B build ' "$faux/appels" | grep -q -- '-DCMAKE_BUILD_TYPE=Release ' && ! deja_comme_ci; then
+if ! grep -E '^cmake -S \. -B build ' "$faux/appels" | grep -q -- '-DCMAKE_BUILD_TYPE=Release '; then
   echo "build/, where the suite runs, is not CI's Release build:"
   cat "$faux/appels"
   exit 1
@@ -87,26 +90,37 @@ if ! grep -q -- "--test-dir build .*LC_ALL=\$" "$faux/locales" ||
   cat "$faux/locales"
   exit 1
 fi
+# Each folder the run made is gone once its stage has passed; the one that was there stays.
+if [ -e "$arbre/build" ] || [ -e "$arbre/build-asan" ] || [ ! -d "$arbre/build-minsizerel" ] ||
+  ! grep -q "^==> build removed: [0-9]* MiB free$" "$faux/sortie"; then
+  echo "the build folders the run made were not removed after their stages, or one there before was:"
+  ls -A "$arbre"
+  cat "$faux/sortie"
+  exit 1
+fi
 
 : >"$faux/appels"
+nouvel_arbre
 statut=0
-TN_FAUX_ECHEC=ctest PATH="$faux:$PATH" "$racine/.ci/run" </dev/null >"$faux/sortie" 2>&1 || statut=$?
+TN_FAUX_ECHEC=ctest PATH="$faux:$PATH" "$arbre/.ci/run" </dev/null >"$faux/sortie" 2>&1 || statut=$?
 if [ "$statut" -eq 0 ] || ! grep -qx "==> tests: failed (status 3) after [0-9]* s" "$faux/sortie" ||
   ! grep -qx "==> CI run: [0-9]* s in all" "$faux/sortie"; then
   echo "a failed test stage did not fail the run with its time printed (status $statut):"
   cat "$faux/sortie"
   exit 1
 fi
+# The failed stage's folder stays, with what tells why it failed.
+[ -d "$arbre/build" ] || { echo "the folder of the failed test stage was removed"; exit 1; }
 # A tree git refuses is named as the cause of the failed format check, not clang-format.
 mkdir "$faux/refus"
 printf '#!/bin/sh\necho "fatal: detected dubious ownership in repository" >&2\nexit 128\n' >"$faux/refus/git"
 chmod +x "$faux/refus/git"
 statut=0
-PATH="$faux/refus:$faux:$PATH" "$racine/.ci/run" </dev/null >"$faux/sortie" 2>&1 || statut=$?
+PATH="$faux/refus:$faux:$PATH" "$arbre/.ci/run" </dev/null >"$faux/sortie" 2>&1 || statut=$?
 if [ "$statut" -eq 0 ] || ! grep -q "^check-format: git cannot list the tracked sources" "$faux/sortie" ||
   ! grep -q "dubious ownership" "$faux/sortie" || grep -q "clang-format failed" "$faux/sortie"; then
   echo "a tree git refuses did not fail the format check naming git (status $statut):"
   cat "$faux/sortie"
   exit 1
 fi
-echo ".ci/run: every stage timed, TN_JOBS honoured, a failed stage fails the run"
+echo ".ci/run: every stage timed, TN_JOBS honoured, a failed stage fails the run, folders removed after their stages"
