@@ -445,16 +445,18 @@ Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double 
         std::clamp<std::size_t>(static_cast<std::size_t>(std::floor((place + 2 * ecartX) / pas)), 1, n);
     const std::size_t lignes = (n + colonnesBloc - 1) / colonnesBloc;
     const double largeur = static_cast<double>(colonnesBloc) * pas - 2 * ecartX;
-    const double hauteur = static_cast<double>(lignes) * (hauteurLigne + ecartY) - ecartY;
+    // The rows of a block follow one another at a line's height, their halos touching: a line of
+    // digits keeps the room of accents over them and of descenders under them, which sets rows
+    // apart enough, and a block of ten firms' values then takes the least height over its bars.
+    const double hauteur = static_cast<double>(lignes) * hauteurLigne;
     const double gaucheBloc = dansCadre(debut + (place - largeur) / 2, largeur);
     const Boite b = prendre(gaucheBloc, largeur, hauteur, dessousZero,
                             niveau(gaucheBloc, largeur, hauteur, dessousZero, false, nullptr));
     for (std::size_t i = 0; i < n; ++i) {
       const std::size_t ligne = i / colonnesBloc;
       // Over zero the first row stands nearest the bars, at the block's foot.
-      const double haut = dessousZero ? b.haut + static_cast<double>(ligne) * (hauteurLigne + ecartY)
-                                      : b.bas - static_cast<double>(ligne + 1) * hauteurLigne -
-                                            static_cast<double>(ligne) * ecartY;
+      const double haut = dessousZero ? b.haut + static_cast<double>(ligne) * hauteurLigne
+                                      : b.bas - static_cast<double>(ligne + 1) * hauteurLigne;
       const double droite = b.gauche + static_cast<double>(i % colonnesBloc) * pas + largeurMax;
       const auto [l, h] = attentes[i].taille;
       placees.places.push_back({{droite - l, haut, droite, haut + h}, attentes[i].numero, false});
