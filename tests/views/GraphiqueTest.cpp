@@ -1245,6 +1245,39 @@ class DixEntreprisesMesureesTest : public DixEntreprisesTest {
   std::unique_ptr<CanvasQt> page;
 };
 
+// A firm that sold nothing in a year, between two that sold much, over bars narrower than its 0:
+// the 0 stands on the zero line across its own place, between its neighbours' bars, as a curve
+// labels its point at 0, not over their ends or their values (on the screen, and with the
+// desktop's large text).
+TEST_F(DixEntreprisesMesureesTest, AZeroBetweenTallNarrowBarsStandsOnTheZeroLineInItsPlace) {
+  g.typeGraphique = GRAPHIQUE_BARRES;
+  AnneeCourante = 10;
+  for (int f = 0; f < 10; ++f)
+    for (int a = 1; a <= 10; ++a) CA[f][a] = f == 4 && a == 5 ? 0.0f : 1500.0f + 7.0f * f + 40.0f * a;
+  for (const int points : {POINTS_ECRAN_PAR_POUCE, 144}) {
+    SCOPED_TRACE(points);
+    CanvasQt mesure(*peintre, points);
+    CanvasEnregistreur c;
+    c.mesure = &mesure;
+    g.Peindre(c);
+    const double x0 = g.gaucheGraphe + g.decalageX;
+    const double y0 = g.hautGraphe + g.hauteurGraphe - g.decalageY;
+    const double bw = std::trunc(g.echelleX / 12);
+    ASSERT_LT(bw, 2.0 * c.mesure->LargeurTexte(TexteValeurGraphique(0))) << "bars narrower than two 0s";
+    std::vector<Rect> zeros;
+    for (const Trace& t : c.DeType(Trace::Type::Texte))
+      if (t.texte == TexteValeurGraphique(0) && t.police.couleur == COULEUR_NOIR && t.rect.gauche > x0)
+        zeros.push_back(t.rect);
+    ASSERT_EQ(zeros.size(), 1u);
+    EXPECT_LE(zeros[0].bas, y0);
+    EXPECT_GE(zeros[0].bas, y0 - 6) << "lifted off the zero line";
+    // The middle of the fifth firm's place in the fifth year.
+    const double milieu = x0 + 4 * static_cast<double>(g.echelleX) + bw * 5 - 0.5;
+    EXPECT_LE(zeros[0].gauche, milieu);
+    EXPECT_GE(zeros[0].droite, milieu);
+  }
+}
+
 // A printed pie gives its labels the page's room, to its right edge: ten firms of long names, each
 // label names its firm whole and ends within the page, where the room of the window's years' list
 // would cut them.
