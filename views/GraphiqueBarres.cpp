@@ -365,6 +365,23 @@ Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double 
   const double basCadre = static_cast<double>(hautGraphe + hauteurGraphe + baisseAxe);
   const double gaucheCadre = x0 + 2;
 
+  // Over narrow bars, the highest front or year's tick across gauche .. droite, each where it
+  // stands to a fraction of a unit: a value of 0 has only the gap between two bars' fronts, which
+  // the whole units of `dessusFronts` would close.
+  const auto pied = [&](double gauche, double droite) {
+    double y = y0;
+    const auto front = [&](const ValeurBarre& e, double largeur) {
+      const double x1 = e.centre - largeur / 2;
+      if (e.v > 0 && x1 < droite && x1 + largeur > gauche) y = std::min(y, e.bout);
+    };
+    for (const ValeurBarre& e : valeurs.firmes) front(e, bw - 1);
+    for (const ValeurBarre& e : valeurs.somme) front(e, bw);
+    for (int a = d + 1; a <= AC; ++a) {
+      const double x = x0 + (a - d) * static_cast<double>(echelleX);
+      if (x - 1 < droite && x + 1 > gauche) y = std::min(y, y0 - 4);
+    }
+    return y;
+  };
   // The room a value's box takes over the bars (or under them below zero), at the height nearest
   // them that the columns it spans leave free, kept from the boxes beside it by a gap. Upright, its
   // digits ink only the middle of its box across: the room over the accents on its left and the
@@ -374,12 +391,17 @@ Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double 
                           const ValeurBarre* propre) {
     const double droite = gauche + largeur;
     const double ligne = largeur - 1;
-    const double encreGauche = debout ? gauche + ligne / 10 : gauche;
-    const double encreDroite = debout ? gauche + 1 + ligne * 5 / 6 : droite;
+    // A value of 0 has no bar of its own: its digit stands on the zero line between its
+    // neighbours' bars, which its box, wider than a narrow bar, overlaps by the room the digit
+    // leaves on its sides; only its ink keeps clear of them, rather than climb over them.
+    const bool zero = !debout && propre != nullptr && propre->v == 0;
+    const double encreGauche = zero ? gauche + 2 : debout ? gauche + ligne / 10 : gauche;
+    const double encreDroite = zero ? droite - 1 : debout ? gauche + 1 + ligne * 5 / 6 : droite;
     const bool fronts = etroites && propre != nullptr;
-    double barres =
-        extreme(dessousZero ? (fronts ? dessousFronts : dessous) : (fronts ? dessusFronts : dessus),
-                encreGauche, encreDroite, !dessousZero);
+    double barres = zero && fronts ? pied(encreGauche, encreDroite)
+                                   : extreme(dessousZero ? (fronts ? dessousFronts : dessous)
+                                                         : (fronts ? dessusFronts : dessus),
+                                             encreGauche, encreDroite, !dessousZero);
     // Over zero its own relief's top face rises to the right from the bar's end, as in `barre`;
     // under it the side face stays over the bar's end.
     if (fronts && !dessousZero && propre->v > 0) {
@@ -445,16 +467,18 @@ Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double 
         std::clamp<std::size_t>(static_cast<std::size_t>(std::floor((place + 2 * ecartX) / pas)), 1, n);
     const std::size_t lignes = (n + colonnesBloc - 1) / colonnesBloc;
     const double largeur = static_cast<double>(colonnesBloc) * pas - 2 * ecartX;
-    const double hauteur = static_cast<double>(lignes) * (hauteurLigne + ecartY) - ecartY;
+    // The rows of a block follow one another at a line's height, their halos touching: a line of
+    // digits keeps the room of accents over them and of descenders under them, which sets rows
+    // apart enough, and a block of ten firms' values then takes the least height over its bars.
+    const double hauteur = static_cast<double>(lignes) * hauteurLigne;
     const double gaucheBloc = dansCadre(debut + (place - largeur) / 2, largeur);
     const Boite b = prendre(gaucheBloc, largeur, hauteur, dessousZero,
                             niveau(gaucheBloc, largeur, hauteur, dessousZero, false, nullptr));
     for (std::size_t i = 0; i < n; ++i) {
       const std::size_t ligne = i / colonnesBloc;
       // Over zero the first row stands nearest the bars, at the block's foot.
-      const double haut = dessousZero ? b.haut + static_cast<double>(ligne) * (hauteurLigne + ecartY)
-                                      : b.bas - static_cast<double>(ligne + 1) * hauteurLigne -
-                                            static_cast<double>(ligne) * ecartY;
+      const double haut = dessousZero ? b.haut + static_cast<double>(ligne) * hauteurLigne
+                                      : b.bas - static_cast<double>(ligne + 1) * hauteurLigne;
       const double droite = b.gauche + static_cast<double>(i % colonnesBloc) * pas + largeurMax;
       const auto [l, h] = attentes[i].taille;
       placees.places.push_back({{droite - l, haut, droite, haut + h}, attentes[i].numero, false});

@@ -1245,6 +1245,39 @@ class DixEntreprisesMesureesTest : public DixEntreprisesTest {
   std::unique_ptr<CanvasQt> page;
 };
 
+// A firm that sold nothing in a year, between two that sold much, over bars narrower than its 0:
+// the 0 stands on the zero line across its own place, between its neighbours' bars, as a curve
+// labels its point at 0, not over their ends or their values (on the screen, and with the
+// desktop's large text).
+TEST_F(DixEntreprisesMesureesTest, AZeroBetweenTallNarrowBarsStandsOnTheZeroLineInItsPlace) {
+  g.typeGraphique = GRAPHIQUE_BARRES;
+  AnneeCourante = 10;
+  for (int f = 0; f < 10; ++f)
+    for (int a = 1; a <= 10; ++a) CA[f][a] = f == 4 && a == 5 ? 0.0f : 1500.0f + 7.0f * f + 40.0f * a;
+  for (const int points : {POINTS_ECRAN_PAR_POUCE, 144}) {
+    SCOPED_TRACE(points);
+    CanvasQt mesure(*peintre, points);
+    CanvasEnregistreur c;
+    c.mesure = &mesure;
+    g.Peindre(c);
+    const double x0 = g.gaucheGraphe + g.decalageX;
+    const double y0 = g.hautGraphe + g.hauteurGraphe - g.decalageY;
+    const double bw = std::trunc(g.echelleX / 12);
+    ASSERT_LT(bw, 2.0 * c.mesure->LargeurTexte(TexteValeurGraphique(0))) << "bars narrower than two 0s";
+    std::vector<Rect> zeros;
+    for (const Trace& t : c.DeType(Trace::Type::Texte))
+      if (t.texte == TexteValeurGraphique(0) && t.police.couleur == COULEUR_NOIR && t.rect.gauche > x0)
+        zeros.push_back(t.rect);
+    ASSERT_EQ(zeros.size(), 1u);
+    EXPECT_LE(zeros[0].bas, y0);
+    EXPECT_GE(zeros[0].bas, y0 - 6) << "lifted off the zero line";
+    // The middle of the fifth firm's place in the fifth year.
+    const double milieu = x0 + 4 * static_cast<double>(g.echelleX) + bw * 5 - 0.5;
+    EXPECT_LE(zeros[0].gauche, milieu);
+    EXPECT_GE(zeros[0].droite, milieu);
+  }
+}
+
 // A printed pie gives its labels the page's room, to its right edge: ten firms of long names, each
 // label names its firm whole and ends within the page, where the room of the window's years' list
 // would cut them.
@@ -1669,6 +1702,11 @@ struct CasProches {
   // On the screen the plot leaves too little room for the rows of values over narrow bars: some
   // year's values stand in a block over its group (VerifierBlocs).
   bool blocs = false;
+  // The window's width, where not the chart window's own.
+  int largeurFenetre = 0;
+  // The screen's dots per inch, where not POINTS_ECRAN_PAR_POUCE: the desktop's large text makes
+  // every text of the chart half as large again against its bars.
+  int pointsParPouce = 0;
 };
 
 void PrintTo(const CasProches& cas, std::ostream* os) {
@@ -1850,15 +1888,31 @@ class ProchesTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
                           p.y >= r.haut - fy && p.y <= r.bas + fy);
       EXPECT_TRUE(tire) << "a value away from its point is tied to it";
     }
-    if (cas.type == GRAPHIQUE_BARRES && cas.blocs && fx == 1)
-      VerifierBlocs(c, valeurs);
-    else if (cas.type == GRAPHIQUE_BARRES)
-      VerifierPresDesBarres(c, valeurs, fx, fy, fx > 1 && cas.pres);
+    if (cas.type != GRAPHIQUE_BARRES) return;
+    if (cas.blocs && fx == 1) VerifierBlocs(valeurs);
+    VerifierPresDesBarres(c, valeurs, fx, fy, fx > 1 && cas.pres);
+    VerifierAutresTextes(c, valeurs);
   }
 
-  // The values of a year set in a block stand within their year's room, over no other text, and
-  // at least one year's are in a block: level, wider than their bars (on the screen).
-  void VerifierBlocs(const CanvasEnregistreur& c, const std::vector<const Trace*>& valeurs) const {
+  // No value over another text: the years, the unit, the graduations, the legend. The page's
+  // watermark, slanted across it in grey, lies under everything.
+  static void VerifierAutresTextes(const CanvasEnregistreur& c, const std::vector<const Trace*>& valeurs) {
+    for (const Trace& t : c.DeType(Trace::Type::Texte)) {
+      if (t.police.couleur == COULEUR_BLANC || t.police.orientation % 900 != 0 ||
+          std::any_of(valeurs.begin(), valeurs.end(), [&](const Trace* v) { return v->rect == t.rect; }))
+        continue;
+      for (const Trace* v : valeurs) {
+        const Rect& r = v->rect;
+        EXPECT_FALSE(r.gauche < t.rect.droite && t.rect.gauche < r.droite && r.haut < t.rect.bas &&
+                     t.rect.haut < r.bas)
+            << v->texte << " at " << r.gauche << "," << r.haut << " over \"" << t.texte << "\"";
+      }
+    }
+  }
+
+  // The values of a year set in a block stand within their year's room, and at least one year's are
+  // in a block: level, wider than their bars (on the screen).
+  void VerifierBlocs(const std::vector<const Trace*>& valeurs) const {
     const double bw = std::trunc(g.echelleX / static_cast<float>(g.NombreChoisies() + (g.somme ? 2 : 1)));
     const double x0 = g.gaucheGraphe + g.decalageX;
     std::vector<bool> pris(valeurs.size());
@@ -1886,18 +1940,6 @@ class ProchesTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
       }
     }
     EXPECT_GT(enBloc, 0) << "no year's values in a block";
-    // Over no other text: the years, the unit, the graduations, the legend.
-    for (const Trace& t : c.DeType(Trace::Type::Texte)) {
-      if (t.police.couleur == COULEUR_BLANC ||
-          std::any_of(valeurs.begin(), valeurs.end(), [&](const Trace* v) { return v->rect == t.rect; }))
-        continue;
-      for (const Trace* v : valeurs) {
-        const Rect& r = v->rect;
-        EXPECT_FALSE(r.gauche < t.rect.droite && t.rect.gauche < r.droite && r.haut < t.rect.bas &&
-                     t.rect.haut < r.bas)
-            << v->texte << " over \"" << t.texte << "\"";
-      }
-    }
   }
 
   // Every bar's value stands next to its own bar: its box centred on the bar's column, beyond the
@@ -1939,6 +1981,7 @@ class ProchesTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
         const int bout = dy(y0 - static_cast<double>(v) * g.echelleY);
         // A value centred on the bar first, one standing aside only where none is.
         std::size_t trouvee = valeurs.size();
+        bool bloc = false;
         for (std::size_t k = 0; k < 2 * valeurs.size() && trouvee == valeurs.size(); ++k) {
           const std::size_t i = k % valeurs.size();
           const bool passe = k >= valeurs.size();
@@ -1954,10 +1997,17 @@ class ProchesTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
                              r.gauche + ligne / 10 <= milieu && r.droite - ligne / 6 >= milieu;
           const bool centree = (centre >= gauche && centre <= droite) || aCote ||
                                (r.gauche <= dx(x0 + 3) && r.gauche - fx <= milieu && r.droite > milieu);
-          if (!pris[i] && valeurs[i]->texte == TexteValeurGraphique(v) && centree) trouvee = i;
+          // A year whose bars cannot hold their values side by side sets them level in a block
+          // over its group: within the year's own room, never over the next year's or the last's.
+          const bool enBloc = passe && valeurs[i]->police.orientation == 0 && r.droite - r.gauche > dx(bw) &&
+                              r.gauche >= dx(annee) && r.droite <= dx(annee + g.echelleX) + fx;
+          if (!pris[i] && valeurs[i]->texte == TexteValeurGraphique(v) && (centree || enBloc)) {
+            trouvee = i;
+            bloc = !centree;
+          }
         }
-        ASSERT_LT(trouvee, valeurs.size())
-            << "no value centred on its bar's column " << gauche << ".." << droite;
+        ASSERT_LT(trouvee, valeurs.size()) << "no value centred on its bar's column " << gauche << ".."
+                                           << droite << " nor in its year's block";
         pris[trouvee] = true;
         const Rect& r = valeurs[trouvee]->rect;
         if (v >= 0) {
@@ -1965,14 +2015,14 @@ class ProchesTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
         } else {
           EXPECT_GE(r.haut, bout - fy) << "under its bar's end at " << bout;
         }
-        if (pres) {
+        if (pres && !bloc) {
           EXPECT_LE(v >= 0 ? bout - r.bas : r.haut - bout, ecart) << "far from its bar's end at " << bout;
         }
         // On the screen, beside a neighbour much taller than its own bar (or much deeper below
         // zero), a value stays under that neighbour's end, next to its own bar, rather than climb
         // over the neighbour.
         for (const int voisin : {rang - 1, rang + 1}) {
-          if (fx > 1) break;
+          if (fx > 1 || bloc) break;
           if (voisin < 0 || voisin >= static_cast<int>(bouts.size())) continue;
           const int autre = bouts[static_cast<std::size_t>(voisin)];
           if (v >= 0 && autre < bout - 4 * longueur) {
@@ -2082,6 +2132,7 @@ TEST_P(ProchesTest, EveryValueIsWrittenApartFromTheOthersWithinThePlotOnScreenAn
   NombreEntreprises = cas.entreprises;
   AnneeCourante = cas.annees > 0 ? cas.annees : cas.valeurs == ValeursProches::Partie ? 6 : 10;
   if (cas.hauteurFenetre > 0) g.hauteurFenetre = cas.hauteurFenetre;
+  if (cas.largeurFenetre > 0) g.largeurFenetre = cas.largeurFenetre;
   PositionLegende = cas.legende;
   g.typeGraphique = cas.type;
   g.SelectionnerToutes(true);
@@ -2127,11 +2178,14 @@ TEST_P(ProchesTest, EveryValueIsWrittenApartFromTheOthersWithinThePlotOnScreenAn
     }
   {
     SCOPED_TRACE("screen");
+    std::optional<CanvasQt> grandTexte;
+    if (cas.pointsParPouce > 0) grandTexte.emplace(*peintre, cas.pointsParPouce);
+    Canvas& mesure = grandTexte ? static_cast<Canvas&>(*grandTexte) : *ecran;
     CanvasEnregistreur c;
-    c.mesure = ecran.get();
+    c.mesure = &mesure;
     g.Peindre(c);
     // The room above the plot as the chart was given it, the plot lowered or not.
-    Verifier(c, 1, 1, g.hautGraphe - g.leveeAxe - g.HauteurAuDessus(*ecran));
+    Verifier(c, 1, 1, g.hautGraphe - g.leveeAxe - g.HauteurAuDessus(mesure));
     // Every text, the legend's names among them, over the window's bottom panel, and on the bars
     // under its top panels.
     for (const Trace& t : c.DeType(Trace::Type::Texte)) {
@@ -2218,6 +2272,37 @@ std::vector<CasProches> TousLesCasProches() {
                       LEGENDE_DROITE},
        })
     cas.push_back({nom, GRAPHIQUE_BARRES, 10, valeurs, legende, false, 0, TAILLE_MIN_GRAPHIQUE});
+  // Six firms or ten of long names, the legend on the right and below, on the screen (the window at
+  // its least height, at its design's size and at 1366 by 768; at 96 dots per inch, and at 144, the
+  // desktop's large text) and on the A4 page printed from it.
+  for (const auto& [fenetre, largeur, hauteur, points] : {
+           std::tuple{"LeastHeight", 0, TAILLE_MIN_GRAPHIQUE, POINTS_ECRAN_PAR_POUCE},
+           std::tuple{"DesignSize", 0, 0, 144},
+           std::tuple{"Window1366x768", 1366, 768, POINTS_ECRAN_PAR_POUCE},
+           std::tuple{"Window1366x768", 1366, 768, 144},
+       })
+    for (const int legende : {LEGENDE_DROITE, LEGENDE_BAS})
+      for (const int entreprises : {6, 10})
+        for (const ValeursProches valeurs : {ValeursProches::Proches, ValeursProches::Negatives,
+                                             ValeursProches::Melangees, ValeursProches::Reelles}) {
+          // At the least height ten firms' game figures, of four and five digits, stand upright in
+          // two rows a few units taller than the plot's room over its flattened bars.
+          if (hauteur == TAILLE_MIN_GRAPHIQUE && entreprises == 10 && valeurs == ValeursProches::Reelles)
+            continue;
+          CasProches c{"Bars" + std::to_string(entreprises) + "FirmsOfLongNames" +
+                           formes[static_cast<int>(valeurs)] + fenetre + std::to_string(points) + "Dpi" +
+                           (legende == LEGENDE_DROITE ? "LegendRight" : "LegendBelow"),
+                       GRAPHIQUE_BARRES,
+                       entreprises,
+                       valeurs,
+                       legende,
+                       true,
+                       0,
+                       hauteur};
+          c.largeurFenetre = largeur;
+          c.pointsParPouce = points;
+          cas.push_back(c);
+        }
   // A played game's first criterion, every variable, the legend right and below.
   for (int variable = 0; variable < 6; ++variable)
     for (const int legende : {LEGENDE_DROITE, LEGENDE_BAS})
