@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "services/TextesImprimante.h"
 #include "services/Toolbox.h"
 #include "views/CouleursDistinctes.h"
+#include "views/Graphique.h"
 #include "views/Indice.h"
 #include "views/OutilsDessin.h"
 
@@ -273,6 +275,9 @@ void Nuage::DessinerGraduations(Canvas& canvas, const Bornes& b) {
   const Stylo grille{COULEUR_GRILLE_NUAGE, 1, StyleTrait::TiretPointPoint};
   canvas.stylo = trait;
   const int bas = hautGraphe + hauteurGraphe;
+  // As on the charts, a plot too low for its labels a step apart writes them from the top, each
+  // that clears the one above it.
+  int basEcrite = std::numeric_limits<int>::min();
   float v = b.yMax;
   for (int n = 0; v >= b.yMin && n < TN_FICHIER::GRADUATIONS_MAX; ++n) {
     const double yv = PositionY(v);
@@ -284,7 +289,12 @@ void Nuage::DessinerGraduations(Canvas& canvas, const Bornes& b) {
     int xl = gaucheGraphe - ECART_ETIQUETTE_Y_NUAGE - canvas.LargeurTexte(etiquette) / facteurX;
     if (xl <= 0) xl = 1;
     // Centred on its tick at any scale: the text's height is the canvas's own, not a window's.
-    canvas.SortieTexte(DX(xl), DY(yv) - canvas.HauteurTexte(etiquette) / 2, etiquette);
+    const int h = canvas.HauteurTexte(etiquette);
+    const int haut = DY(yv) - h / 2;
+    if (haut >= basEcrite) {
+      canvas.SortieTexte(DX(xl), haut, etiquette);
+      basEcrite = haut + h;
+    }
     Ligne(canvas, gaucheGraphe - 2, yv, gaucheGraphe + 3, yv);
     v = static_cast<float>(v - b.pasY);
   }
@@ -308,7 +318,15 @@ void Nuage::DessinerNuage(Canvas& canvas, TailleVue fenetre) {
   hautGraphe = HAUT_GRAPHE_NUAGE;
   hauteurGraphe = fenetre.hauteur - MARGE_VERTICALE_NUAGE;
   canvas.brosse = Brosse{COULEUR_BLANC, BROSSE_PLEINE};
-  const Bornes b = CalculerBornes();
+  Bornes b = CalculerBornes();
+  // The vertical labels stand their height apart at least, as the charts' do.
+  const double etiquette =
+      static_cast<double>(canvas.HauteurTexte(TN_FICHIER::Nombre(b.yMax, b.decimalesY))) / facteurY;
+  const Graduation y = EspacerGraduation({b.yMin, b.yMax, b.pasY, b.decimalesY}, hauteurGraphe, etiquette);
+  b.yMin = y.bas;
+  b.yMax = y.haut;
+  b.pasY = y.pas;
+  b.decimalesY = y.decimales;
 
   // The left margin holds the wider of the extreme vertical labels.
   const int largeurMax = canvas.LargeurTexte(TN_FICHIER::Nombre(b.yMax, b.decimalesY)) / facteurX;
