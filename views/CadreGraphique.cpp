@@ -140,6 +140,12 @@ Graduation EspacerGraduation(const Graduation& g, double longueur, double etique
   return e;
 }
 
+bool EtiquetteLibre(int haut, int hauteur, int& basEcrite) {
+  if (haut < basEcrite) return false;
+  basEcrite = haut + hauteur;
+  return true;
+}
+
 int Graphique::MargeBas() const {
   // The window's bottom panel covers the last pixels of the height the window gives: a bottom
   // legend keeps its frame clear of it, and without one the year labels under the axis keep
@@ -325,8 +331,6 @@ std::vector<std::pair<float, int>> Graphique::Graduations() const {
 void Graphique::DessineGraduations(Canvas& canvas) {
   const Graduation& g = graduation;
   const int x0 = gaucheGraphe + decalageX;
-  // A plot too low for its labels a step apart on each side of zero writes them from the top, each
-  // that clears the one above it (its line kept): no two run into each other.
   int basEcrite = std::numeric_limits<int>::min();
   for (const auto& [v, y] : Graduations()) {
     const std::string texte = TexteDecimal(v, g.decimales);
@@ -337,10 +341,7 @@ void Graphique::DessineGraduations(Canvas& canvas) {
     // Centred on its tick at any scale: the text's height is the canvas's own, not a window's.
     const int h = canvas.HauteurTexte(texte);
     const int haut = y * facteurY - h / 2;
-    if (haut >= basEcrite) {
-      canvas.SortieTexte(x * facteurX, haut, texte);
-      basEcrite = haut + h;
-    }
+    if (EtiquetteLibre(haut, h, basEcrite)) canvas.SortieTexte(x * facteurX, haut, texte);
     canvas.Ligne({(x0 - 2) * facteurX, y * facteurY}, {(x0 + 3) * facteurX, y * facteurY});
     canvas.stylo = {COULEUR_GRILLE, 1, StyleTrait::TiretPointPoint};
     canvas.Ligne({(x0 + 5) * facteurX, y * facteurY}, {(x0 + largeurGraphe) * facteurX, y * facteurY});

@@ -99,6 +99,12 @@ Graduation Graduer(float bas, float haut);
 // are the step's, so that every label reads a multiple of the step exactly. The charts' and the
 // scatter plot's value axes take their steps from it.
 Graduation EspacerGraduation(const Graduation& g, double longueur, double etiquette);
+// Whether a graduation label whose box runs down from `haut` for `hauteur` (device units), the
+// labels taken from the top of their axis, clears the last one written, which ends at `basEcrite`
+// (the least int before the first): then it is written, and its foot becomes `basEcrite`. On a
+// plot too low for one step on each side of zero to part them, the labels that would run into the
+// one above are left out.
+bool EtiquetteLibre(int haut, int hauteur, int& basEcrite);
 
 class Graphique {
  public:

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <utility>
 #include <vector>
 
@@ -275,9 +274,9 @@ void Nuage::DessinerGraduations(Canvas& canvas, const Bornes& b) {
   const Stylo grille{COULEUR_GRILLE_NUAGE, 1, StyleTrait::TiretPointPoint};
   canvas.stylo = trait;
   const int bas = hautGraphe + hauteurGraphe;
-  // As on the charts, a plot too low for its labels a step apart writes them from the top, each
-  // that clears the one above it.
-  int basEcrite = std::numeric_limits<int>::min();
+  // The vertical legend stands over the labels' column: a label that would run into it, with a large
+  // font, is left out as one that would run into the label above.
+  int basEcrite = DY(hautGraphe - HAUT_LEGENDE_Y_NUAGE) + canvas.HauteurTexte(LegendeY());
   float v = b.yMax;
   for (int n = 0; v >= b.yMin && n < TN_FICHIER::GRADUATIONS_MAX; ++n) {
     const double yv = PositionY(v);
@@ -291,10 +290,7 @@ void Nuage::DessinerGraduations(Canvas& canvas, const Bornes& b) {
     // Centred on its tick at any scale: the text's height is the canvas's own, not a window's.
     const int h = canvas.HauteurTexte(etiquette);
     const int haut = DY(yv) - h / 2;
-    if (haut >= basEcrite) {
-      canvas.SortieTexte(DX(xl), haut, etiquette);
-      basEcrite = haut + h;
-    }
+    if (EtiquetteLibre(haut, h, basEcrite)) canvas.SortieTexte(DX(xl), haut, etiquette);
     Ligne(canvas, gaucheGraphe - 2, yv, gaucheGraphe + 3, yv);
     v = static_cast<float>(v - b.pasY);
   }
@@ -346,7 +342,7 @@ void Nuage::DessinerNuage(Canvas& canvas, TailleVue fenetre) {
   const std::string unite = UniteX();
   const int ligne = (canvas.HauteurTexte(legendeX) + facteurY - 1) / facteurY;
   std::vector<TextePlace> legendes{
-      {2, static_cast<double>(hautGraphe - 19), legendeY},
+      {2, static_cast<double>(hautGraphe - HAUT_LEGENDE_Y_NUAGE), legendeY},
       {static_cast<double>(gaucheGraphe + largeurGraphe + 5),
        static_cast<double>(unite.empty() ? hautLegendeX : hautLegendeX - ligne), legendeX}};
   if (!unite.empty())
@@ -425,7 +421,8 @@ void Nuage::DessinerPoints(Canvas& canvas, TailleVue fenetre, const std::vector<
     double y;
     int marque;
   };
-  const Boite cadre{static_cast<double>(gaucheGraphe + 1), static_cast<double>(hautGraphe - 19),
+  const Boite cadre{static_cast<double>(gaucheGraphe + 1),
+                    static_cast<double>(hautGraphe - HAUT_LEGENDE_Y_NUAGE),
                     static_cast<double>(fenetre.largeur), static_cast<double>(bas)};
   PlaceurEtiquettes placeur(cadre, 0, facteurX, facteurY);
   Encombrement& encombrement = placeur.Obstacles();

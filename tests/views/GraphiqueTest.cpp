@@ -238,9 +238,10 @@ class GraduationsLisiblesTest : public GraphiqueTest {
   // The texts left of the value axis, which only its labels are, and the unit over it.
   void Verifier(const CanvasEnregistreur& c, int fx) {
     const Graduation& gr = g.graduation;
+    const std::vector<Trace> tous = c.DeType(Trace::Type::Texte);
     std::vector<const Trace*> textes;
     int etiquettes = 0;
-    for (const Trace& t : c.DeType(Trace::Type::Texte)) {
+    for (const Trace& t : tous) {
       if (t.texte == g.Unite()) textes.push_back(&t);
       if (t.rect.droite > (g.gaucheGraphe + g.decalageX) * fx) continue;
       textes.push_back(&t);
@@ -336,6 +337,53 @@ TEST_F(GraduationsLisiblesTest, ValueAxisLabelsNeverOverlapAndReadMultiplesOfThe
           Verifier(c, 1);
         }
   }
+}
+
+// The scatter plot's vertical axis takes its step by the same rule: at its design's height, a low
+// one and its least, its labels run neither into one another nor into the axis's legend over them.
+TEST_F(GraduationsLisiblesTest, TheScatterPlotsVerticalLabelsNeverOverlap) {
+  const float ventes[] = {12345, 1000, 0.35f};
+  enum class Sur { Fixe12, Fixe20, Fixe30, Ecran96, Ecran144 };
+  for (const float v : ventes)
+    for (int e = 0; e < NB_ENTREPRISES_MAX; ++e)
+      for (int a = 0; a < NB_ANNEES_SLOTS; ++a) {
+        PVA[e][a] = 10.0f + static_cast<float>(a);
+        VentesReellesA[e][a] = v * static_cast<float>(a + e) / 12;
+      }
+  for (const float v : ventes)
+    for (const int hauteur : {539, 320, 260})
+      for (const Sur sur : {Sur::Fixe12, Sur::Fixe20, Sur::Fixe30, Sur::Ecran96, Sur::Ecran144}) {
+        SCOPED_TRACE(::testing::Message()
+                     << v << ", window " << hauteur << " high, surface " << static_cast<int>(sur));
+        for (int e = 0; e < NB_ENTREPRISES_MAX; ++e)
+          for (int a = 0; a < NB_ANNEES_SLOTS; ++a) VentesReellesA[e][a] = v * static_cast<float>(a + e) / 12;
+        Nuage n;
+        CanvasEnregistreur c;
+        if (sur == Sur::Ecran96 || sur == Sur::Ecran144) {
+          c.mesure = sur == Sur::Ecran96 ? ecran96.get() : ecran144.get();
+          c.resolution = sur == Sur::Ecran96 ? POINTS_ECRAN_PAR_POUCE : 144;
+        } else {
+          c.hauteurTexte = sur == Sur::Fixe12 ? 12 : sur == Sur::Fixe20 ? 20 : 30;
+          c.ascendanteTexte = c.hauteurTexte * 5 / 6;
+        }
+        n.DessinerNuage(c, {755, hauteur});
+        const std::vector<Trace> tous = c.DeType(Trace::Type::Texte);
+        std::vector<const Trace*> textes;
+        for (const Trace& t : tous) {
+          if (t.texte == Nuage::LegendeY()) textes.push_back(&t);
+          if (t.rect.droite > n.gaucheGraphe || t.texte == Nuage::LegendeY()) continue;
+          textes.push_back(&t);
+        }
+        EXPECT_GE(textes.size(), 2u);
+        for (std::size_t i = 0; i < textes.size(); ++i)
+          for (std::size_t j = 0; j < i; ++j) {
+            const Rect& a = textes[i]->rect;
+            const Rect& b = textes[j]->rect;
+            EXPECT_FALSE(a.gauche < b.droite && b.gauche < a.droite && a.haut < b.bas && b.haut < a.bas)
+                << textes[j]->texte << " [" << b.haut << ", " << b.bas << ") and " << textes[i]->texte << " ["
+                << a.haut << ", " << a.bas << ")";
+          }
+      }
 }
 
 TEST_F(GraphiqueTest, ValueLabelsTakeTwoDecimalsBelowTenOnly) {
