@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <iterator>
 #include <memory>
@@ -249,7 +250,11 @@ class GraduationsLisiblesTest : public GraphiqueTest {
       SCOPED_TRACE(t.texte);
       const std::size_t point = t.texte.find('.');
       EXPECT_EQ(point == std::string::npos ? 0 : static_cast<int>(t.texte.size() - point - 1), gr.decimales);
-      const double pas = std::stod(t.texte) / gr.pas;
+      double valeur = 0;
+      const char* fin = t.texte.data() + t.texte.size();
+      const std::from_chars_result lu = std::from_chars(t.texte.data(), fin, valeur);
+      ASSERT_TRUE(lu.ec == std::errc{} && lu.ptr == fin);
+      const double pas = valeur / gr.pas;
       EXPECT_NEAR(pas, std::round(pas), 1e-3) << "step " << gr.pas;
     }
     // A label is left out only where no larger step could part them: one step each side of zero.
