@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -33,6 +34,16 @@ void Elargir(const float* serie, int premier, int dernier, float& bas, float& ha
     bas = std::min(bas, v);
     haut = std::max(haut, v);
   }
+}
+
+// The room kept between two graduation labels, in the axis's units, over their height.
+constexpr double kEcartGraduations = 2;
+
+// 10 to the power k, exact for the powers a float's step can take.
+Etendu Puissance10(int k) {
+  Etendu p = 1;
+  for (int n = 0; n < std::abs(k); ++n) p = p * 10;
+  return k < 0 ? 1 / p : p;
 }
 
 }  // namespace TN_FICHIER
@@ -76,6 +87,65 @@ Graduation Graduer(float bas, float haut) {
   return g;
 }
 
+Graduation EspacerGraduation(const Graduation& g, double longueur, double etiquette) {
+  // Bounds of more steps than a graduation's loops walk are left as they are.
+  const Etendu haut = X(g.haut) / X(g.pas);
+  const Etendu bas = X(g.bas) / X(g.pas);
+  if (!(g.pas > 0) || !std::isfinite(g.pas) || !(std::abs(haut) <= TN_FICHIER::kPasMax) ||
+      !(std::abs(bas) <= TN_FICHIER::kPasMax))
+    return g;
+  // The positions are cut to whole units: a unit more keeps the room after the cut.
+  const double espace = etiquette + TN_FICHIER::kEcartGraduations + 1;
+  // An axis runs from zero, or from its lowest bound below zero, to its highest bound: the counts
+  // of steps it takes above and below zero.
+  const auto dessus = [](long long h) { return std::max(h, 0LL); };
+  const auto dessous = [](long long b) { return -std::min(b, 0LL); };
+  const auto serre = [&](long long h, long long b) {
+    return longueur < espace * static_cast<double>(dessus(h) + dessous(b));
+  };
+  // The bounds as counts of the step, and the step as m × 10^k, m being 1, 2 or 5.
+  long long h = std::llround(haut);
+  long long b = std::llround(bas);
+  const long long hautPas = h;
+  const long long basPas = b;
+  int k = static_cast<int>(std::floor(std::log10(g.pas) + 1e-6));
+  const long long m0 = std::llround(X(g.pas) / TN_FICHIER::Puissance10(k));
+  const int k0 = k;
+  long long m = m0;
+  // Each larger step takes fewer counts, down to one on each side of zero, where a larger one
+  // would only give the same room to larger numbers, or down to a single label.
+  for (int n = 0; serre(h, b) && (dessus(h) > 1 || dessous(b) > 1) && h > b && n < TN_FICHIER::kPasMax; ++n) {
+    m = m == 1 ? 2 : m == 2 ? 5 : 1;
+    if (m == 1) ++k;
+    // The first multiples of the new step at or beyond the bounds, away from zero, counted in
+    // 10^k0: the bounds are counts of m0 × 10^k0, the new step m × 10^k.
+    const long long unite = m * std::llround(TN_FICHIER::Puissance10(k - k0));
+    const auto compter = [&](long long c) {
+      const long long q = (std::abs(c) * m0 + unite - 1) / unite;
+      return c < 0 ? -q : q;
+    };
+    h = compter(hautPas);
+    b = compter(basPas);
+  }
+  if (m == m0 && k == k0) return g;
+  const auto valeur = [&](long long c) {
+    const Etendu v = X(static_cast<double>(c * m));
+    return Stocker(k < 0 ? v / TN_FICHIER::Puissance10(-k) : v * TN_FICHIER::Puissance10(k));
+  };
+  Graduation e;
+  e.pas = valeur(1);
+  e.haut = valeur(h);
+  e.bas = valeur(b);
+  e.decimales = std::max(0, -k);
+  return e;
+}
+
+bool EtiquetteLibre(int haut, int hauteur, int& basEcrite) {
+  if (haut < basEcrite) return false;
+  basEcrite = haut + hauteur;
+  return true;
+}
+
 int Graphique::MargeBas() const {
   // The window's bottom panel covers the last pixels of the height the window gives: a bottom
   // legend keeps its frame clear of it, and without one the year labels under the axis keep
@@ -83,15 +153,18 @@ int Graphique::MargeBas() const {
   return legende == LEGENDE_BAS ? 4 : hauteurTexte + 10;
 }
 
+int Graphique::HauteurZoneGraphe(int hauteur) const {
+  if (legende == LEGENDE_BAS) hauteur -= hauteurLegende + 10 + EcartLegendeBas() - 22;
+  return std::max(1, hauteur - MargeBas());
+}
+
 void Graphique::PoserZoneGraphe(int marge, int reserveSerie) {
   margeDroite = marge;
   largeurGraphe = largeurFenetre - gaucheGraphe - marge;
   if (legende == LEGENDE_SERIE) largeurGraphe -= reserveSerie;
   if (legende == LEGENDE_DROITE) largeurGraphe -= largeurEntreeLegende + 40;
-  if (legende == LEGENDE_BAS) hauteurGraphe -= hauteurLegende + 10 + EcartLegendeBas() - 22;
-  hauteurGraphe -= MargeBas();
+  hauteurGraphe = HauteurZoneGraphe(hauteurGraphe);
   largeurGraphe = std::max(1, largeurGraphe);
-  hauteurGraphe = std::max(1, hauteurGraphe);
   float inutile = 0;
   CalculerEchelle(graduation.bas, graduation.haut, hauteurGraphe, largeurGraphe, &inutile, &echelleY,
                   &decalageX, &decalageY);
@@ -127,9 +200,13 @@ void Graphique::PreparerAxes(Canvas& canvas, int gauche, int haut, int largeur, 
   if (avecMoyenne && moyenne) TN_FICHIER::Elargir(SerieMoyenne().data(), d + 1, AC, bas, haut_);
   graduation = Graduer(bas, haut_);
 
-  const int lh = canvas.LargeurTexte(TexteDecimal(graduation.haut, graduation.decimales));
-  const int lb = canvas.LargeurTexte(TexteDecimal(graduation.bas, graduation.decimales));
-  gaucheGraphe = std::max(lh, lb) / facteurX + 10;
+  // The left margin holds the wider of the extreme labels.
+  const auto margeGraduations = [&] {
+    const int lh = canvas.LargeurTexte(TexteDecimal(graduation.haut, graduation.decimales));
+    const int lb = canvas.LargeurTexte(TexteDecimal(graduation.bas, graduation.decimales));
+    return std::max(lh, lb) / facteurX + 10;
+  };
+  gaucheGraphe = margeGraduations();
 
   largeurEntreeLegende = 0;
   int c = 0;
@@ -178,6 +255,16 @@ void Graphique::PreparerAxes(Canvas& canvas, int gauche, int haut, int largeur, 
   // measures on a page whose vertical factor is large.
   hauteurTexte = std::max(canvas.HauteurTexte("test") / facteurY, 14);
   hauteurLegende = (hauteurTexte + 4) * lignesLegende;
+  // The plot's height is known with the legend's: its labels stand a line apart at least, on the
+  // screen and on paper alike, the step growing where they would not, and the margin holds them.
+  const double etiquette =
+      static_cast<double>(canvas.HauteurTexte(TexteDecimal(graduation.haut, graduation.decimales))) /
+      facteurY;
+  const Graduation lisible = EspacerGraduation(graduation, HauteurZoneGraphe(hauteur), etiquette);
+  if (lisible.pas != graduation.pas) {
+    graduation = lisible;
+    gaucheGraphe = margeGraduations();
+  }
   // A short window, or a large font, leaves a legend beside the plot no room over the bottom
   // panel, however high it stands: it goes under the plot, where its names share lines.
   if (legende == LEGENDE_DROITE && HautLegendeMin() + hauteurLegende + 4 > BasLegendeMax()) {
@@ -244,6 +331,7 @@ std::vector<std::pair<float, int>> Graphique::Graduations() const {
 void Graphique::DessineGraduations(Canvas& canvas) {
   const Graduation& g = graduation;
   const int x0 = gaucheGraphe + decalageX;
+  int basEcrite = std::numeric_limits<int>::min();
   for (const auto& [v, y] : Graduations()) {
     const std::string texte = TexteDecimal(v, g.decimales);
     // Clear of the circles of the points on the axis, which keep their screen size on paper.
@@ -251,7 +339,9 @@ void Graphique::DessineGraduations(Canvas& canvas) {
     int x = x0 - ecart - canvas.LargeurTexte(texte) / facteurX;
     if (x <= 0) x = 1;
     // Centred on its tick at any scale: the text's height is the canvas's own, not a window's.
-    canvas.SortieTexte(x * facteurX, y * facteurY - canvas.HauteurTexte(texte) / 2, texte);
+    const int h = canvas.HauteurTexte(texte);
+    const int haut = y * facteurY - h / 2;
+    if (EtiquetteLibre(haut, h, basEcrite)) canvas.SortieTexte(x * facteurX, haut, texte);
     canvas.Ligne({(x0 - 2) * facteurX, y * facteurY}, {(x0 + 3) * facteurX, y * facteurY});
     canvas.stylo = {COULEUR_GRILLE, 1, StyleTrait::TiretPointPoint};
     canvas.Ligne({(x0 + 5) * facteurX, y * facteurY}, {(x0 + largeurGraphe) * facteurX, y * facteurY});

@@ -91,6 +91,20 @@ struct Graduation {
 // From the smallest and largest values shown (zero always within them): the step, a power of ten,
 // and the bounds, the first multiples of the step at or beyond the values.
 Graduation Graduer(float bas, float haut);
+// The graduation g on an axis `longueur` long, from zero, or from g.bas where it is below zero, to
+// g.haut, whose labels are `etiquette` high (both in the axis's units): g where its labels stand
+// their height and a small gap apart; else the same with the least step of 1, 2 or 5 times a power
+// of ten above g's that puts them so far apart, or that leaves one step on each side of zero. The
+// bounds stay the first multiples of the step at or beyond g's, away from zero, and the decimals
+// are the step's, so that every label reads a multiple of the step exactly. The charts' and the
+// scatter plot's value axes take their steps from it.
+Graduation EspacerGraduation(const Graduation& g, double longueur, double etiquette);
+// Whether a graduation label whose box runs down from `haut` for `hauteur` (device units), the
+// labels taken from the top of their axis, clears the last one written, which ends at `basEcrite`
+// (the least int before the first): then it is written, and its foot becomes `basEcrite`. On a
+// plot too low for one step on each side of zero to part them, the labels that would run into the
+// one above are left out.
+bool EtiquetteLibre(int haut, int hauteur, int& basEcrite);
 
 class Graphique {
  public:
@@ -312,6 +326,8 @@ class Graphique {
   // How far under the plot's foot a bottom legend starts: under the years' labels, however high
   // the font makes them.
   int EcartLegendeBas() const { return std::max(22, EcartAnnees() + hauteurTexte + 2); }
+  // The plot's height out of `hauteur` once the legend and the room under the plot are taken.
+  int HauteurZoneGraphe(int hauteur) const;
   // The plot's size once the legend and the margins (`marge` on the right, `reserveSerie` more for
   // names on the series) are taken, and its vertical scale; the axes were prepared before.
   void PoserZoneGraphe(int marge, int reserveSerie);

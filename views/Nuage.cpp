@@ -17,6 +17,7 @@
 #include "services/TextesImprimante.h"
 #include "services/Toolbox.h"
 #include "views/CouleursDistinctes.h"
+#include "views/Graphique.h"
 #include "views/Indice.h"
 #include "views/OutilsDessin.h"
 
@@ -273,6 +274,9 @@ void Nuage::DessinerGraduations(Canvas& canvas, const Bornes& b) {
   const Stylo grille{COULEUR_GRILLE_NUAGE, 1, StyleTrait::TiretPointPoint};
   canvas.stylo = trait;
   const int bas = hautGraphe + hauteurGraphe;
+  // The vertical legend stands over the labels' column: a label that would run into it, with a large
+  // font, is left out as one that would run into the label above.
+  int basEcrite = DY(hautGraphe - HAUT_LEGENDE_Y_NUAGE) + canvas.HauteurTexte(LegendeY());
   float v = b.yMax;
   for (int n = 0; v >= b.yMin && n < TN_FICHIER::GRADUATIONS_MAX; ++n) {
     const double yv = PositionY(v);
@@ -284,7 +288,9 @@ void Nuage::DessinerGraduations(Canvas& canvas, const Bornes& b) {
     int xl = gaucheGraphe - ECART_ETIQUETTE_Y_NUAGE - canvas.LargeurTexte(etiquette) / facteurX;
     if (xl <= 0) xl = 1;
     // Centred on its tick at any scale: the text's height is the canvas's own, not a window's.
-    canvas.SortieTexte(DX(xl), DY(yv) - canvas.HauteurTexte(etiquette) / 2, etiquette);
+    const int h = canvas.HauteurTexte(etiquette);
+    const int haut = DY(yv) - h / 2;
+    if (EtiquetteLibre(haut, h, basEcrite)) canvas.SortieTexte(DX(xl), haut, etiquette);
     Ligne(canvas, gaucheGraphe - 2, yv, gaucheGraphe + 3, yv);
     v = static_cast<float>(v - b.pasY);
   }
@@ -308,7 +314,15 @@ void Nuage::DessinerNuage(Canvas& canvas, TailleVue fenetre) {
   hautGraphe = HAUT_GRAPHE_NUAGE;
   hauteurGraphe = fenetre.hauteur - MARGE_VERTICALE_NUAGE;
   canvas.brosse = Brosse{COULEUR_BLANC, BROSSE_PLEINE};
-  const Bornes b = CalculerBornes();
+  Bornes b = CalculerBornes();
+  // The vertical labels stand their height apart at least, as the charts' do.
+  const double etiquette =
+      static_cast<double>(canvas.HauteurTexte(TN_FICHIER::Nombre(b.yMax, b.decimalesY))) / facteurY;
+  const Graduation y = EspacerGraduation({b.yMin, b.yMax, b.pasY, b.decimalesY}, hauteurGraphe, etiquette);
+  b.yMin = y.bas;
+  b.yMax = y.haut;
+  b.pasY = y.pas;
+  b.decimalesY = y.decimales;
 
   // The left margin holds the wider of the extreme vertical labels.
   const int largeurMax = canvas.LargeurTexte(TN_FICHIER::Nombre(b.yMax, b.decimalesY)) / facteurX;
@@ -328,7 +342,7 @@ void Nuage::DessinerNuage(Canvas& canvas, TailleVue fenetre) {
   const std::string unite = UniteX();
   const int ligne = (canvas.HauteurTexte(legendeX) + facteurY - 1) / facteurY;
   std::vector<TextePlace> legendes{
-      {2, static_cast<double>(hautGraphe - 19), legendeY},
+      {2, static_cast<double>(hautGraphe - HAUT_LEGENDE_Y_NUAGE), legendeY},
       {static_cast<double>(gaucheGraphe + largeurGraphe + 5),
        static_cast<double>(unite.empty() ? hautLegendeX : hautLegendeX - ligne), legendeX}};
   if (!unite.empty())
@@ -407,7 +421,8 @@ void Nuage::DessinerPoints(Canvas& canvas, TailleVue fenetre, const std::vector<
     double y;
     int marque;
   };
-  const Boite cadre{static_cast<double>(gaucheGraphe + 1), static_cast<double>(hautGraphe - 19),
+  const Boite cadre{static_cast<double>(gaucheGraphe + 1),
+                    static_cast<double>(hautGraphe - HAUT_LEGENDE_Y_NUAGE),
                     static_cast<double>(fenetre.largeur), static_cast<double>(bas)};
   PlaceurEtiquettes placeur(cadre, 0, facteurX, facteurY);
   Encombrement& encombrement = placeur.Obstacles();

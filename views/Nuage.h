@@ -42,6 +42,8 @@ constexpr int RAYON_POINT_NUAGE = 4;
 constexpr int ECART_ETIQUETTE_Y_NUAGE = 7;
 constexpr int ECART_ETIQUETTE_X_NUAGE = 4;
 constexpr int HAUT_LEGENDE_X_NUAGE = 17;
+// How far above the plot's top the vertical legend's top stands, over the vertical labels.
+constexpr int HAUT_LEGENDE_Y_NUAGE = 19;
 // The background of the read-out box (the desktop's tool-tip colour).
 constexpr Couleur COULEUR_FOND_LECTURE = RVB(255, 255, 225);
 constexpr Couleur COULEUR_GRILLE_NUAGE = RVB(192, 192, 192);

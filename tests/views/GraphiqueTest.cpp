@@ -8,7 +8,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <iterator>
+#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
@@ -173,6 +176,219 @@ TEST_F(GraphiqueTest, AllZeroValuesAreGraduatedFromMinusOneToOne) {
   const auto t = Textes(c);
   const std::vector<std::string> attendus = {"1.0", "0.5", "0.0", "-0.5", "-1.0"};
   EXPECT_TRUE(std::search(t.begin(), t.end(), attendus.begin(), attendus.end()) != t.end());
+}
+
+// The step grows to 2, 5, 10 times a power of ten until the labels, 12 high, stand 12 + 2 + 1
+// apart (a gap, and a unit for the positions cut to whole units), or one step is left on each side
+// of zero; the bounds are the step's first multiples at or beyond the former ones.
+TEST(EspacerGraduation, GrowsTheStepUntilTheLabelsStandALineApart) {
+  struct Cas {
+    const char* nom;
+    Graduation g;
+    double longueur;
+    Graduation attendue;
+  };
+  const Cas cas[] = {
+      {"room enough: unchanged", {0, 10, 1, 0}, 150, {0, 10, 1, 0}},
+      {"ten steps on 100", {0, 10, 1, 0}, 100, {0, 10, 2, 0}},
+      {"thousands below zero", {-3000, 1000, 1000, 0}, 50, {-4000, 2000, 2000, 0}},
+      {"millions", {-2e6f, 4e6f, 1e6f, 0}, 70, {-2e6f, 4e6f, 2e6f, 0}},
+      {"tenths: the decimals kept", {-0.1f, 0.3f, 0.1f, 1}, 40, {-0.5f, 0.5f, 0.5f, 1}},
+      {"hundredths", {0, 0.11f, 0.01f, 2}, 60, {0, 0.15f, 0.05f, 2}},
+      {"tenths grown to units lose their decimal", {-0.1f, 0.9f, 0.1f, 1}, 30, {-1, 1, 1, 0}},
+      {"nothing charted", {-1, 1, 0.5f, 1}, 40, {-1, 1, 1, 0}},
+      {"no room at all: one step", {0, 10, 1, 0}, 10, {0, 10, 10, 0}},
+      {"one step on each side of zero stays", {-1, 1, 1, 0}, 10, {-1, 1, 1, 0}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const Graduation r = EspacerGraduation(c.g, c.longueur, 12);
+    EXPECT_FLOAT_EQ(r.bas, c.attendue.bas);
+    EXPECT_FLOAT_EQ(r.haut, c.attendue.haut);
+    EXPECT_FLOAT_EQ(r.pas, c.attendue.pas);
+    EXPECT_EQ(r.decimales, c.attendue.decimales);
+  }
+}
+
+// The value axis's labels, on the curves and on the bars, in the window at its design's height, a
+// low one and its least, with texts of the screen's height, a large font's, and measured in Liberation
+// Sans at 96 and 144 dots per inch, and on paper: no label runs into another or into the unit over
+// the axis, and each reads a multiple of the step with the step's decimals.
+class GraduationsLisiblesTest : public GraphiqueTest {
+ protected:
+  void SetUp() override {
+    GraphiqueTest::SetUp();
+    image = QImage(8, 8, QImage::Format_RGB32);
+    peintre.emplace(&image);
+    ecran96 = std::make_unique<CanvasQt>(*peintre, POINTS_ECRAN_PAR_POUCE);
+    ecran144 = std::make_unique<CanvasQt>(*peintre, 144);
+    page = std::make_unique<CanvasQt>(*peintre, UNITES_PAGE_PAR_POUCE);
+    services.catalogue.DefinirTexte("Graphique_MontantsEn", "Amounts in %s");
+    DefinirDialogues(&dialogues);
+  }
+  void TearDown() override {
+    DefinirDialogues(nullptr);
+    imprimante.mesure = nullptr;
+    page.reset();
+    ecran144.reset();
+    ecran96.reset();
+    peintre.reset();
+    GraphiqueTest::TearDown();
+  }
+
+  // The texts left of the value axis, which only its labels are, and the unit over it.
+  void Verifier(const CanvasEnregistreur& c, int fx) {
+    const Graduation& gr = g.graduation;
+    const std::vector<Trace> tous = c.DeType(Trace::Type::Texte);
+    std::vector<const Trace*> textes;
+    int etiquettes = 0;
+    for (const Trace& t : tous) {
+      if (t.texte == g.Unite()) textes.push_back(&t);
+      if (t.rect.droite > (g.gaucheGraphe + g.decalageX) * fx) continue;
+      textes.push_back(&t);
+      ++etiquettes;
+      SCOPED_TRACE(t.texte);
+      const std::size_t point = t.texte.find('.');
+      EXPECT_EQ(point == std::string::npos ? 0 : static_cast<int>(t.texte.size() - point - 1), gr.decimales);
+      double valeur = 0;
+      const char* fin = t.texte.data() + t.texte.size();
+      const std::from_chars_result lu = std::from_chars(t.texte.data(), fin, valeur);
+      ASSERT_TRUE(lu.ec == std::errc{} && lu.ptr == fin);
+      const double pas = valeur / gr.pas;
+      EXPECT_NEAR(pas, std::round(pas), 1e-3) << "step " << gr.pas;
+    }
+    // A label is left out only where no larger step could part them: one step each side of zero.
+    const long dessus = std::lround(gr.haut / gr.pas);
+    const long dessous = std::lround(-gr.bas / gr.pas);
+    EXPECT_GE(etiquettes, 1);
+    if (etiquettes < dessus + dessous + 1) {
+      EXPECT_LE(dessus, 1) << etiquettes << " labels for " << gr.bas << " .. " << gr.haut << " by " << gr.pas;
+      EXPECT_LE(dessous, 1) << etiquettes << " labels for " << gr.bas << " .. " << gr.haut << " by "
+                            << gr.pas;
+    }
+    for (std::size_t i = 0; i < textes.size(); ++i)
+      for (std::size_t j = 0; j < i; ++j) {
+        const Rect& a = textes[i]->rect;
+        const Rect& b = textes[j]->rect;
+        EXPECT_FALSE(a.gauche < b.droite && b.gauche < a.droite && a.haut < b.bas && b.haut < a.bas)
+            << textes[j]->texte << " [" << b.haut << ", " << b.bas << ") and " << textes[i]->texte << " ["
+            << a.haut << ", " << a.bas << ")";
+      }
+  }
+
+  QImage image;
+  std::optional<QPainter> peintre;
+  std::unique_ptr<CanvasQt> ecran96;
+  std::unique_ptr<CanvasQt> ecran144;
+  std::unique_ptr<CanvasQt> page;
+  test::ImprimanteEnregistreuse imprimante;
+  test::FauxDialogues dialogues;
+};
+
+TEST_F(GraduationsLisiblesTest, ValueAxisLabelsNeverOverlapAndReadMultiplesOfTheStep) {
+  struct Valeurs {
+    const char* nom;
+    float f1, f2, f3;
+    bool monnaie;  // charted in a display currency worth a thousand of the reference
+  };
+  const Valeurs valeurs[] = {
+      {"millions", 3.4e6f, -1.2e6f, 2.5e6f, false},
+      {"below zero", -2500, 700, -10, false},
+      {"ten", 10, 4, 7, false},
+      {"minus ten to ten", -10, 10, 3, false},
+      {"tiny", 0.003f, -0.001f, 0.0025f, false},
+      {"all nought", 0, 0, 0, false},
+      {"display currency", 3456, -1234, 789, true},
+  };
+  enum class Sur { Fixe12, Fixe20, Fixe30, Ecran96, Ecran144, Papier };
+  const Sur surfaces[] = {Sur::Fixe12, Sur::Fixe20, Sur::Fixe30, Sur::Ecran96, Sur::Ecran144, Sur::Papier};
+  GestionnaireMonnaie& m = services.monnaies;
+  ASSERT_TRUE(m.AjouteMonnaie("Kilo", "KC", 1));
+  m.SetTaux("Kilo", m.GetNom(m.GetMonnaieReference()), 0.001f);
+  const int reference = m.GetMonnaieReference();
+  g.SelectionnerToutes(true);
+  g.somme = true;
+  for (const Valeurs& v : valeurs) {
+    m.SetMonnaieCourante(v.monnaie ? m.ChercheMonnaie("Kilo") : reference);
+    for (int a = 1; a <= 3; ++a) {
+      CA[0][a] = v.f1 / static_cast<float>(a);
+      CA[1][a] = v.f2;
+      CA[2][a] = v.f3 * static_cast<float>(a) / 3;
+    }
+    for (const int type : {GRAPHIQUE_COURBES, GRAPHIQUE_BARRES})
+      for (const int hauteur : {HAUTEUR_CLIENT_GRAPHIQUE + CADRE_VUE_HAUTEUR, 400, TAILLE_MIN_GRAPHIQUE})
+        for (const Sur sur : surfaces) {
+          SCOPED_TRACE(::testing::Message() << v.nom << ", type " << type << ", window " << hauteur
+                                            << " high, surface " << static_cast<int>(sur));
+          g.typeGraphique = type;
+          g.hauteurFenetre = hauteur;
+          if (sur == Sur::Papier) {
+            imprimante.pages.clear();
+            imprimante.mesure = page.get();
+            ASSERT_TRUE(ImprimerGraphique(g, "Ventes", "CA", imprimante));
+            ASSERT_EQ(imprimante.pages.size(), 1u);
+            Verifier(imprimante.pages[0], FacteurImpression(imprimante.LargeurPage(), g.largeurFenetre));
+            continue;
+          }
+          CanvasEnregistreur c;
+          if (sur == Sur::Ecran96 || sur == Sur::Ecran144) {
+            c.mesure = sur == Sur::Ecran96 ? ecran96.get() : ecran144.get();
+            c.resolution = sur == Sur::Ecran96 ? POINTS_ECRAN_PAR_POUCE : 144;
+          } else {
+            c.hauteurTexte = sur == Sur::Fixe12 ? 12 : sur == Sur::Fixe20 ? 20 : 30;
+            c.ascendanteTexte = c.hauteurTexte * 5 / 6;
+          }
+          g.Peindre(c);
+          Verifier(c, 1);
+        }
+  }
+}
+
+// The scatter plot's vertical axis takes its step by the same rule: at its design's height, a low
+// one and its least, its labels run neither into one another nor into the axis's legend over them.
+TEST_F(GraduationsLisiblesTest, TheScatterPlotsVerticalLabelsNeverOverlap) {
+  const float ventes[] = {12345, 1000, 0.35f};
+  enum class Sur { Fixe12, Fixe20, Fixe30, Ecran96, Ecran144 };
+  for (const float v : ventes)
+    for (int e = 0; e < NB_ENTREPRISES_MAX; ++e)
+      for (int a = 0; a < NB_ANNEES_SLOTS; ++a) {
+        PVA[e][a] = 10.0f + static_cast<float>(a);
+        VentesReellesA[e][a] = v * static_cast<float>(a + e) / 12;
+      }
+  for (const float v : ventes)
+    for (const int hauteur : {539, 320, 260})
+      for (const Sur sur : {Sur::Fixe12, Sur::Fixe20, Sur::Fixe30, Sur::Ecran96, Sur::Ecran144}) {
+        SCOPED_TRACE(::testing::Message()
+                     << v << ", window " << hauteur << " high, surface " << static_cast<int>(sur));
+        for (int e = 0; e < NB_ENTREPRISES_MAX; ++e)
+          for (int a = 0; a < NB_ANNEES_SLOTS; ++a) VentesReellesA[e][a] = v * static_cast<float>(a + e) / 12;
+        Nuage n;
+        CanvasEnregistreur c;
+        if (sur == Sur::Ecran96 || sur == Sur::Ecran144) {
+          c.mesure = sur == Sur::Ecran96 ? ecran96.get() : ecran144.get();
+          c.resolution = sur == Sur::Ecran96 ? POINTS_ECRAN_PAR_POUCE : 144;
+        } else {
+          c.hauteurTexte = sur == Sur::Fixe12 ? 12 : sur == Sur::Fixe20 ? 20 : 30;
+          c.ascendanteTexte = c.hauteurTexte * 5 / 6;
+        }
+        n.DessinerNuage(c, {755, hauteur});
+        const std::vector<Trace> tous = c.DeType(Trace::Type::Texte);
+        std::vector<const Trace*> textes;
+        for (const Trace& t : tous) {
+          if (t.texte == Nuage::LegendeY()) textes.push_back(&t);
+          if (t.rect.droite > n.gaucheGraphe || t.texte == Nuage::LegendeY()) continue;
+          textes.push_back(&t);
+        }
+        EXPECT_GE(textes.size(), 2u);
+        for (std::size_t i = 0; i < textes.size(); ++i)
+          for (std::size_t j = 0; j < i; ++j) {
+            const Rect& a = textes[i]->rect;
+            const Rect& b = textes[j]->rect;
+            EXPECT_FALSE(a.gauche < b.droite && b.gauche < a.droite && a.haut < b.bas && b.haut < a.bas)
+                << textes[j]->texte << " [" << b.haut << ", " << b.bas << ") and " << textes[i]->texte << " ["
+                << a.haut << ", " << a.bas << ")";
+          }
+      }
 }
 
 TEST_F(GraphiqueTest, ValueLabelsTakeTwoDecimalsBelowTenOnly) {
