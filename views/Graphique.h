@@ -180,16 +180,16 @@ class Graphique {
   int decalageY = 0;
   float echelleX = 0;
   float echelleY = 0;
+  // The room of a name in the legend: the longest name's width, or less where the legend's room
+  // is short, the longer names then cut with "…".
   int largeurEntreeLegende = 0;
   int largeurLegende = 0;
   int colonnesLegende = 0;
+  // From one column of a legend under the plot to the next: a swatch, a name's room and a gap.
+  int pasLegende = 0;
   // While bars are drawn whose values need the plot's room, the columns a legend under the plot
   // stands in at least, its names cut with "…" to fit (0: as many as its names leave room for).
   int colonnesLegendeForcees = 0;
-  // The room of a name in the legend: where its columns are forced, short of the next entry's swatch.
-  int LargeurNomLegende() const {
-    return colonnesLegendeForcees > 1 ? std::max(1, largeurEntreeLegende - 17) : largeurEntreeLegende;
-  }
   int lignesLegende = 0;
   int hauteurTexte = 0;
   int hauteurLegende = 0;
@@ -297,6 +297,10 @@ class Graphique {
   // raised by `leve` units where it fits, upright where the bar is too narrow for it, cut with a
   // sign where it is too short; nothing where the bar cannot hold it.
   void EcrireDansBarre(Canvas& canvas, const Rect& r, const std::string& texte, int leve);
+  // The columns and lines of a legend of `entrees` names under a chart of that size: as many
+  // columns as its names fit whole, more where they would take over a quarter of the chart's
+  // height, each name's room then its column's.
+  void DisposerLegendeBas(Canvas& canvas, int entrees, int largeur, int hauteur);
   // What the plot leaves free under it besides the bottom legend.
   int MargeBas() const;
   // The room the window leaves a legend beside the plot: under its top panels, over its bottom

@@ -319,8 +319,9 @@ TEST_F(GraphiqueTest, BottomLegendWrapsAtItsColumnCount) {
   for (int f = 0; f < 5; ++f) NomEntreprise[f] = std::string(20, 'n');
   g.SelectionnerToutes(true);
   CanvasEnregistreur c;
-  // Entries of 6 × 27 = 162 wide: a legend of 360 holds two a line.
-  g.DessineCourbes(c, 50, 85, 360, 446);
+  // Names of 6 × 27 = 162 wide after their swatches of 17, 10 apart: a legend of 400 holds two a
+  // line, its 4 at the right kept clear.
+  g.DessineCourbes(c, 50, 85, 400, 446);
   EXPECT_EQ(g.colonnesLegende, 2);
   EXPECT_EQ(g.lignesLegende, 3);
   EXPECT_EQ(g.hauteurLegende, 3 * (g.hauteurTexte + 4));
@@ -1316,6 +1317,58 @@ TEST_F(DixEntreprisesMesureesTest, APieWrapsTheNamesTooLongForItsSides) {
   }
 }
 
+// Ten names of 99 characters and the sum in a legend under the plot: one a line would take the
+// plot's room, so they share lines in columns that fit the legend's frame, each name cut with "…"
+// to its column, never into the next column's swatch nor out of the frame, the legend within a
+// quarter of the chart's height; the curves and the bars, at the design's width and a narrow one.
+TEST_F(DixEntreprisesMesureesTest, ABottomLegendOfLongNamesSharesItsLinesInColumnsWithinItsFrame) {
+  const std::string mots = "Compagnie generale des fournitures de bureau papeterie imprimerie et reliure du ";
+  for (int f = 0; f < 10; ++f)
+    NomEntreprise[f] = mots + std::string(99 - mots.size() - 1, 'x') + std::to_string(f);
+  PositionLegende = LEGENDE_BAS;
+  g.SelectionnerToutes(true);
+  g.somme = true;
+  g.moyenne = false;
+  for (const int type : {GRAPHIQUE_COURBES, GRAPHIQUE_BARRES})
+    for (const int largeur : {LARGEUR_CLIENT_GRAPHIQUE + CADRE_VUE_LARGEUR, 560}) {
+      SCOPED_TRACE(::testing::Message()
+                   << (type == GRAPHIQUE_BARRES ? "bars" : "curves") << ", window " << largeur);
+      g.typeGraphique = type;
+      g.largeurFenetre = largeur;
+      CanvasEnregistreur c;
+      c.mesure = ecran.get();
+      g.Peindre(c);
+      ASSERT_EQ(g.legende, LEGENDE_BAS);
+      EXPECT_GE(g.colonnesLegende, 2);
+      EXPECT_LE((g.hauteurTexte + 4) * g.lignesLegende, (g.hauteurFenetre - 190) / 4);
+      std::optional<Rect> cadre;
+      for (const Trace& t : c.DeType(Trace::Type::Rectangle))
+        if (t.rect.droite - t.rect.gauche == g.largeurLegende &&
+            t.rect.bas - t.rect.haut == g.hauteurLegende + 4)
+          cadre = t.rect;
+      ASSERT_TRUE(cadre.has_value());
+      std::vector<Rect> noms;
+      for (const Trace& t : c.DeType(Trace::Type::Texte)) {
+        if (t.rect.haut < cadre->haut || t.rect.haut > cadre->bas) continue;
+        SCOPED_TRACE(t.texte);
+        noms.push_back(t.rect);
+        EXPECT_GE(t.rect.gauche, cadre->gauche);
+        EXPECT_LE(t.rect.droite, cadre->droite);
+        EXPECT_LE(t.rect.bas, cadre->bas);
+        if (t.texte != Msg("Graphique_Somme")) {
+          EXPECT_EQ(t.texte.substr(t.texte.size() - 3), "\u2026");
+        }
+      }
+      EXPECT_EQ(noms.size(), 11u);
+      // A name ends before the swatch of the column right of it, 15 left of that column's name.
+      for (const Rect& a : noms)
+        for (const Rect& b : noms)
+          if (a.gauche < b.gauche && a.haut == b.haut) {
+            EXPECT_LE(a.droite, b.gauche - 15);
+          }
+    }
+}
+
 // A legend beside the plot with names of 99 characters, the longest a saved game holds: each name
 // is cut with "…" within the legend, so that the plot keeps most of the window and no two years'
 // labels touch, on the screen and on paper, for the bars and the curves.
@@ -2196,7 +2249,7 @@ std::vector<CasProches> TousLesCasProches() {
   // A window shorter still over six years: the rows of values over the narrow bars would lack more
   // room than a block of each year's values over its group.
   cas.push_back({"Bars10FirmsCloseEitherSideOfZeroShortWindowInBlocks", GRAPHIQUE_BARRES, 10,
-                 ValeursProches::Melangees, LEGENDE_BAS, false, 0, 350, 6, false, true});
+                 ValeursProches::Melangees, LEGENDE_BAS, false, 0, 330, 6, false, true});
   // A game's sales over ten years in a short window, the legend on the right: bars a few units
   // wide, the last firm's beside the sum's, ten times taller.
   cas.push_back({"Bars10FirmsGameShortWindowLegendRight", GRAPHIQUE_BARRES, 10, ValeursProches::Reelles,
