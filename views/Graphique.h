@@ -54,8 +54,10 @@ constexpr int MARGE_BAS_GRAPHIQUE = 55 + 37;
 // The smallest size, in points, a chart sets its labels in where their room is short (a pie's
 // names beside it, the values over narrow bars): still read on a printed page.
 constexpr int TAILLE_TEXTE_MIN_GRAPHIQUE = 6;
-// The left of the pie's list of years, which stands over the chart right of the pie.
-constexpr int GAUCHE_LISTE_ANNEES = LARGEUR_CLIENT_GRAPHIQUE + 6 - 110;
+// The pie's list of years stands over the chart right of the pie, its left this far from the
+// window's right edge: at the design's width, GAUCHE_LISTE_ANNEES.
+constexpr int RETRAIT_LISTE_ANNEES = 110;
+constexpr int GAUCHE_LISTE_ANNEES = LARGEUR_CLIENT_GRAPHIQUE + 6 - RETRAIT_LISTE_ANNEES;
 
 // Colours of the charts.
 constexpr Couleur COULEUR_FOND_GRAPHIQUE = RVB(230, 230, 255);

@@ -140,7 +140,8 @@ std::string Graphique::PourcentTranche(const PartCamembert& t) {
 }
 
 double Graphique::DroiteCamembert() const {
-  const int bord = largeurPage > 0 ? largeurPage : std::min(largeurFenetre, GAUCHE_LISTE_ANNEES);
+  // On the screen the list stands at the window's right, wherever the window's width puts it.
+  const int bord = largeurPage > 0 ? largeurPage : largeurFenetre - RETRAIT_LISTE_ANNEES;
   return bord - TN_FICHIER::kBordCamembert;
 }
 

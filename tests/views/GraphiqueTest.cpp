@@ -1317,6 +1317,31 @@ TEST_F(DixEntreprisesMesureesTest, APieWrapsTheNamesTooLongForItsSides) {
   }
 }
 
+// On the screen the pie's years' list stands at the window's right edge, wherever the window's
+// width puts it: in a window narrower than the design's the labels stop before it, where they ran
+// over it; in a wider one they may use the room up to it.
+TEST_F(DixEntreprisesMesureesTest, APiesLabelsStopBeforeTheYearsListAtAnyWidth) {
+  for (int f = 0; f < 10; ++f)
+    NomEntreprise[f] = "Fournitures de bureau et papeterie " + std::to_string(f + 1);
+  g.typeGraphique = GRAPHIQUE_CAMEMBERT;
+  g.anneeListe = 2;
+  for (const int largeur : {560, LARGEUR_CLIENT_GRAPHIQUE + CADRE_VUE_LARGEUR, 1346}) {
+    SCOPED_TRACE(largeur);
+    g.largeurFenetre = largeur;
+    CanvasEnregistreur c;
+    c.mesure = ecran.get();
+    g.Peindre(c);
+    int etiquettes = 0;
+    for (const Trace& t : c.DeType(Trace::Type::Texte)) {
+      SCOPED_TRACE(t.texte);
+      etiquettes += t.texte.find(" - ") != std::string::npos ? 1 : 0;
+      EXPECT_GE(t.rect.gauche, 0);
+      EXPECT_LE(t.rect.droite, largeur - RETRAIT_LISTE_ANNEES);
+    }
+    EXPECT_EQ(etiquettes, 10);
+  }
+}
+
 // Ten names of 99 characters and the sum in a legend under the plot: one a line would take the
 // plot's room, so they share lines in columns that fit the legend's frame, each name cut with "…"
 // to its column, never into the next column's swatch nor out of the frame, the legend within a
