@@ -1342,6 +1342,35 @@ TEST_F(DixEntreprisesMesureesTest, APiesLabelsStopBeforeTheYearsListAtAnyWidth) 
   }
 }
 
+// Ten names of 99 characters beside a pie in a small window: even in the smallest size their
+// labels wrapped whole would run under the bottom panel; the longest lose their last lines, the
+// name cut with "…", each keeping its percentage, and all stand between the window's panels.
+TEST_F(DixEntreprisesMesureesTest, APiesLabelsTooLongForTheWindowsHeightAreCutBetweenThePanels) {
+  const std::string mots = "Compagnie generale des fournitures de bureau papeterie imprimerie et reliure du ";
+  for (int f = 0; f < 10; ++f)
+    NomEntreprise[f] = mots + std::string(99 - mots.size() - 1, 'x') + std::to_string(f);
+  g.typeGraphique = GRAPHIQUE_CAMEMBERT;
+  g.anneeListe = 2;
+  g.largeurFenetre = 540;
+  g.hauteurFenetre = TAILLE_MIN_GRAPHIQUE;
+  CanvasEnregistreur c;
+  c.mesure = ecran.get();
+  g.Peindre(c);
+  int coupes = 0;
+  int pourcents = 0;
+  for (const Trace& t : c.DeType(Trace::Type::Texte)) {
+    SCOPED_TRACE(t.texte);
+    coupes += t.texte.find("\u2026") != std::string::npos ? 1 : 0;
+    pourcents += t.texte.find('%') != std::string::npos ? 1 : 0;
+    EXPECT_GE(t.rect.haut, g.basPanneaux);
+    EXPECT_LE(t.rect.bas, g.hauteurFenetre - MARGE_BAS_GRAPHIQUE);
+    EXPECT_LE(t.rect.droite, g.largeurFenetre - RETRAIT_LISTE_ANNEES);
+  }
+  EXPECT_GT(coupes, 0);
+  EXPECT_EQ(pourcents, 10);
+  EXPECT_EQ(c.TextesSurTraits(false), std::vector<std::string>{});
+}
+
 // Ten names of 99 characters and the sum in a legend under the plot: one a line would take the
 // plot's room, so they share lines in columns that fit the legend's frame, each name cut with "…"
 // to its column, never into the next column's swatch nor out of the frame, the legend within a
