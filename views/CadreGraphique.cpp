@@ -168,7 +168,15 @@ void Graphique::PreparerAxes(Canvas& canvas, int gauche, int haut, int largeur, 
     const int pasAnnee = canvas.LargeurTexte(TexteAnnee(std::max(AC, 1))) / facteurX + 8;
     const int marge = typeGraphique == GRAPHIQUE_BARRES ? 100 : 80;
     const int libre = largeurFenetre - gaucheGraphe - marge - 40 - annees * pasAnnee;
+    const int noms = largeurEntreeLegende;
     largeurEntreeLegende = std::min(largeurEntreeLegende, std::max(std::min(libre, largeurFenetre / 4), 40));
+    // A narrow window leaves a legend beside the plot less room than a firm's number and the start
+    // of its name: it goes under the plot, where its names have the plot's width.
+    if (largeurEntreeLegende < std::min(noms, canvas.LargeurTexte(TN_FICHIER::kDebutNomLegende) / facteurX)) {
+      legende = LEGENDE_BAS;
+      PreparerAxes(canvas, gauche, haut, largeur, hauteur, avecMoyenne);
+      return;
+    }
   }
   // A line of the legend keeps room for its swatch, 12 units high, however small the text
   // measures on a page whose vertical factor is large.

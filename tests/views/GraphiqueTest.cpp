@@ -1423,6 +1423,37 @@ TEST_F(DixEntreprisesMesureesTest, ABottomLegendOfLongNamesSharesItsLinesInColum
     }
 }
 
+// A legend asked for beside the plot stays there while its room shows a firm's number and the
+// start of its name; in a window too narrow for that it goes under the plot, where the names have
+// the plot's width. Short names stay beside the plot at any width.
+TEST_F(DixEntreprisesTest, ARightLegendGoesUnderThePlotWhereItsRoomShowsTooLittleOfTheNames) {
+  struct Cas {
+    bool longs;
+    int largeur;
+    int attendue;
+  };
+  // At 6 units a character, a number and the start of a name take 16 × 6 = 96; the legend beside
+  // the plot takes a quarter of the window at most: 224 of the design's width, 90 of a window of 360.
+  const Cas cas[] = {{true, LARGEUR_CLIENT_GRAPHIQUE + CADRE_VUE_LARGEUR, LEGENDE_DROITE},
+                     {true, 360, LEGENDE_BAS},
+                     {false, 540, LEGENDE_DROITE}};
+  const std::string mots = "Compagnie generale des fournitures de bureau papeterie imprimerie et reliure du ";
+  g.SelectionnerToutes(true);
+  for (const Cas& k : cas)
+    for (const int type : {GRAPHIQUE_COURBES, GRAPHIQUE_BARRES}) {
+      SCOPED_TRACE(::testing::Message() << (k.longs ? "long names" : "short names") << ", window "
+                                        << k.largeur << ", kind " << type);
+      for (int f = 0; f < 10; ++f)
+        NomEntreprise[f] = k.longs ? mots + std::to_string(f) : "F" + std::to_string(f + 1);
+      PositionLegende = LEGENDE_DROITE;
+      g.typeGraphique = type;
+      g.largeurFenetre = k.largeur;
+      CanvasEnregistreur c;
+      g.Peindre(c);
+      EXPECT_EQ(g.legende, k.attendue);
+    }
+}
+
 // A legend beside the plot with names of 99 characters, the longest a saved game holds: each name
 // is cut with "…" within the legend, so that the plot keeps most of the window and no two years'
 // labels touch, on the screen and on paper, for the bars and the curves.
