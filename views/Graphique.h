@@ -51,6 +51,9 @@ constexpr int TAILLE_MIN_GRAPHIQUE = 300;
 // chart draws nothing there it needs read.
 constexpr int HAUTEUR_PANNEAUX_GRAPHIQUE = 34 + 39;
 constexpr int MARGE_BAS_GRAPHIQUE = 55 + 37;
+// The curves are given the window's outer height less this, and less what its panels over the
+// chart grow by.
+constexpr int HORS_COURBES_GRAPHIQUE = 190;
 // The smallest size, in points, a chart sets its labels in where their room is short (a pie's
 // names beside it, the values over narrow bars): still read on a printed page.
 constexpr int TAILLE_TEXTE_MIN_GRAPHIQUE = 6;
