@@ -42,7 +42,8 @@ constexpr int LEGENDE_DROITE = 1;
 constexpr int LEGENDE_BAS = 2;
 extern int PositionLegende;
 
-// The client area of the window's design and its least outer size.
+// The client area of the window's design, and an outer size smaller than any the window takes
+// (its least size comes from its widgets and font), which the charts still lay out in.
 constexpr int LARGEUR_CLIENT_GRAPHIQUE = 892;
 constexpr int HAUTEUR_CLIENT_GRAPHIQUE = 586;
 constexpr int TAILLE_MIN_GRAPHIQUE = 300;
