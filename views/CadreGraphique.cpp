@@ -25,6 +25,15 @@ namespace TN_FICHIER {
 // Loops over a graduation stop after this many steps, whatever the values.
 constexpr int kPasMax = 1000;
 
+// A legend entry's name starts this far right of the entry, after its swatch; a column's name
+// stops this far short of the next column; a legend under the plot keeps this much of its frame's
+// width clear at the frame's right.
+constexpr int kTexteLegende = 17;
+constexpr int kEcartColonnesLegende = 10;
+constexpr int kMargeLegende = 4;
+// What a name cut to its column still shows at least: a firm's number and the start of its name.
+constexpr const char* kDebutNomLegende = "10 - nnnnnnnnnnn";
+
 // Widens [bas, haut] by the finite values of serie[premier .. dernier]: a value that is not a
 // number or infinite cannot be put on an axis.
 void Elargir(const float* serie, int premier, int dernier, float& bas, float& haut) {
@@ -228,32 +237,39 @@ void Graphique::PreparerAxes(Canvas& canvas, int gauche, int haut, int largeur, 
         std::max(largeurEntreeLegende, canvas.LargeurTexte(Msg("Graphique_Moyenne")) / facteurX);
   }
   // A legend beside the plot takes a quarter of the window at most, and leaves the plot the room
-  // its years' labels take side by side; one under the plot, its width. A longer name is cut with
-  // "…" where it is drawn, so that the plot keeps its room (a saved game holds names of 99
-  // characters).
+  // its years' labels take side by side; one under the plot, its width (DisposerLegendeBas). A
+  // longer name is cut with "…" where it is drawn, so that the plot keeps its room (a saved game
+  // holds names of 99 characters).
   if (legende == LEGENDE_DROITE) {
     const int annees = std::max(1, AC - d);
     const int pasAnnee = canvas.LargeurTexte(TexteAnnee(std::max(AC, 1))) / facteurX + 8;
     const int marge = typeGraphique == GRAPHIQUE_BARRES ? 100 : 80;
     const int libre = largeurFenetre - gaucheGraphe - marge - 40 - annees * pasAnnee;
+    const int noms = largeurEntreeLegende;
     largeurEntreeLegende = std::min(largeurEntreeLegende, std::max(std::min(libre, largeurFenetre / 4), 40));
-  }
-  if (legende == LEGENDE_BAS)
-    largeurEntreeLegende = std::min(largeurEntreeLegende, std::max(1, largeur - 30));
-  if (legende == LEGENDE_BAS && colonnesLegendeForcees > 1)
-    largeurEntreeLegende = std::min(largeurEntreeLegende, std::max(1, largeur / colonnesLegendeForcees - 10));
-  largeurLegende = legende == LEGENDE_DROITE ? largeurEntreeLegende + 20
-                   : legende == LEGENDE_BAS  ? largeur
-                                             : largeurEntreeLegende;
-  colonnesLegende = 0;
-  lignesLegende = 0;
-  if (c > 0) {
-    colonnesLegende = largeurLegende / (largeurEntreeLegende + 10);
-    lignesLegende = colonnesLegende > 0 ? (c + colonnesLegende - 1) / colonnesLegende : 1;
+    // A narrow window leaves a legend beside the plot less room than a firm's number and the start
+    // of its name: it goes under the plot, where its names have the plot's width.
+    if (largeurEntreeLegende < std::min(noms, canvas.LargeurTexte(TN_FICHIER::kDebutNomLegende) / facteurX)) {
+      legende = LEGENDE_BAS;
+      PreparerAxes(canvas, gauche, haut, largeur, hauteur, avecMoyenne);
+      return;
+    }
   }
   // A line of the legend keeps room for its swatch, 12 units high, however small the text
   // measures on a page whose vertical factor is large.
   hauteurTexte = std::max(canvas.HauteurTexte("test") / facteurY, 14);
+  colonnesLegende = 0;
+  lignesLegende = 0;
+  if (legende == LEGENDE_BAS) {
+    DisposerLegendeBas(canvas, c, largeur, hauteur);
+  } else {
+    largeurLegende = legende == LEGENDE_DROITE ? largeurEntreeLegende + 20 : largeurEntreeLegende;
+    pasLegende = largeurEntreeLegende;
+    if (c > 0) {
+      colonnesLegende = largeurLegende / (largeurEntreeLegende + 10);
+      lignesLegende = colonnesLegende > 0 ? (c + colonnesLegende - 1) / colonnesLegende : 1;
+    }
+  }
   hauteurLegende = (hauteurTexte + 4) * lignesLegende;
   // The plot's height is known with the legend's: its labels stand a line apart at least, on the
   // screen and on paper alike, the step growing where they would not, and the margin holds them.
@@ -276,6 +292,39 @@ void Graphique::PreparerAxes(Canvas& canvas, int gauche, int haut, int largeur, 
 int Graphique::HautLegendeDroite() const {
   return std::max(HautLegendeMin(),
                   std::min(hautGraphe - leveeAxe + 50, BasLegendeMax() - hauteurLegende - 4));
+}
+
+void Graphique::DisposerLegendeBas(Canvas& canvas, int entrees, int largeur, int hauteur) {
+  using TN_FICHIER::kEcartColonnesLegende;
+  using TN_FICHIER::kMargeLegende;
+  using TN_FICHIER::kTexteLegende;
+  largeurLegende = largeur;
+  if (entrees <= 0) {
+    pasLegende = largeurEntreeLegende;
+    return;
+  }
+  // The columns share the frame's width less its margin; each column's name stops short of the
+  // next column's swatch, the last column's short of the frame.
+  const int place = std::max(1, largeurLegende - kMargeLegende + kEcartColonnesLegende);
+  const int naturel = kTexteLegende + largeurEntreeLegende + kEcartColonnesLegende;
+  const auto lignes = [entrees](int colonnes) { return (entrees + colonnes - 1) / colonnes; };
+  int colonnes = std::clamp(place / naturel, 1, entrees);
+  // Names that take a line each would leave the plot little room: where the legend would take
+  // more than a quarter of the chart's height, the names share lines, cut to their columns, as
+  // long as each column still shows a name's beginning.
+  const int lignesMax = std::max(1, hauteur / 4 / (hauteurTexte + 4));
+  const int nomMin = canvas.LargeurTexte(TN_FICHIER::kDebutNomLegende) / facteurX;
+  const int colonnesMax = std::max(1, place / (kTexteLegende + nomMin + kEcartColonnesLegende));
+  if (lignes(colonnes) > lignesMax)
+    colonnes = std::max(colonnes, std::min({colonnesMax, entrees, (entrees + lignesMax - 1) / lignesMax}));
+  // As few columns as make that many lines: each name has the more room.
+  colonnes = (entrees + lignes(colonnes) - 1) / lignes(colonnes);
+  // Bars whose values need the plot's room ask for more columns still.
+  colonnes = std::max(colonnes, std::min(colonnesLegendeForcees, entrees));
+  pasLegende = std::min(naturel, place / colonnes);
+  largeurEntreeLegende = std::max(1, pasLegende - kTexteLegende - kEcartColonnesLegende);
+  colonnesLegende = colonnes;
+  lignesLegende = lignes(colonnes);
 }
 
 void Graphique::DessineAxeX(Canvas& canvas) {
@@ -425,13 +474,13 @@ void Graphique::DessineLegende(Canvas& canvas) {
                               : estSomme ? Msg("Graphique_Somme")
                                          : Msg("Graphique_Moyenne");
     canvas.brosse = {COULEUR_BLANC, BROSSE_PLEINE};
-    canvas.SortieTexte((ex + 17) * facteurX, (ey + 5) * facteurY,
-                       TronquerTexte(canvas, texte, LargeurNomLegende() * facteurX));
+    canvas.SortieTexte((ex + TN_FICHIER::kTexteLegende) * facteurX, (ey + 5) * facteurY,
+                       TronquerTexte(canvas, texte, largeurEntreeLegende * facteurX));
     canvas.brosse.style = BROSSE_VIDE;
     if (legende == LEGENDE_DROITE) {
       cy += hauteurTexte + 4;
     } else {
-      cx += largeurEntreeLegende + 4;
+      cx += pasLegende;
       if (++surLaLigne >= colonnesLegende) {
         surLaLigne = 0;
         cx = 0;

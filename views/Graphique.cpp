@@ -382,7 +382,7 @@ void Graphique::Peindre(Canvas& canvas) {
   if (tableCourante == nullptr) return;
   const int b = std::max(0, basPanneaux - HAUTEUR_PANNEAUX_GRAPHIQUE);
   if (typeGraphique == GRAPHIQUE_COURBES)
-    DessineCourbes(canvas, 50, 85 + b, W - 130, H - 190 - b);
+    DessineCourbes(canvas, 50, 85 + b, W - 130, H - HORS_COURBES_GRAPHIQUE - b);
   else if (typeGraphique == GRAPHIQUE_CAMEMBERT)
     DessineCamembert(canvas, 60, 110 + b, W - 270, H - 260 - b);
   else

@@ -42,7 +42,8 @@ constexpr int LEGENDE_DROITE = 1;
 constexpr int LEGENDE_BAS = 2;
 extern int PositionLegende;
 
-// The client area of the window's design and its least outer size.
+// The client area of the window's design, and an outer size smaller than any the window takes
+// (its least size comes from its widgets and font), which the charts still lay out in.
 constexpr int LARGEUR_CLIENT_GRAPHIQUE = 892;
 constexpr int HAUTEUR_CLIENT_GRAPHIQUE = 586;
 constexpr int TAILLE_MIN_GRAPHIQUE = 300;
@@ -51,11 +52,16 @@ constexpr int TAILLE_MIN_GRAPHIQUE = 300;
 // chart draws nothing there it needs read.
 constexpr int HAUTEUR_PANNEAUX_GRAPHIQUE = 34 + 39;
 constexpr int MARGE_BAS_GRAPHIQUE = 55 + 37;
+// The curves are given the window's outer height less this, and less what its panels over the
+// chart grow by.
+constexpr int HORS_COURBES_GRAPHIQUE = 190;
 // The smallest size, in points, a chart sets its labels in where their room is short (a pie's
 // names beside it, the values over narrow bars): still read on a printed page.
 constexpr int TAILLE_TEXTE_MIN_GRAPHIQUE = 6;
-// The left of the pie's list of years, which stands over the chart right of the pie.
-constexpr int GAUCHE_LISTE_ANNEES = LARGEUR_CLIENT_GRAPHIQUE + 6 - 110;
+// The pie's list of years stands over the chart right of the pie, its left this far from the
+// window's right edge: at the design's width, GAUCHE_LISTE_ANNEES.
+constexpr int RETRAIT_LISTE_ANNEES = 110;
+constexpr int GAUCHE_LISTE_ANNEES = LARGEUR_CLIENT_GRAPHIQUE + 6 - RETRAIT_LISTE_ANNEES;
 
 // Colours of the charts.
 constexpr Couleur COULEUR_FOND_GRAPHIQUE = RVB(230, 230, 255);
@@ -194,16 +200,16 @@ class Graphique {
   int decalageY = 0;
   float echelleX = 0;
   float echelleY = 0;
+  // The room of a name in the legend: the longest name's width, or less where the legend's room
+  // is short, the longer names then cut with "…".
   int largeurEntreeLegende = 0;
   int largeurLegende = 0;
   int colonnesLegende = 0;
+  // From one column of a legend under the plot to the next: a swatch, a name's room and a gap.
+  int pasLegende = 0;
   // While bars are drawn whose values need the plot's room, the columns a legend under the plot
   // stands in at least, its names cut with "…" to fit (0: as many as its names leave room for).
   int colonnesLegendeForcees = 0;
-  // The room of a name in the legend: where its columns are forced, short of the next entry's swatch.
-  int LargeurNomLegende() const {
-    return colonnesLegendeForcees > 1 ? std::max(1, largeurEntreeLegende - 17) : largeurEntreeLegende;
-  }
   int lignesLegende = 0;
   int hauteurTexte = 0;
   int hauteurLegende = 0;
@@ -311,6 +317,10 @@ class Graphique {
   // raised by `leve` units where it fits, upright where the bar is too narrow for it, cut with a
   // sign where it is too short; nothing where the bar cannot hold it.
   void EcrireDansBarre(Canvas& canvas, const Rect& r, const std::string& texte, int leve);
+  // The columns and lines of a legend of `entrees` names under a chart of that size: as many
+  // columns as its names fit whole, more where they would take over a quarter of the chart's
+  // height, each name's room then its column's.
+  void DisposerLegendeBas(Canvas& canvas, int entrees, int largeur, int hauteur);
   // What the plot leaves free under it besides the bottom legend.
   int MargeBas() const;
   // The room the window leaves a legend beside the plot: under its top panels, over its bottom

@@ -140,7 +140,8 @@ std::string Graphique::PourcentTranche(const PartCamembert& t) {
 }
 
 double Graphique::DroiteCamembert() const {
-  const int bord = largeurPage > 0 ? largeurPage : std::min(largeurFenetre, GAUCHE_LISTE_ANNEES);
+  // On the screen the list stands at the window's right, wherever the window's width puts it.
+  const int bord = largeurPage > 0 ? largeurPage : largeurFenetre - RETRAIT_LISTE_ANNEES;
   return bord - TN_FICHIER::kBordCamembert;
 }
 
@@ -250,10 +251,28 @@ struct EtiquetteCamembert {
   double xBord = 0;  // the middle of its slice's rim
   double yBord = 0;
   std::vector<std::string> lignes;
+  std::string pourcent;  // after the name on its last line
+  int place = 0;         // the room of a line, in canvas units
   double largeur = 0;
   double hauteur = 0;
   double haut = 0;
 };
+
+// The label cut to its first `lignes` lines, the last one the rest of the name cut with "…" to
+// leave the percentage its room after it.
+void CouperEtiquetteCamembert(Canvas& canvas, EtiquetteCamembert& e, std::size_t lignes) {
+  std::string reste;
+  for (std::size_t i = lignes - 1; i < e.lignes.size(); ++i)
+    reste += (reste.empty() ? "" : " ") + e.lignes[i];
+  // The percentage ends the last line, or stands alone on it without the blank that joins it.
+  const std::string seul = e.pourcent.substr(std::min(e.pourcent.find_first_not_of(' '), e.pourcent.size()));
+  if (reste.size() >= seul.size() && reste.compare(reste.size() - seul.size(), seul.size(), seul) == 0)
+    reste.resize(reste.size() - seul.size());
+  while (!reste.empty() && reste.back() == ' ') reste.pop_back();
+  e.lignes.resize(lignes);
+  e.lignes.back() =
+      TronquerTexte(canvas, reste, std::max(1, e.place - canvas.LargeurTexte(e.pourcent))) + e.pourcent;
+}
 
 // Stacks one side's labels, in the order of their slices' heights, each at its slice's height or
 // as near it as the labels above leave it, from `haut` down, and moves them up together where
@@ -301,16 +320,31 @@ void Graphique::EcrireEtiquettesCamembert(Canvas& canvas, const std::vector<Part
   const double droite = DroiteCamembert();
   const Police police = canvas.police;
   std::vector<TN_FICHIER::EtiquetteCamembert> etiquettes;
+  std::vector<TN_FICHIER::EtiquetteCamembert*> gauches;
+  std::vector<TN_FICHIER::EtiquetteCamembert*> droites;
   double hauteurTexte = 0;
+  double haut = 0;
+  double bas = 0;
+  bool tiennent = false;
+  // Half a line between two labels tells a label of several lines from the next; a quarter where
+  // the side's height is short, before the labels are set smaller.
+  const auto empiler = [&] {
+    for (const double ecart : {hauteurTexte / 2, hauteurTexte / 4}) {
+      const bool aGauche = TN_FICHIER::EmpilerEtiquettesCamembert(gauches, haut, bas, ecart);
+      if (TN_FICHIER::EmpilerEtiquettesCamembert(droites, haut, bas, ecart) && aGauche) return true;
+    }
+    return false;
+  };
   for (int taille = police.taille;; taille += taille > 0 ? -1 : 1) {
     canvas.police.taille = taille;
     hauteurTexte = static_cast<double>(canvas.HauteurTexte("0")) / facteurY;
     // Labels of several lines may stand lower under the pie than one line would, down to the
-    // chart's room, or the page's on paper; above it, the page's lines keep their room.
-    const double haut = hautGraphe - 2 * hauteurTexte;
-    const double bas = std::max(
-        disque.haut + 2 * r + 2 * hauteurTexte,
-        hauteurPage > 0 ? hauteurPage - 2 * hauteurTexte : static_cast<double>(hautGraphe + hauteurGraphe));
+    // page's room on paper, where above the pie the page's lines keep theirs; on the screen they
+    // take the room between the window's panels, under the lists and over the bottom buttons.
+    haut = hauteurPage > 0 ? hautGraphe - 2 * hauteurTexte : HautLegendeMin();
+    bas = std::max(disque.haut + 2 * r + 2 * hauteurTexte,
+                   hauteurPage > 0 ? hauteurPage - 2 * hauteurTexte
+                                   : std::max<double>(hautGraphe + hauteurGraphe, BasLegendeMax()));
     etiquettes.clear();
     for (const PartCamembert& t : tranches) {
       TN_FICHIER::EtiquetteCamembert e;
@@ -321,24 +355,37 @@ void Graphique::EcrireEtiquettesCamembert(Canvas& canvas, const std::vector<Part
       e.yBord = cy + r * std::sin(m);
       const double room =
           (e.aDroite ? droite - gaucheDroite : droiteGauche - TN_FICHIER::kBordCamembert) * facteurX;
-      e.lignes = LignesEtiquetteCamembert(canvas, NomTranche(t), PourcentTranche(t), TronquerEntier(room));
+      e.pourcent = PourcentTranche(t);
+      e.place = TronquerEntier(room);
+      e.lignes = LignesEtiquetteCamembert(canvas, NomTranche(t), e.pourcent, e.place);
       for (const std::string& ligne : e.lignes)
         e.largeur = std::max(e.largeur, static_cast<double>(canvas.LargeurTexte(ligne)) / facteurX);
       e.hauteur = hauteurTexte * static_cast<double>(e.lignes.size());
       etiquettes.push_back(std::move(e));
     }
-    std::vector<TN_FICHIER::EtiquetteCamembert*> gauches;
-    std::vector<TN_FICHIER::EtiquetteCamembert*> droites;
+    gauches.clear();
+    droites.clear();
     for (TN_FICHIER::EtiquetteCamembert& e : etiquettes) (e.aDroite ? droites : gauches).push_back(&e);
-    // Half a line between two labels tells a label of several lines from the next; a quarter where
-    // the side's height is short, before the labels are set smaller.
-    bool tiennent = false;
-    for (const double ecart : {hauteurTexte / 2, hauteurTexte / 4}) {
-      const bool aGauche = TN_FICHIER::EmpilerEtiquettesCamembert(gauches, haut, bas, ecart);
-      tiennent = TN_FICHIER::EmpilerEtiquettesCamembert(droites, haut, bas, ecart) && aGauche;
-      if (tiennent) break;
-    }
+    tiennent = empiler();
     if (tiennent || std::abs(taille) <= TAILLE_TEXTE_MIN_GRAPHIQUE) break;
+  }
+  // Names too long for their side's height even in the smallest size, as ten names of 99
+  // characters beside a pie in a small window: the labels of the most lines lose their last ones,
+  // a line at a time, the name cut with "…" before its percentage, until each side holds its
+  // labels rather than running under what stands below the chart.
+  std::size_t lignesMax = 0;
+  for (const TN_FICHIER::EtiquetteCamembert& e : etiquettes) lignesMax = std::max(lignesMax, e.lignes.size());
+  while (!tiennent && lignesMax > 1) {
+    --lignesMax;
+    for (TN_FICHIER::EtiquetteCamembert& e : etiquettes) {
+      if (e.lignes.size() <= lignesMax) continue;
+      TN_FICHIER::CouperEtiquetteCamembert(canvas, e, lignesMax);
+      e.largeur = 0;
+      for (const std::string& ligne : e.lignes)
+        e.largeur = std::max(e.largeur, static_cast<double>(canvas.LargeurTexte(ligne)) / facteurX);
+      e.hauteur = hauteurTexte * static_cast<double>(e.lignes.size());
+    }
+    tiennent = empiler();
   }
   for (const TN_FICHIER::EtiquetteCamembert& e : etiquettes) {
     const double milieu = e.haut + e.hauteur / 2;

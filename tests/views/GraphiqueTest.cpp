@@ -535,8 +535,9 @@ TEST_F(GraphiqueTest, BottomLegendWrapsAtItsColumnCount) {
   for (int f = 0; f < 5; ++f) NomEntreprise[f] = std::string(20, 'n');
   g.SelectionnerToutes(true);
   CanvasEnregistreur c;
-  // Entries of 6 × 27 = 162 wide: a legend of 360 holds two a line.
-  g.DessineCourbes(c, 50, 85, 360, 446);
+  // Names of 6 × 27 = 162 wide after their swatches of 17, 10 apart: a legend of 400 holds two a
+  // line, its 4 at the right kept clear.
+  g.DessineCourbes(c, 50, 85, 400, 446);
   EXPECT_EQ(g.colonnesLegende, 2);
   EXPECT_EQ(g.lignesLegende, 3);
   EXPECT_EQ(g.hauteurLegende, 3 * (g.hauteurTexte + 4));
@@ -1565,6 +1566,143 @@ TEST_F(DixEntreprisesMesureesTest, APieWrapsTheNamesTooLongForItsSides) {
   }
 }
 
+// On the screen the pie's years' list stands at the window's right edge, wherever the window's
+// width puts it: in a window narrower than the design's the labels stop before it, where they ran
+// over it; in a wider one they may use the room up to it.
+TEST_F(DixEntreprisesMesureesTest, APiesLabelsStopBeforeTheYearsListAtAnyWidth) {
+  for (int f = 0; f < 10; ++f)
+    NomEntreprise[f] = "Fournitures de bureau et papeterie " + std::to_string(f + 1);
+  g.typeGraphique = GRAPHIQUE_CAMEMBERT;
+  g.anneeListe = 2;
+  for (const int largeur : {560, LARGEUR_CLIENT_GRAPHIQUE + CADRE_VUE_LARGEUR, 1346}) {
+    SCOPED_TRACE(largeur);
+    g.largeurFenetre = largeur;
+    CanvasEnregistreur c;
+    c.mesure = ecran.get();
+    g.Peindre(c);
+    int etiquettes = 0;
+    for (const Trace& t : c.DeType(Trace::Type::Texte)) {
+      SCOPED_TRACE(t.texte);
+      etiquettes += t.texte.find(" - ") != std::string::npos ? 1 : 0;
+      EXPECT_GE(t.rect.gauche, 0);
+      EXPECT_LE(t.rect.droite, largeur - RETRAIT_LISTE_ANNEES);
+    }
+    EXPECT_EQ(etiquettes, 10);
+  }
+}
+
+// Ten names of 99 characters beside a pie in a small window: even in the smallest size their
+// labels wrapped whole would run under the bottom panel; the longest lose their last lines, the
+// name cut with "…", each keeping its percentage, and all stand between the window's panels.
+TEST_F(DixEntreprisesMesureesTest, APiesLabelsTooLongForTheWindowsHeightAreCutBetweenThePanels) {
+  const std::string mots = "Compagnie generale des fournitures de bureau papeterie imprimerie et reliure du ";
+  for (int f = 0; f < 10; ++f)
+    NomEntreprise[f] = mots + std::string(99 - mots.size() - 1, 'x') + std::to_string(f);
+  g.typeGraphique = GRAPHIQUE_CAMEMBERT;
+  g.anneeListe = 2;
+  g.largeurFenetre = 540;
+  g.hauteurFenetre = TAILLE_MIN_GRAPHIQUE;
+  CanvasEnregistreur c;
+  c.mesure = ecran.get();
+  g.Peindre(c);
+  int coupes = 0;
+  int pourcents = 0;
+  for (const Trace& t : c.DeType(Trace::Type::Texte)) {
+    SCOPED_TRACE(t.texte);
+    coupes += t.texte.find("\u2026") != std::string::npos ? 1 : 0;
+    pourcents += t.texte.find('%') != std::string::npos ? 1 : 0;
+    EXPECT_GE(t.rect.haut, g.basPanneaux);
+    EXPECT_LE(t.rect.bas, g.hauteurFenetre - MARGE_BAS_GRAPHIQUE);
+    EXPECT_LE(t.rect.droite, g.largeurFenetre - RETRAIT_LISTE_ANNEES);
+  }
+  EXPECT_GT(coupes, 0);
+  EXPECT_EQ(pourcents, 10);
+  EXPECT_EQ(c.TextesSurTraits(false), std::vector<std::string>{});
+}
+
+// Ten names of 99 characters and the sum in a legend under the plot: one a line would take the
+// plot's room, so they share lines in columns that fit the legend's frame, each name cut with "…"
+// to its column, never into the next column's swatch nor out of the frame, the legend within a
+// quarter of the chart's height; the curves and the bars, at the design's width and a narrow one.
+TEST_F(DixEntreprisesMesureesTest, ABottomLegendOfLongNamesSharesItsLinesInColumnsWithinItsFrame) {
+  const std::string mots = "Compagnie generale des fournitures de bureau papeterie imprimerie et reliure du ";
+  for (int f = 0; f < 10; ++f)
+    NomEntreprise[f] = mots + std::string(99 - mots.size() - 1, 'x') + std::to_string(f);
+  PositionLegende = LEGENDE_BAS;
+  g.SelectionnerToutes(true);
+  g.somme = true;
+  g.moyenne = false;
+  for (const int type : {GRAPHIQUE_COURBES, GRAPHIQUE_BARRES})
+    for (const int largeur : {LARGEUR_CLIENT_GRAPHIQUE + CADRE_VUE_LARGEUR, 560}) {
+      SCOPED_TRACE(::testing::Message()
+                   << (type == GRAPHIQUE_BARRES ? "bars" : "curves") << ", window " << largeur);
+      g.typeGraphique = type;
+      g.largeurFenetre = largeur;
+      CanvasEnregistreur c;
+      c.mesure = ecran.get();
+      g.Peindre(c);
+      ASSERT_EQ(g.legende, LEGENDE_BAS);
+      EXPECT_GE(g.colonnesLegende, 2);
+      EXPECT_LE((g.hauteurTexte + 4) * g.lignesLegende, (g.hauteurFenetre - 190) / 4);
+      std::optional<Rect> cadre;
+      for (const Trace& t : c.DeType(Trace::Type::Rectangle))
+        if (t.rect.droite - t.rect.gauche == g.largeurLegende &&
+            t.rect.bas - t.rect.haut == g.hauteurLegende + 4)
+          cadre = t.rect;
+      ASSERT_TRUE(cadre.has_value());
+      std::vector<Rect> noms;
+      for (const Trace& t : c.DeType(Trace::Type::Texte)) {
+        if (t.rect.haut < cadre->haut || t.rect.haut > cadre->bas) continue;
+        SCOPED_TRACE(t.texte);
+        noms.push_back(t.rect);
+        EXPECT_GE(t.rect.gauche, cadre->gauche);
+        EXPECT_LE(t.rect.droite, cadre->droite);
+        EXPECT_LE(t.rect.bas, cadre->bas);
+        if (t.texte != Msg("Graphique_Somme")) {
+          EXPECT_EQ(t.texte.substr(t.texte.size() - 3), "\u2026");
+        }
+      }
+      EXPECT_EQ(noms.size(), 11u);
+      // A name ends before the swatch of the column right of it, 15 left of that column's name.
+      for (const Rect& a : noms)
+        for (const Rect& b : noms)
+          if (a.gauche < b.gauche && a.haut == b.haut) {
+            EXPECT_LE(a.droite, b.gauche - 15);
+          }
+    }
+}
+
+// A legend asked for beside the plot stays there while its room shows a firm's number and the
+// start of its name; in a window too narrow for that it goes under the plot, where the names have
+// the plot's width. Short names stay beside the plot at any width.
+TEST_F(DixEntreprisesTest, ARightLegendGoesUnderThePlotWhereItsRoomShowsTooLittleOfTheNames) {
+  struct Cas {
+    bool longs;
+    int largeur;
+    int attendue;
+  };
+  // At 6 units a character, a number and the start of a name take 16 × 6 = 96; the legend beside
+  // the plot takes a quarter of the window at most: 224 of the design's width, 90 of a window of 360.
+  const Cas cas[] = {{true, LARGEUR_CLIENT_GRAPHIQUE + CADRE_VUE_LARGEUR, LEGENDE_DROITE},
+                     {true, 360, LEGENDE_BAS},
+                     {false, 540, LEGENDE_DROITE}};
+  const std::string mots = "Compagnie generale des fournitures de bureau papeterie imprimerie et reliure du ";
+  g.SelectionnerToutes(true);
+  for (const Cas& k : cas)
+    for (const int type : {GRAPHIQUE_COURBES, GRAPHIQUE_BARRES}) {
+      SCOPED_TRACE(::testing::Message() << (k.longs ? "long names" : "short names") << ", window "
+                                        << k.largeur << ", kind " << type);
+      for (int f = 0; f < 10; ++f)
+        NomEntreprise[f] = k.longs ? mots + std::to_string(f) : "F" + std::to_string(f + 1);
+      PositionLegende = LEGENDE_DROITE;
+      g.typeGraphique = type;
+      g.largeurFenetre = k.largeur;
+      CanvasEnregistreur c;
+      g.Peindre(c);
+      EXPECT_EQ(g.legende, k.attendue);
+    }
+}
+
 // A legend beside the plot with names of 99 characters, the longest a saved game holds: each name
 // is cut with "…" within the legend, so that the plot keeps most of the window and no two years'
 // labels touch, on the screen and on paper, for the bars and the curves.
@@ -2466,7 +2604,7 @@ std::vector<CasProches> TousLesCasProches() {
   // A window shorter still over six years: the rows of values over the narrow bars would lack more
   // room than a block of each year's values over its group.
   cas.push_back({"Bars10FirmsCloseEitherSideOfZeroShortWindowInBlocks", GRAPHIQUE_BARRES, 10,
-                 ValeursProches::Melangees, LEGENDE_BAS, false, 0, 350, 6, false, true});
+                 ValeursProches::Melangees, LEGENDE_BAS, false, 0, 330, 6, false, true});
   // A game's sales over ten years in a short window, the legend on the right: bars a few units
   // wide, the last firm's beside the sum's, ten times taller.
   cas.push_back({"Bars10FirmsGameShortWindowLegendRight", GRAPHIQUE_BARRES, 10, ValeursProches::Reelles,

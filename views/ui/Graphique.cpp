@@ -119,6 +119,33 @@ QToolButton* BoutonRapide(QWidget* parent, const char* nom, int gauche, Glyphe g
 constexpr int kMargeDroiteRetour = 19;
 constexpr int kEcartBoutonsBas = 18;
 
+// The panels over the chart and the bottom panel stand this much short of the client area's width.
+constexpr int kRetraitPanneaux = 2;
+// The lists' panel: a row's height in the design, the lists' top and the kind buttons' in it, the
+// first-year box's left, and the room its widgets keep from its right edge. In two rows, the
+// kind buttons and the first-year box move this far left, under the lists.
+constexpr int kHauteurRangListes = 39;
+constexpr int kHautListes = 12;
+constexpr int kHautBoutonsRapides = 8;
+constexpr int kGaucheDepuis = 716;
+constexpr int kMargePanneau = 8;
+constexpr int kDecalageSecondRang = 24 - 542;
+// The pie's years' caption and list, in the design, and the room between the list and the bottom
+// panel; the bottom panel stands this far over the client area's foot.
+constexpr int kHautAnnee = 136;
+constexpr int kHautListeAnnees = 160;
+constexpr int kEcartListeBas = 8;
+constexpr int kMargeBasPanneau = 5;
+// The lines of the chart's text the curves' chart has room for at the window's least height.
+constexpr int kLignesGraphiqueMin = 15;
+
+// A large font makes the captions taller than the room the design keeps over the lists: the
+// lists and the buttons beside them go down by this much, until the captions' letters stand clear
+// over them; the panel grows with them, and the chart starts under it.
+int BaisseListes(const QLabel* legende) {
+  return std::max(0, QFontMetrics(legende->font()).ascent() + 2 - kHautListes);
+}
+
 // The select-all and select-none buttons are only 16 and 17 pixels high: a font a little smaller
 // than the window's fits them, where the design's 8-pixel height is too small to read in the
 // fonts available here.
@@ -246,10 +273,10 @@ TFGraphique::TFGraphique(QWidget* proprietaire)
   Label2->setBuddy(BoxSelection);
   LabelDepuis->setBuddy(CBDepuis);
 
-  Lannee = Placer<QLabel>(Zone, "Lannee", LARGEUR_CLIENT_GRAPHIQUE + 6 - 100, 136);
+  Lannee = Placer<QLabel>(Zone, "Lannee", LARGEUR_CLIENT_GRAPHIQUE + 6 - 100, TN_FICHIER::kHautAnnee);
   Lannee->setAttribute(Qt::WA_TranslucentBackground);
   Lannee->hide();
-  Liste = Placer<QListWidget>(Zone, "Liste", GAUCHE_LISTE_ANNEES, 160, 81, 153);
+  Liste = Placer<QListWidget>(Zone, "Liste", GAUCHE_LISTE_ANNEES, TN_FICHIER::kHautListeAnnees, 81, 153);
   Liste->setSelectionMode(QAbstractItemView::SingleSelection);
   Liste->hide();
 
@@ -320,24 +347,6 @@ void TFGraphique::DefinirTextes() {
     bouton->setAccessibleName(bouton->toolTip());
   }
   for (QLabel* l : {Label1, Label2, LabelDepuis, Lannee}) l->adjustSize();
-  // A caption centred over its box, whatever its length in the language.
-  const auto centrer = [](QLabel* label, const QWidget* boite) {
-    label->move(std::max(2, boite->x() + (boite->width() - label->width()) / 2), 0);
-  };
-  centrer(Label1, BoxCritere);
-  centrer(Label2, BoxSelection);
-  centrer(LabelDepuis, CBDepuis);
-  // A large font makes the captions taller than the room the design keeps over the lists: the
-  // lists and the buttons beside them go down until the captions' letters stand clear over them,
-  // the panel grows with them, and the chart starts under it.
-  const int baisse = std::max(0, QFontMetrics(Label1->font()).ascent() + 2 - 12);
-  for (QWidget* w : {static_cast<QWidget*>(BoxCritere), static_cast<QWidget*>(BoxSelection),
-                     static_cast<QWidget*>(CBDepuis)})
-    w->move(w->x(), 12 + baisse);
-  for (QToolButton* b : {ButtonGraph, ButtonBar, ButtonCamembert, BouttonSomme, BouttonMoyenne})
-    b->move(b->x(), 8 + baisse);
-  Panel2->resize(Panel2->width(), 39 + baisse);
-  graphique.basPanneaux = Panel2->y() + Panel2->height();
   // The print and preview buttons as wide as their captions need, the preview one as far right of
   // the print one as the design keeps it.
   BImprimer->resize(LargeurPourLegende(BImprimer), BImprimer->height());
@@ -346,15 +355,80 @@ void TFGraphique::DefinirTextes() {
   BoutonRetour->setGeometry(
       PanelBas->width() - TN_FICHIER::kMargeDroiteRetour - LargeurPourLegende(BoutonRetour),
       BoutonRetour->y(), LargeurPourLegende(BoutonRetour), BoutonRetour->height());
-  // The window never narrows past the bottom buttons: the back button, held at the right edge,
-  // keeps the design's gap to the preview button before it, whatever the captions' font and
-  // language, rather than sliding over it.
-  const int basNecessaire = BoutonPreview->geometry().right() + 1 + TN_FICHIER::kEcartBoutonsBas +
-                            BoutonRetour->width() + TN_FICHIER::kMargeDroiteRetour;
-  // The panel is the view's outer width less 8 pixels (see FormResize).
-  const int largeurNecessaire = TailleClientVue(basNecessaire + 8, 0).largeur;
-  const TailleVue minimum = TailleClientVue(TAILLE_MIN_GRAPHIQUE, TAILLE_MIN_GRAPHIQUE);
-  setMinimumSize(std::max(minimum.largeur, largeurNecessaire), minimum.hauteur + menus.Hauteur());
+  DefinirTailleMinimale();
+  DisposerPanneaux();
+}
+
+void TFGraphique::DisposerPanneaux() {
+  const int baisse = TN_FICHIER::BaisseListes(Label1);
+  const int rang = TN_FICHIER::kHauteurRangListes + baisse;
+  // Too narrow for the design's one row, the kind buttons and the first-year box go under the two
+  // lists, from the first one's left: the panel takes two rows and the chart starts under them,
+  // rather than the row running out of the window.
+  const int largeur = Zone->width() - TN_FICHIER::kRetraitPanneaux;
+  const bool deuxRangs = largeur < DroiteRangListes(0) + TN_FICHIER::kMargePanneau;
+  const int dx = deuxRangs ? TN_FICHIER::kDecalageSecondRang : 0;
+  const int dy = deuxRangs ? rang : 0;
+  BoxCritere->move(BoxCritere->x(), TN_FICHIER::kHautListes + baisse);
+  BoxSelection->move(BoxSelection->x(), TN_FICHIER::kHautListes + baisse);
+  CBDepuis->move(TN_FICHIER::kGaucheDepuis + dx, TN_FICHIER::kHautListes + baisse + dy);
+  for (auto [bouton, gauche] :
+       {std::pair{ButtonGraph, 542}, std::pair{ButtonBar, 568}, std::pair{ButtonCamembert, 594},
+        std::pair{BouttonSomme, 650}, std::pair{BouttonMoyenne, 676}})
+    bouton->move(gauche + dx, TN_FICHIER::kHautBoutonsRapides + baisse + dy);
+  // A caption centred over its box, whatever its length in the language.
+  const auto centrer = [](QLabel* label, const QWidget* boite, int haut) {
+    label->move(std::max(2, boite->x() + (boite->width() - label->width()) / 2), haut);
+  };
+  centrer(Label1, BoxCritere, 0);
+  centrer(Label2, BoxSelection, 0);
+  centrer(LabelDepuis, CBDepuis, dy);
+  Panel2->resize(std::max(1, largeur), rang + dy);
+  graphique.basPanneaux = Panel2->y() + Panel2->height();
+  // The pie's years stand as much lower as the chart does.
+  const int b = graphique.basPanneaux - HAUTEUR_PANNEAUX_GRAPHIQUE;
+  Lannee->move(LargeurFenetre() - 100, TN_FICHIER::kHautAnnee + b);
+  Liste->move(LargeurFenetre() - RETRAIT_LISTE_ANNEES, TN_FICHIER::kHautListeAnnees + b);
+}
+
+int TFGraphique::DroiteRangListes(int dx) const {
+  // The first-year box and its caption, which is centred over it and may be the wider.
+  const int boite = TN_FICHIER::kGaucheDepuis + dx;
+  const int legende = boite + (CBDepuis->width() + LabelDepuis->width()) / 2;
+  return std::max(boite + CBDepuis->width(), legende);
+}
+
+void TFGraphique::DefinirTailleMinimale() {
+  const int rang = TN_FICHIER::kHauteurRangListes + TN_FICHIER::BaisseListes(Label1);
+  // The window never narrows past its widgets: the firms' buttons with every firm of a game, the
+  // lists' panel in its two rows, and the bottom buttons, the back button, held at the right edge,
+  // keeping the design's gap to the preview button before it rather than sliding over it.
+  const int firmes = 30 * NB_ENTREPRISES_MAX + 130;
+  const int listes = std::max({BoxSelection->geometry().right() + 1,
+                               BoxSelection->x() + (BoxSelection->width() + Label2->width()) / 2,
+                               DroiteRangListes(TN_FICHIER::kDecalageSecondRang)}) +
+                     TN_FICHIER::kMargePanneau;
+  const int bas = BoutonPreview->geometry().right() + 1 + TN_FICHIER::kEcartBoutonsBas +
+                  BoutonRetour->width() + TN_FICHIER::kMargeDroiteRetour;
+  // The panels stand that much short of the client area's width.
+  const int largeur = std::max({firmes, listes, bas}) + TN_FICHIER::kRetraitPanneaux;
+  // Its height holds the panels over the chart in two rows, the pie's list of years under them and
+  // the bottom panel under the list; and the curves' chart keeps the room of as many lines of its
+  // text as a plot read beside its graduations, its years and a legend of several lines need, in
+  // the font the chart is drawn in.
+  const int b = Panel2->y() + 2 * rang - HAUTEUR_PANNEAUX_GRAPHIQUE;
+  const int liste = b + TN_FICHIER::kHautListeAnnees + Liste->height() + TN_FICHIER::kEcartListeBas +
+                    PanelBas->height() + TN_FICHIER::kMargeBasPanneau;
+  int ligne = 0;
+  {
+    QImage essai(1, 1, QImage::Format_RGB32);
+    QPainter peintre(&essai);
+    CanvasQt canvas(peintre);
+    ligne = canvas.HauteurTexte("0") + 4;
+  }
+  const int courbes =
+      TN_FICHIER::kLignesGraphiqueMin * ligne + HORS_COURBES_GRAPHIQUE + b - CADRE_VUE_HAUTEUR;
+  setMinimumSize(largeur, std::max(liste, courbes) + menus.Hauteur());
 }
 
 void TFGraphique::showEvent(QShowEvent* evenement) {
@@ -559,7 +633,6 @@ void TFGraphique::FormPaint() {
   const int reste = W - (30 * N + 130) - 8;
   Panel->setVisible(reste > 0);
   if (reste > 0) Panel->setGeometry(30 * N + 130, 0, reste, 34);
-  Panel2->resize(W - 8, Panel2->height());
 
   // Drawn at the screen's pixel density: at 200 % a chart drawn at 1x and stretched had jagged lines
   // and fuzzy digits.
@@ -619,8 +692,7 @@ void TFGraphique::FormResize() {
   const int W = LargeurFenetre();
   const int H = HauteurFenetre();
   PanelBas->setGeometry(0, H - 55 - PanelBas->height(), W - 8, PanelBas->height());
-  Liste->move(W - 110, Liste->y());
-  Lannee->move(W - 100, Lannee->y());
+  DisposerPanneaux();
   BoutonRetour->move(PanelBas->width() - TN_FICHIER::kMargeDroiteRetour - BoutonRetour->width(),
                      BoutonRetour->y());
   FormPaint();

@@ -134,6 +134,13 @@ class TFGraphique : public QDialog {
  private:
   void LireControles();
   void MontrerDepuis(bool montrer);
+  // The lists' panel in one row, or in two where the window is too narrow for one, the chart and
+  // the pie's years under it.
+  void DisposerPanneaux();
+  // The right of the lists' panel's row that holds the first-year box, moved by dx.
+  int DroiteRangListes(int dx) const;
+  // The least size that shows every widget whole, from their sizes in the font and language.
+  void DefinirTailleMinimale();
   void Peindre(QPainter& peintre);
 
   Graphique graphique;
