@@ -67,35 +67,48 @@ void EncoderLigne(std::string& ligne) {
 }
 
 void DecoderLigne(std::string& ligne) {
-  // The line ends at its first NUL or line feed, found before any byte is decoded: a catalogue's
-  // thousands of lines are decoded before the first window.
+  // The line ends at its first NUL or line feed, found before any byte is decoded.
   for (const char fin : {'\0', '\n'})
     if (const void* trouve = std::memchr(ligne.data(), fin, ligne.size()))
       ligne.resize(static_cast<std::size_t>(static_cast<const char*>(trouve) - ligne.data()));
-  for (char& c : ligne) c = static_cast<char>(TN_FICHIER::kTables.decodage[static_cast<unsigned char>(c)]);
+  DecoderOctets(ligne.data(), ligne.size());
 }
 
-LigneAnalysee AnalyserLigne(std::string_view ligne, bool avecCommentaires) {
-  LigneAnalysee r;
-  if (avecCommentaires && !ligne.empty() && ligne.front() == '/') {
+void DecoderOctets(char* octets, std::size_t n) {
+  for (char* c = octets; c != octets + n; ++c)
+    *c = static_cast<char>(TN_FICHIER::kTables.decodage[static_cast<unsigned char>(*c)]);
+}
+
+ChampsLigne ReperesChamps(std::string_view ligne, bool avecCommentaires, char guillemet, char barre) {
+  ChampsLigne r;
+  if (avecCommentaires && !ligne.empty() && ligne.front() == barre) {
     r.commentaire = true;
     return r;
   }
-  // The fields are taken whole between their quotes: a catalogue holds thousands of lines, read
-  // before the first window.
   std::size_t debut = 0;
   for (;;) {
-    const std::size_t guillemet = ligne.find('"', debut);
-    if (guillemet == std::string_view::npos) break;
+    const std::size_t trouve = ligne.find(guillemet, debut);
+    if (trouve == std::string_view::npos) break;
     ++r.guillemets;
-    if (r.guillemets == 2) r.cle = ligne.substr(debut, guillemet - debut);
+    if (r.guillemets == 2) r.cle = ligne.substr(debut, trouve - debut);
     if (r.guillemets == 4) {
-      r.texte = ligne.substr(debut, guillemet - debut);
+      r.texte = ligne.substr(debut, trouve - debut);
       return r;
     }
-    debut = guillemet + 1;
+    debut = trouve + 1;
   }
   if (r.guillemets == 1 || r.guillemets == 3) r.champOuvert = ligne.substr(debut);
+  return r;
+}
+
+LigneAnalysee AnalyserLigne(std::string_view ligne, bool avecCommentaires) {
+  const ChampsLigne champs = ReperesChamps(ligne, avecCommentaires);
+  LigneAnalysee r;
+  r.commentaire = champs.commentaire;
+  r.guillemets = champs.guillemets;
+  r.cle = champs.cle;
+  r.texte = champs.texte;
+  r.champOuvert = champs.champOuvert;
   return r;
 }
 

@@ -3,6 +3,7 @@
 // "key" "text" pair. Standard library only, so that the tool that writes the language files and
 // the catalogue that reads them share this code.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,8 @@ unsigned char DecoderOctet(unsigned char octet);
 // Whole lines, in place. Decoding stops at the first zero byte, which also ends the line.
 void EncoderLigne(std::string& ligne);
 void DecoderLigne(std::string& ligne);
+// `n` bytes in place, every one of them: a part of a line that is known to hold no line end.
+void DecoderOctets(char* octets, std::size_t n);
 
 struct LigneAnalysee {
   bool commentaire = false;  // a language-file line starting with "/": stores nothing
@@ -27,6 +30,21 @@ struct LigneAnalysee {
   // One, two or three quotes: the line is unbalanced, which the loaders report.
   bool Desequilibree() const { return guillemets >= 1 && guillemets <= 3; }
 };
+
+// Where the fields of a line lie, as views into it. The quote and the slash are given, so that the
+// catalogue finds the fields of a scrambled line without decoding it: the scrambling maps bytes
+// one to one, so the scrambled quote stands where the quote does.
+struct ChampsLigne {
+  bool commentaire = false;
+  int guillemets = 0;
+  std::string_view cle;
+  std::string_view texte;
+  std::string_view champOuvert;
+
+  bool Desequilibree() const { return guillemets >= 1 && guillemets <= 3; }
+};
+ChampsLigne ReperesChamps(std::string_view ligne, bool avecCommentaires, char guillemet = '"',
+                          char barre = '/');
 
 // Reads the two quoted fields of a line. There is no escape: a field can hold no double quote.
 // Characters outside the fields, and everything after the fourth quote, are ignored.

@@ -28,13 +28,16 @@ std::string NomFichierLangue(const std::string& code) {
   return "m" + code + ".bin";
 }
 
-// Whole lines, split at each line feed, a carriage return before it dropped. As many lines as
-// line feeds plus one: the empty remainder after a final line feed is a line too.
-bool LireLignes(const std::filesystem::path& chemin, std::vector<std::string>& lignes) {
-  std::string contenu;
+// The whole file, as it lies on the disk.
+bool LireFichier(const std::filesystem::path& chemin, std::string& contenu) {
+  contenu.clear();
   try {
     std::ifstream fichier(chemin, std::ios::binary);
     if (!fichier) return false;
+    // Sized at once: the copies of a string that grows a block at a time were most of the read.
+    std::error_code erreur;
+    const auto taille = std::filesystem::file_size(chemin, erreur);
+    if (!erreur) contenu.reserve(static_cast<std::size_t>(taille));
     // Read a block at a time: a character at a time cost more than the rest of the loading.
     char tampon[1 << 14];
     while (fichier.read(tampon, sizeof tampon) || fichier.gcount() > 0)
@@ -45,15 +48,43 @@ bool LireLignes(const std::filesystem::path& chemin, std::vector<std::string>& l
     // missing one.
     return false;
   }
-  lignes.clear();
-  std::string::size_type debut = 0;
+  return true;
+}
+
+// Whole lines, split at each line feed, a carriage return before it dropped. As many lines as
+// line feeds plus one: the empty remainder after a final line feed is a line too.
+std::vector<std::string_view> Lignes(std::string_view contenu) {
+  std::vector<std::string_view> lignes;
   for (;;) {
-    const auto fin = contenu.find('\n', debut);
-    std::string ligne = contenu.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut);
-    if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
-    lignes.push_back(std::move(ligne));
-    if (fin == std::string::npos) break;
-    debut = fin + 1;
+    const auto fin = contenu.find('\n');
+    std::string_view ligne = contenu.substr(0, fin);
+    if (ligne.ends_with('\r')) ligne.remove_suffix(1);
+    lignes.push_back(ligne);
+    if (fin == std::string_view::npos) break;
+    contenu.remove_prefix(fin + 1);
+  }
+  return lignes;
+}
+
+// A key or a text as the language files store it, and back: the catalogue keeps the file as it
+// is stored and looks a key up in its stored form.
+std::string Brouille(std::string_view clair) {
+  std::string texte(clair);
+  EncoderLigne(texte);
+  return texte;
+}
+std::string Clair(std::string_view brouille) {
+  std::string texte(brouille);
+  DecoderOctets(texte.data(), texte.size());
+  return texte;
+}
+
+// Whether a stored key decodes to blanks alone (ToutBlanc), read without a copy: a key of the
+// shipped files ends the walk at its first byte.
+bool CleBlanche(std::string_view brouillee) {
+  for (const char c : brouillee) {
+    const auto clair = static_cast<char>(DecoderOctet(static_cast<unsigned char>(c)));
+    if (!ToutBlanc(std::string_view(&clair, 1))) return false;
   }
   return true;
 }
@@ -98,12 +129,12 @@ void TNMessages::Fatal(const std::string& texte, const std::string& titre) const
 
 void TNMessages::ChargerReferenceLangues() {
   plusieursLangues = false;
-  std::vector<std::string> lignes;
-  if (!TN_FICHIER::LireLignes(dossier_ / TN_FICHIER::kFichierReference, lignes))
+  std::string contenu;
+  if (!TN_FICHIER::LireFichier(dossier_ / TN_FICHIER::kFichierReference, contenu))
     Fatal(TN_FICHIER::kReferenceIntrouvable, TN_FICHIER::kTitreFatal);
 
   int n = 0;
-  for (const std::string& ligne : lignes) {
+  for (const std::string_view ligne : TN_FICHIER::Lignes(contenu)) {
     if (n == NB_LANGUES_MAX) break;  // the table holds 99 languages; further lines are not read
     ++n;
     const LigneAnalysee l = AnalyserLigne(ligne, false);
@@ -141,41 +172,52 @@ bool TNMessages::LangueConnue(const std::string& code) const {
 
 void TNMessages::ChargerFichierLangue(const std::string& code) {
   const std::string nom = TN_FICHIER::NomFichierLangue(code);
-  std::vector<std::string> lignes;
-  if (!TN_FICHIER::LireLignes(dossier_ / nom, lignes))
+  std::string contenu;
+  if (!TN_FICHIER::LireFichier(dossier_ / nom, contenu))
     Fatal("Le fichier de langue " + nom + " est introuvable", TN_FICHIER::kTitreFatal);
 
   textes.clear();
+  clesDefinies.clear();
+  francais = false;
+  fichier = std::move(contenu);
+  const std::vector<std::string_view> lignes = TN_FICHIER::Lignes(fichier);
   textes.reserve(lignes.size());
+  // The scrambled forms of the bytes that split a line into its fields.
+  const auto guillemet = static_cast<char>(EncoderOctet('"'));
+  const auto barre = static_cast<char>(EncoderOctet('/'));
   int numero = 1;
-  for (std::string& ligne : lignes) {
-    DecoderLigne(ligne);
-    LigneAnalysee l = AnalyserLigne(ligne, true);
-    if (l.Desequilibree() && afficheurDebug_) {
+  for (std::string_view ligne : lignes) {
+    // A line ends at its first zero byte, which the scrambling leaves as it is.
+    ligne = ligne.substr(0, ligne.find('\0'));
+    // The fields are found on the scrambled bytes, and kept so: a text is decoded at its first
+    // look-up.
+    const ChampsLigne champs = ReperesChamps(ligne, true, guillemet, barre);
+    if (champs.Desequilibree() && afficheurDebug_) {
+      const LigneAnalysee l = AnalyserLigne(TN_FICHIER::Clair(ligne), true);
       afficheurDebug_("Debug info : Message avec guillemet non équilibré (" + std::to_string(l.guillemets) +
                           "guillemets) ligne " + std::to_string(numero) + " pour la langue " + code,
                       TN_FICHIER::DetailChamps(l));
     }
-    if (!ToutBlanc(l.cle)) {
-      // The first text of a key stays; a later one is only reported (the key, not taken then, names
-      // it).
-      const bool nouvelle = textes.try_emplace(std::move(l.cle), Texte{std::move(l.texte)}).second;
+    if (!TN_FICHIER::CleBlanche(champs.cle)) {
+      // The first text of a key stays; a later one is only reported.
+      const bool nouvelle = textes.try_emplace(champs.cle, Texte{champs.texte, {}, false}).second;
       if (!nouvelle && afficheurDebug_)
-        afficheurDebug_(l.cle, "Debug info : Clé de message déjà existant pour langue " + code);
+        afficheurDebug_(TN_FICHIER::Clair(champs.cle),
+                        "Debug info : Clé de message déjà existant pour langue " + code);
     }
     ++numero;
   }
 
-  if (Chercher("v") != code) Fatal(TN_FICHIER::kFichierInvalide, TN_FICHIER::kTitreInvalide);
+  // The texts the load checks, as the file gives them; none of them is kept decoded, so that each
+  // takes the printing of its language at its first look-up as the others do.
+  const auto texteDuFichier = [this](const std::string& cle) {
+    const auto it = textes.find(TN_FICHIER::Brouille(cle));
+    return TN_FICHIER::Clair(it == textes.end() ? std::string_view() : it->second.brouille);
+  };
+  if (texteDuFichier("v") != code) Fatal(TN_FICHIER::kFichierInvalide, TN_FICHIER::kTitreInvalide);
 
-  // The sources are typed with plain spaces; French printing binds its signs to their words, each
-  // text's at its first look-up.
-  if (Chercher("Langue_CodeQt") == "fr")
-    for (auto& [cle, texte] : textes) texte.francais = true;
-}
-
-void TNMessages::DecoderLigne(std::string& ligne) {
-  tn::DecoderLigne(ligne);
+  // The sources are typed with plain spaces; French printing binds its signs to their words.
+  francais = texteDuFichier("Langue_CodeQt") == "fr";
 }
 
 std::string TNMessages::Message(const std::string& cle) const {
@@ -183,18 +225,22 @@ std::string TNMessages::Message(const std::string& cle) const {
 }
 
 std::string TNMessages::Chercher(const std::string& cle) const {
-  const auto it = textes.find(cle);
+  const auto it = textes.find(TN_FICHIER::Brouille(cle));
   if (it == textes.end()) return marqueurAbsent + cle + "!!!";
   Texte& t = it->second;
-  if (t.francais) {
-    t.texte = TypographieFrancaise(t.texte);
-    t.francais = false;
+  if (!t.lu) {
+    t.texte = TN_FICHIER::Clair(t.brouille);
+    if (francais) t.texte = TypographieFrancaise(t.texte);
+    t.lu = true;
   }
   return t.texte;
 }
 
 void TNMessages::DefinirTexte(const std::string& cle, const std::string& texte) {
-  textes[cle] = Texte{texte};
+  std::string brouillee = TN_FICHIER::Brouille(cle);
+  auto it = textes.find(brouillee);
+  if (it == textes.end()) it = textes.try_emplace(clesDefinies.emplace_back(std::move(brouillee))).first;
+  it->second = Texte{{}, texte, true};
 }
 
 TNMessages& Catalogue() {

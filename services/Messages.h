@@ -7,6 +7,7 @@
 // it in with tn::Composer (services/TexteCompose.h), never with printf.
 
 #include <array>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
@@ -33,6 +34,9 @@ class TNMessages {
   // dossier: the folder that holds "m.bin" and the language files; empty for the current folder.
   explicit TNMessages(std::filesystem::path dossier = {});
   ~TNMessages();
+  // Its keys and texts are views into the language file it holds: a copy would see the other's.
+  TNMessages(const TNMessages&) = delete;
+  TNMessages& operator=(const TNMessages&) = delete;
 
   void DefinirDossier(std::filesystem::path dossier) { dossier_ = std::move(dossier); }
   const std::filesystem::path& Dossier() const { return dossier_; }
@@ -68,18 +72,24 @@ class TNMessages {
 
  protected:
   void ChargerFichierLangue(const std::string& code);
-  static void DecoderLigne(std::string& ligne);
 
-  // A text of the catalogue. One read from a French file is set in French printing at its first
-  // look-up rather than at the load: a run shows a few hundred of the thousands a file holds, and
-  // setting them all was a fifth of the work before the title screen.
+  // A text of the catalogue. A run shows a few hundred of the thousands a language file holds:
+  // each stays as the file scrambles it until its first look-up, which decodes it and, for a
+  // French file, sets it in French printing. Decoding and setting them all at the load was most
+  // of the catalogue's work before the title screen.
   struct Texte {
-    std::string texte;
-    bool francais = false;  // still to be set in French printing
+    std::string_view brouille;  // the text's bytes in `fichier`, still scrambled, until `lu`
+    std::string texte;          // the text as the look-ups give it, once `lu`
+    bool lu = false;
   };
-  // Looked up by key at every text a window shows, never walked in order; a look-up may finish a
-  // text's printing, from the windows' thread, the only one that asks the catalogue.
-  mutable std::unordered_map<std::string, Texte> textes;
+  // Looked up by key at every text a window shows, never walked in order. The keys are kept as the
+  // file stores them, views into `fichier`, or into `clesDefinies` for the texts DefinirTexte gives;
+  // a look-up scrambles the key it is asked, byte for byte. A look-up may finish a text, from the
+  // windows' thread, the only one that asks the catalogue (no thread of its own reads it).
+  mutable std::unordered_map<std::string_view, Texte> textes;
+  std::string fichier;                   // the language file read, as it is stored
+  std::deque<std::string> clesDefinies;  // scrambled as well; a deque: its strings never move
+  bool francais = false;                 // the texts read from the file take French printing
   std::string codeLangueCourante;
   std::string marqueurAbsent = "!msg!!";
 

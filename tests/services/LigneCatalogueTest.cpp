@@ -79,6 +79,31 @@ TEST(AnalyseLigne, FieldsQuotesAndComments) {
   }
 }
 
+// The scrambling maps bytes one to one: the fields of a scrambled line, found at its scrambled
+// quotes and slash, are the scrambled fields of the line.
+TEST(AnalyseLigne, ScrambledLineHasItsFieldsAtTheSamePlaces) {
+  const char guillemet = static_cast<char>(EncoderOctet('"'));
+  const char barre = static_cast<char>(EncoderOctet('/'));
+  const auto clair = [](std::string_view brouille) {
+    std::string texte(brouille);
+    DecoderOctets(texte.data(), texte.size());
+    return texte;
+  };
+  for (const char* ligne : {R"("k" "t")", R"(avant "k" entre "t" apres "x")", R"(/"k" "t")", R"( /"k" "t")",
+                            R"("k" "abc)", R"("k")", R"("abc)", R"("clé/" "/é")", ""}) {
+    SCOPED_TRACE(ligne);
+    const LigneAnalysee attendue = AnalyserLigne(ligne, true);
+    std::string brouillee = ligne;
+    EncoderLigne(brouillee);
+    const ChampsLigne champs = ReperesChamps(brouillee, true, guillemet, barre);
+    EXPECT_EQ(champs.commentaire, attendue.commentaire);
+    EXPECT_EQ(champs.guillemets, attendue.guillemets);
+    EXPECT_EQ(clair(champs.cle), attendue.cle);
+    EXPECT_EQ(clair(champs.texte), attendue.texte);
+    EXPECT_EQ(clair(champs.champOuvert), attendue.champOuvert);
+  }
+}
+
 TEST(AnalyseLigne, TrimDropsBlanksAndControlCharactersOnly) {
   EXPECT_EQ(Rogner(" \t\x01 é t \x7f"), "é t");
   EXPECT_EQ(Rogner("   "), "");

@@ -4,12 +4,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "services/LigneCatalogue.h"
 #include "services/Messages.h"
+#include "services/Typographie.h"
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
 
@@ -253,6 +255,55 @@ TEST_F(CatalogueTest, ChangingTheLanguage) {
   EXPECT_EQ(catalogue.Message("Seul00"), Absent("Seul00"));
   EXPECT_TRUE(debug.empty());
   EXPECT_TRUE(fatal.empty());
+}
+
+// The shipped language file of `code`, read whole at once: every line decoded, its fields read,
+// the first text of each key kept, French texts set in French printing. What a look-up must give.
+std::map<std::string, std::string> TextesLusEnEntier(const std::string& code) {
+  std::ifstream f(fs::path(TN_PROGRAM_DIR) / ("m" + code + ".bin"), std::ios::binary);
+  std::map<std::string, std::string> textes;
+  std::string ligne;
+  while (std::getline(f, ligne)) {
+    if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+    DecoderLigne(ligne);
+    const LigneAnalysee l = AnalyserLigne(ligne, true);
+    if (!ToutBlanc(l.cle)) textes.try_emplace(l.cle, l.texte);
+  }
+  if (const auto qt = textes.find("Langue_CodeQt"); qt != textes.end() && qt->second == "fr")
+    for (auto& [cle, texte] : textes) texte = TypographieFrancaise(texte);
+  return textes;
+}
+
+// Counts the keys the catalogue holds, which no look-up can.
+class CatalogueCompte : public TNMessages {
+ public:
+  using TNMessages::TNMessages;
+  std::size_t NombreDeCles() const { return textes.size(); }
+};
+
+// Each text is decoded at its first look-up: it must be the very text a reading of the whole file
+// gives, the first look-up and the next, in both shipped languages, with no key more nor less.
+TEST(CatalogueLivre, EveryTextLookedUpIsTheTextOfTheWholeFile) {
+  for (const std::string code : {"00", "01"}) {
+    SCOPED_TRACE(code);
+    const std::map<std::string, std::string> attendus = TextesLusEnEntier(code);
+    ASSERT_GT(attendus.size(), 1000u);
+    CatalogueCompte catalogue(TN_PROGRAM_DIR);
+    catalogue.ChargerReferenceLangues();
+    catalogue.ChangerLangue(code);
+    ASSERT_EQ(catalogue.LangueCourante(), code);
+    EXPECT_EQ(catalogue.NombreDeCles(), attendus.size());
+    for (int fois = 0; fois < 2; ++fois)
+      for (const auto& [cle, texte] : attendus) EXPECT_EQ(catalogue.Message(cle), texte) << cle;
+
+    // A key the file does not hold gives its missing form, and so does a key in the scrambled
+    // form the file stores it in: the keys are looked up decoded.
+    EXPECT_EQ(catalogue.Message("Cle_Inconnue"), Absent("Cle_Inconnue"));
+    EXPECT_EQ(catalogue.Message(""), Absent(""));
+    std::string brouillee = "Langue_CodeQt";
+    EncoderLigne(brouillee);
+    EXPECT_EQ(catalogue.Message(brouillee), Absent(brouillee));
+  }
 }
 
 TEST_F(CatalogueTest, FatalFailuresShowTheirMessageAndStop) {
