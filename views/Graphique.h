@@ -21,6 +21,7 @@
 #include "services/GestionnaireMonnaie.h"
 #include "views/CouleursDistinctes.h"
 #include "views/OutilsDessin.h"
+#include "views/TailleVue.h"
 
 namespace tn {
 
@@ -332,7 +333,11 @@ class Graphique {
   int HautLegendeDroite() const;
   // How far under the line they stand on the years' labels start: the curves' circles reach lower
   // than the bars' feet.
-  int EcartAnnees() const { return typeGraphique == GRAPHIQUE_BARRES ? 2 : 8; }
+  // Under the curves the first year stands left of the value axis, under the zero's label centred
+  // on the zero line: a large font takes it half a line further down.
+  int EcartAnnees() const {
+    return typeGraphique == GRAPHIQUE_BARRES ? 2 : std::max(8, hauteurTexte / 2 + 1);
+  }
   // How far under the plot's foot a bottom legend starts: under the years' labels, however high
   // the font makes them.
   int EcartLegendeBas() const { return std::max(22, EcartAnnees() + hauteurTexte + 2); }
@@ -344,6 +349,9 @@ class Graphique {
   int DX(double v) const;
   int DY(double v) const;
   double X0() const { return gaucheGraphe + decalageX; }
+  // The right edge of what the window shows of its image, which is as wide as the window's outer
+  // size: a text right of it would be cut by the window's frame. On paper the edge of the same room.
+  int DroiteVisible() const { return largeurFenetre - CADRE_VUE_LARGEUR; }
   double Y0() const { return hautGraphe + hauteurGraphe - decalageY; }
   double YV(float v) const { return Y0() - static_cast<double>(v) * echelleY; }
   float Valeur(int f, int a) const;

@@ -19,8 +19,12 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "model/GameData.h"
 #include "platform/CanvasQt.h"
@@ -204,12 +208,54 @@ std::vector<test::Trace> TextesDans(const test::CanvasEnregistreur& c, const Rec
   return textes;
 }
 
+// Every value of the chart's series (each firm's and the sum's, each year) written once as a text
+// right of the value axis, and every text of the chart (values, graduations, unit, years, names
+// and legend) within the room the window shows between its panels, none over another. A value's
+// white copy under it, its outline over the grid, is no text of its own.
+void VerifierValeurs(TFGraphique& f, const test::CanvasEnregistreur& c) {
+  const Graphique& g = f.Etat();
+  std::vector<std::string> attendues;
+  for (int a = g.Depuis() + 1; a <= AnneeCourante; ++a) {
+    for (int e = 0; e < NombreEntreprises; ++e)
+      if (g.entrepriseSelectionnee[Indice(e + 1)])
+        attendues.push_back(TexteValeurGraphique(g.SerieEntreprise(e)[Indice(a)]));
+    if (g.somme) attendues.push_back(TexteValeurGraphique(g.SerieSomme()[Indice(a)]));
+  }
+  const std::set<std::string> textesValeurs(attendues.begin(), attendues.end());
+  const int axe = g.gaucheGraphe + g.decalageX;
+  std::vector<test::Trace> textes;
+  std::vector<std::string> ecrites;
+  for (const test::Trace& t : c.DeType(test::Trace::Type::Texte)) {
+    if (t.police.couleur == COULEUR_BLANC) continue;
+    textes.push_back(t);
+    if (t.rect.gauche > axe && textesValeurs.contains(t.texte)) ecrites.push_back(t.texte);
+  }
+  std::sort(attendues.begin(), attendues.end());
+  std::sort(ecrites.begin(), ecrites.end());
+  EXPECT_EQ(ecrites, attendues) << "every value written once";
+  for (const test::Trace& t : textes) {
+    SCOPED_TRACE(::testing::Message() << "\"" << t.texte << "\" at " << t.rect.gauche << "," << t.rect.haut
+                                      << ".." << t.rect.droite << "," << t.rect.bas);
+    EXPECT_GE(t.rect.gauche, 0);
+    EXPECT_LE(t.rect.droite, f.Zone->width());
+    EXPECT_GT(t.rect.haut, f.Panel2->geometry().bottom());
+    EXPECT_LE(t.rect.bas, f.PanelBas->y());
+    for (const test::Trace& u : textes)
+      if (&t < &u) {
+        EXPECT_FALSE(t.rect.gauche < u.rect.droite && u.rect.gauche < t.rect.droite &&
+                     t.rect.haut < u.rect.bas && u.rect.haut < t.rect.bas)
+            << "over \"" << u.texte << "\" at " << u.rect.gauche << "," << u.rect.haut;
+      }
+  }
+}
+
 // Ten firms of long names charted with their sum, in French and in English, at the window's least
 // size and at a 1366 x 768 screen's, the legend at the right or under the plot, as curves, bars and
 // a pie: every widget shown stands whole within the window and within its panel, none over
 // another, the pie's years between the panels; the legend's names stand within its frame, none
-// over another; the pie's labels between the panels, short of its years. This test runs again at
-// 144 dots per inch.
+// over another; the pie's labels between the panels, short of its years; the curves and the bars
+// write every value once, no text over another (VerifierValeurs). This test runs again at 144
+// dots per inch.
 TEST_F(FenetreGraphiqueTest, TenLongNamesShowEveryWidgetWholeAndTheLegendWithinItsFrame) {
   test::JouerPartieVariee(3, 4);
   const std::string noms[] = {"Compagnie generale des papeteries et imprimeries reunies du Sud-Ouest ",
@@ -314,6 +360,7 @@ TEST_F(FenetreGraphiqueTest, TenLongNamesShowEveryWidgetWholeAndTheLegendWithinI
                     << u.texte;
               }
           }
+          VerifierValeurs(*f, c);
         }
   services.catalogue.ChangerLangue("00");
 }
