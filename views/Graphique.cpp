@@ -383,8 +383,9 @@ void Graphique::Peindre(Canvas& canvas) {
   const int b = std::max(0, basPanneaux - HAUTEUR_PANNEAUX_GRAPHIQUE);
   if (typeGraphique == GRAPHIQUE_COURBES) {
     // The value axis's arrow and the unit beside it stand under the panels, whatever the font's size.
-    const int dessus = std::max(0, basPanneaux + HauteurAuDessus(canvas) - (85 + b));
-    DessineCourbes(canvas, 50, 85 + b + dessus, W - 130, H - HORS_COURBES_GRAPHIQUE - b - dessus);
+    const int dessus = std::max(0, basPanneaux + HauteurAuDessus(canvas) - (HAUT_COURBES_GRAPHIQUE + b));
+    DessineCourbes(canvas, 50, HAUT_COURBES_GRAPHIQUE + b + dessus, W - LARGEUR_HORS_COURBES_GRAPHIQUE,
+                   H - HORS_COURBES_GRAPHIQUE - b - dessus);
   } else if (typeGraphique == GRAPHIQUE_CAMEMBERT)
     DessineCamembert(canvas, 60, 110 + b, W - 270, H - 260 - b);
   else

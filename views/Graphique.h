@@ -56,6 +56,10 @@ constexpr int MARGE_BAS_GRAPHIQUE = 55 + 37;
 // The curves are given the window's outer height less this, and less what its panels over the
 // chart grow by.
 constexpr int HORS_COURBES_GRAPHIQUE = 190;
+// The curves' plot's top under the design's panels.
+constexpr int HAUT_COURBES_GRAPHIQUE = 85;
+// The curves are given the window's outer width less this.
+constexpr int LARGEUR_HORS_COURBES_GRAPHIQUE = 130;
 // The smallest size, in points, a chart sets its labels in where their room is short (a pie's
 // names beside it, the values over narrow bars): still read on a printed page.
 constexpr int TAILLE_TEXTE_MIN_GRAPHIQUE = 6;
@@ -255,6 +259,12 @@ class Graphique {
   // What the drawing takes above the plot's top, in logical units: the vertical axis's arrow and the
   // unit named beside it.
   int HauteurAuDessus(Canvas& canvas) const;
+  // The least height the curves are given in a window `largeur` wide (its outer width) whose plot
+  // holds the values of every firm a game may have, the sum's and the average's, one over another
+  // in the column beside their year, under the arrow of the value axis and over a legend of their
+  // names under the plot, in the canvas's font: where the firms' values are close, their points
+  // stand together and their values take a line each.
+  int HauteurCourbesMin(Canvas& canvas, int largeur) const;
 
   // How each firm of the game is drawn in the last drawing, by firm index.
   std::vector<TraceFirme> traces;
