@@ -369,9 +369,11 @@ int Graphique::HauteurCourbesMin(Canvas& canvas, int largeur) const {
   const int dessus = 8 + (canvas.HauteurTexte("0") + 1) / 2 / facteurY + 1;
   const int horsGraphe = 10 + std::max(22, ecartAnnees + texte + 2) - 22 + 4 +
                          std::max(0, dessus - (HAUT_COURBES_GRAPHIQUE - HAUTEUR_PANNEAUX_GRAPHIQUE));
-  // A line to spare: the values that stand beside their points leave gaps of less than a line
-  // between them, which the values moved off their points cannot use.
-  const int plot = (entrees + 1) * valeur + horsGraphe;
+  // Three lines to spare: the values that stand beside their points leave gaps of less than a
+  // line between them, which the values moved off their points cannot use; over ten years at 144
+  // dots per inch, where a year's values fill the room to the next year's, ten close firms' values
+  // need them all.
+  const int plot = (entrees + 3) * valeur + horsGraphe;
   // The legend under the plot takes a quarter of the curves' height, or more where its columns,
   // each showing a name's beginning, are too few for that.
   const int place =
