@@ -354,6 +354,36 @@ void Graphique::DessineAxeY(Canvas& canvas, bool avecUnite) {
   if (avecUnite) DessineUnite(canvas, BROSSE_VIDE);
 }
 
+int Graphique::HauteurCourbesMin(Canvas& canvas, int largeur) const {
+  using TN_FICHIER::kEcartColonnesLegende;
+  using TN_FICHIER::kMargeLegende;
+  using TN_FICHIER::kTexteLegende;
+  constexpr int entrees = NB_ENTREPRISES_MAX + 2;
+  // A value's line and the unit kept between two values (DessineCourbes).
+  const int valeur = canvas.HauteurTexte("0") / facteurY + 1;
+  const int texte = std::max(canvas.HauteurTexte("test") / facteurY, 14);
+  // Under the plot: the years' labels, the legend's gap and margins (HauteurZoneGraphe); over it,
+  // what the axis's arrow and an amount's unit take beyond the room the window keeps between its
+  // panels and the plot (Peindre).
+  const int ecartAnnees = std::max(8, texte / 2 + 1);
+  const int dessus = 8 + (canvas.HauteurTexte("0") + 1) / 2 / facteurY + 1;
+  const int horsGraphe = 10 + std::max(22, ecartAnnees + texte + 2) - 22 + 4 +
+                         std::max(0, dessus - (HAUT_COURBES_GRAPHIQUE - HAUTEUR_PANNEAUX_GRAPHIQUE));
+  // Three lines to spare: the values that stand beside their points leave gaps of less than a
+  // line between them, which the values moved off their points cannot use; over ten years at 144
+  // dots per inch, where a year's values fill the room to the next year's, ten close firms' values
+  // need them all.
+  const int plot = (entrees + 3) * valeur + horsGraphe;
+  // The legend under the plot takes a quarter of the curves' height, or more where its columns,
+  // each showing a name's beginning, are too few for that.
+  const int place =
+      std::max(1, largeur - LARGEUR_HORS_COURBES_GRAPHIQUE - kMargeLegende + kEcartColonnesLegende);
+  const int nomMin = canvas.LargeurTexte(TN_FICHIER::kDebutNomLegende) / facteurX;
+  const int colonnes = std::clamp(place / (kTexteLegende + nomMin + kEcartColonnesLegende), 1, entrees);
+  const int legende = (entrees + colonnes - 1) / colonnes * (texte + 4);
+  return std::max((4 * plot + 2) / 3, plot + legende);
+}
+
 void Graphique::DessineUnite(Canvas& canvas, std::uint8_t fond) {
   // An amount names its currency beside the arrow's head, as a report heads its columns.
   const std::string unite = Unite();

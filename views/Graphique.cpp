@@ -381,9 +381,12 @@ void Graphique::Peindre(Canvas& canvas) {
   }
   if (tableCourante == nullptr) return;
   const int b = std::max(0, basPanneaux - HAUTEUR_PANNEAUX_GRAPHIQUE);
-  if (typeGraphique == GRAPHIQUE_COURBES)
-    DessineCourbes(canvas, 50, 85 + b, W - 130, H - HORS_COURBES_GRAPHIQUE - b);
-  else if (typeGraphique == GRAPHIQUE_CAMEMBERT)
+  if (typeGraphique == GRAPHIQUE_COURBES) {
+    // The value axis's arrow and the unit beside it stand under the panels, whatever the font's size.
+    const int dessus = std::max(0, basPanneaux + HauteurAuDessus(canvas) - (HAUT_COURBES_GRAPHIQUE + b));
+    DessineCourbes(canvas, 50, HAUT_COURBES_GRAPHIQUE + b + dessus, W - LARGEUR_HORS_COURBES_GRAPHIQUE,
+                   H - HORS_COURBES_GRAPHIQUE - b - dessus);
+  } else if (typeGraphique == GRAPHIQUE_CAMEMBERT)
     DessineCamembert(canvas, 60, 110 + b, W - 270, H - 260 - b);
   else
     DessineBarres(canvas, 50, 95 + b, W - 110, H - 200 - b);

@@ -21,6 +21,7 @@
 #include "services/GestionnaireMonnaie.h"
 #include "views/CouleursDistinctes.h"
 #include "views/OutilsDessin.h"
+#include "views/TailleVue.h"
 
 namespace tn {
 
@@ -55,6 +56,10 @@ constexpr int MARGE_BAS_GRAPHIQUE = 55 + 37;
 // The curves are given the window's outer height less this, and less what its panels over the
 // chart grow by.
 constexpr int HORS_COURBES_GRAPHIQUE = 190;
+// The curves' plot's top under the design's panels.
+constexpr int HAUT_COURBES_GRAPHIQUE = 85;
+// The curves are given the window's outer width less this.
+constexpr int LARGEUR_HORS_COURBES_GRAPHIQUE = 130;
 // The smallest size, in points, a chart sets its labels in where their room is short (a pie's
 // names beside it, the values over narrow bars): still read on a printed page.
 constexpr int TAILLE_TEXTE_MIN_GRAPHIQUE = 6;
@@ -254,6 +259,12 @@ class Graphique {
   // What the drawing takes above the plot's top, in logical units: the vertical axis's arrow and the
   // unit named beside it.
   int HauteurAuDessus(Canvas& canvas) const;
+  // The least height the curves are given in a window `largeur` wide (its outer width) whose plot
+  // holds the values of every firm a game may have, the sum's and the average's, one over another
+  // in the column beside their year, under the arrow of the value axis and over a legend of their
+  // names under the plot, in the canvas's font: where the firms' values are close, their points
+  // stand together and their values take a line each.
+  int HauteurCourbesMin(Canvas& canvas, int largeur) const;
 
   // How each firm of the game is drawn in the last drawing, by firm index.
   std::vector<TraceFirme> traces;
@@ -332,7 +343,11 @@ class Graphique {
   int HautLegendeDroite() const;
   // How far under the line they stand on the years' labels start: the curves' circles reach lower
   // than the bars' feet.
-  int EcartAnnees() const { return typeGraphique == GRAPHIQUE_BARRES ? 2 : 8; }
+  // Under the curves the first year stands left of the value axis, under the zero's label centred
+  // on the zero line: a large font takes it half a line further down.
+  int EcartAnnees() const {
+    return typeGraphique == GRAPHIQUE_BARRES ? 2 : std::max(8, hauteurTexte / 2 + 1);
+  }
   // How far under the plot's foot a bottom legend starts: under the years' labels, however high
   // the font makes them.
   int EcartLegendeBas() const { return std::max(22, EcartAnnees() + hauteurTexte + 2); }
@@ -344,6 +359,9 @@ class Graphique {
   int DX(double v) const;
   int DY(double v) const;
   double X0() const { return gaucheGraphe + decalageX; }
+  // The right edge of what the window shows of its image, which is as wide as the window's outer
+  // size: a text right of it would be cut by the window's frame. On paper the edge of the same room.
+  int DroiteVisible() const { return largeurFenetre - CADRE_VUE_LARGEUR; }
   double Y0() const { return hautGraphe + hauteurGraphe - decalageY; }
   double YV(float v) const { return Y0() - static_cast<double>(v) * echelleY; }
   float Valeur(int f, int a) const;

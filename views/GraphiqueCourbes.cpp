@@ -82,7 +82,7 @@ void Graphique::DessineCourbes(Canvas& canvas, int gauche, int haut, int largeur
   // other; the sum's and the average's first. With many firms of close values not every value finds
   // such a place: those are written where there is room and tied to their points.
   const Boite cadre{X0() + 1, static_cast<double>(hautGraphe - HauteurAuDessus(canvas)),
-                    static_cast<double>(largeurFenetre), static_cast<double>(hautGraphe + hauteurGraphe)};
+                    static_cast<double>(DroiteVisible()), static_cast<double>(hautGraphe + hauteurGraphe)};
   PlaceurEtiquettes placeur(cadre, 1, facteurX, facteurY);
   placeur.PermettreSurTraits(true);
   placeur.EcartEtiquettes(static_cast<double>(canvas.LargeurTexte("0")) / 3 / facteurX, 1.0 / facteurY);
@@ -278,8 +278,8 @@ std::vector<double> Graphique::PlacerNoms(Canvas& canvas, const std::vector<NomS
   const int AC = std::min(AnneeCourante, NB_ANNEES_MAX);
   const double x = XAnneeCourbes(AC) + 4 + LargeurDernieresValeurs(canvas) + 8;
   const double bas = std::min(static_cast<double>(hautGraphe + hauteurGraphe), HautEtiquettesAnnees(0) - 1);
-  PlaceurEtiquettes placeur({x, static_cast<double>(hautGraphe), static_cast<double>(largeurFenetre), bas}, 0,
-                            facteurX, facteurY);
+  PlaceurEtiquettes placeur({x, static_cast<double>(hautGraphe), static_cast<double>(DroiteVisible()), bas},
+                            0, facteurX, facteurY);
   double plancher = -std::numeric_limits<double>::infinity();
   for (const std::size_t i : OrdreNoms(noms)) {
     if (const std::optional<Boite> b = placeur.Placer(CandidatsNom(canvas, noms[i], x, plancher), -1)) {

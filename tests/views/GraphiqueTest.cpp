@@ -2061,6 +2061,9 @@ struct CasProches {
   // The screen's dots per inch, where not POINTS_ECRAN_PAR_POUCE: the desktop's large text makes
   // every text of the chart half as large again against its bars.
   int pointsParPouce = 0;
+  // The window of the given width (largeurFenetre) at the least height it keeps for the curves
+  // (Graphique::HauteurCourbesMin) in the screen's font.
+  bool hauteurMin = false;
 };
 
 void PrintTo(const CasProches& cas, std::ostream* os) {
@@ -2535,6 +2538,8 @@ TEST_P(ProchesTest, EveryValueIsWrittenApartFromTheOthersWithinThePlotOnScreenAn
     std::optional<CanvasQt> grandTexte;
     if (cas.pointsParPouce > 0) grandTexte.emplace(*peintre, cas.pointsParPouce);
     Canvas& mesure = grandTexte ? static_cast<Canvas&>(*grandTexte) : *ecran;
+    if (cas.hauteurMin)
+      g.hauteurFenetre = g.HauteurCourbesMin(mesure, g.largeurFenetre) + HORS_COURBES_GRAPHIQUE;
     CanvasEnregistreur c;
     c.mesure = &mesure;
     g.Peindre(c);
@@ -2564,6 +2569,9 @@ TEST_P(ProchesTest, EveryValueIsWrittenApartFromTheOthersWithinThePlotOnScreenAn
     Verifier(imprimante.pages[0], fx, fy, haut);
   }
 }
+
+// The chart window's least outer width, that of its firms' buttons and its lists in two rows.
+constexpr int kLargeurFenetreMin = 538 + 6;
 
 std::vector<CasProches> TousLesCasProches() {
   std::vector<CasProches> cas;
@@ -2657,6 +2665,21 @@ std::vector<CasProches> TousLesCasProches() {
           c.pointsParPouce = points;
           cas.push_back(c);
         }
+  // Ten firms of close figures on the curves in the chart window at its least size, whose height
+  // comes from the chart's need: the window's least width, at 96 and 144 dots per inch.
+  for (const int points : {POINTS_ECRAN_PAR_POUCE, 144})
+    for (const int legende : {LEGENDE_DROITE, LEGENDE_BAS})
+      for (const ValeursProches valeurs : {ValeursProches::Proches, ValeursProches::Egales,
+                                           ValeursProches::Negatives, ValeursProches::Melangees}) {
+        CasProches c{std::string("Curves10Firms") + formes[static_cast<int>(valeurs)] + "LeastWindow" +
+                         std::to_string(points) + "Dpi" +
+                         (legende == LEGENDE_DROITE ? "LegendRight" : "LegendBelow"),
+                     GRAPHIQUE_COURBES, 10, valeurs, legende};
+        c.largeurFenetre = kLargeurFenetreMin;
+        c.pointsParPouce = points;
+        c.hauteurMin = true;
+        cas.push_back(c);
+      }
   // A played game's first criterion, every variable, the legend right and below.
   for (int variable = 0; variable < 6; ++variable)
     for (const int legende : {LEGENDE_DROITE, LEGENDE_BAS})

@@ -415,19 +415,20 @@ void TFGraphique::DefinirTailleMinimale() {
   // Its height holds the panels over the chart in two rows, the pie's list of years under them and
   // the bottom panel under the list; and the curves' chart keeps the room of as many lines of its
   // text as a plot read beside its graduations, its years and a legend of several lines need, in
-  // the font the chart is drawn in.
+  // the font the chart is drawn in, and of a column of the values of ten firms of close figures
+  // with their sum and average, none left out nor over another.
   const int b = Panel2->y() + 2 * rang - HAUTEUR_PANNEAUX_GRAPHIQUE;
   const int liste = b + TN_FICHIER::kHautListeAnnees + Liste->height() + TN_FICHIER::kEcartListeBas +
                     PanelBas->height() + TN_FICHIER::kMargeBasPanneau;
-  int ligne = 0;
+  int hauteurCourbes = 0;
   {
     QImage essai(1, 1, QImage::Format_RGB32);
     QPainter peintre(&essai);
     CanvasQt canvas(peintre);
-    ligne = canvas.HauteurTexte("0") + 4;
+    hauteurCourbes = std::max(TN_FICHIER::kLignesGraphiqueMin * (canvas.HauteurTexte("0") + 4),
+                              graphique.HauteurCourbesMin(canvas, TailleExterieureVue(largeur, 0).largeur));
   }
-  const int courbes =
-      TN_FICHIER::kLignesGraphiqueMin * ligne + HORS_COURBES_GRAPHIQUE + b - CADRE_VUE_HAUTEUR;
+  const int courbes = hauteurCourbes + HORS_COURBES_GRAPHIQUE + b - CADRE_VUE_HAUTEUR;
   setMinimumSize(largeur, std::max(liste, courbes) + menus.Hauteur());
 }
 

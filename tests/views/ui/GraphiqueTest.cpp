@@ -19,8 +19,12 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "model/GameData.h"
 #include "platform/CanvasQt.h"
@@ -204,12 +208,54 @@ std::vector<test::Trace> TextesDans(const test::CanvasEnregistreur& c, const Rec
   return textes;
 }
 
-// Ten firms of long names charted with their sum, in French and in English, at the window's least
-// size and at a 1366 x 768 screen's, the legend at the right or under the plot, as curves, bars and
-// a pie: every widget shown stands whole within the window and within its panel, none over
-// another, the pie's years between the panels; the legend's names stand within its frame, none
-// over another; the pie's labels between the panels, short of its years. This test runs again at
-// 144 dots per inch.
+// Every value of the chart's series (each firm's and the sum's, each year) written once as a text
+// right of the value axis, and every text of the chart (values, graduations, unit, years, names
+// and legend) within the room the window shows between its panels, none over another. A value's
+// white copy under it, its outline over the grid, is no text of its own.
+void VerifierValeurs(TFGraphique& f, const test::CanvasEnregistreur& c) {
+  const Graphique& g = f.Etat();
+  std::vector<std::string> attendues;
+  for (int a = g.Depuis() + 1; a <= AnneeCourante; ++a) {
+    for (int e = 0; e < NombreEntreprises; ++e)
+      if (g.entrepriseSelectionnee[Indice(e + 1)])
+        attendues.push_back(TexteValeurGraphique(g.SerieEntreprise(e)[Indice(a)]));
+    if (g.somme) attendues.push_back(TexteValeurGraphique(g.SerieSomme()[Indice(a)]));
+  }
+  const std::set<std::string> textesValeurs(attendues.begin(), attendues.end());
+  const int axe = g.gaucheGraphe + g.decalageX;
+  std::vector<test::Trace> textes;
+  std::vector<std::string> ecrites;
+  for (const test::Trace& t : c.DeType(test::Trace::Type::Texte)) {
+    if (t.police.couleur == COULEUR_BLANC) continue;
+    textes.push_back(t);
+    if (t.rect.gauche > axe && textesValeurs.contains(t.texte)) ecrites.push_back(t.texte);
+  }
+  std::sort(attendues.begin(), attendues.end());
+  std::sort(ecrites.begin(), ecrites.end());
+  EXPECT_EQ(ecrites, attendues) << "every value written once";
+  for (const test::Trace& t : textes) {
+    SCOPED_TRACE(::testing::Message() << "\"" << t.texte << "\" at " << t.rect.gauche << "," << t.rect.haut
+                                      << ".." << t.rect.droite << "," << t.rect.bas);
+    EXPECT_GE(t.rect.gauche, 0);
+    EXPECT_LE(t.rect.droite, f.Zone->width());
+    EXPECT_GT(t.rect.haut, f.Panel2->geometry().bottom());
+    EXPECT_LE(t.rect.bas, f.PanelBas->y());
+    for (const test::Trace& u : textes)
+      if (&t < &u) {
+        EXPECT_FALSE(t.rect.gauche < u.rect.droite && u.rect.gauche < t.rect.droite &&
+                     t.rect.haut < u.rect.bas && u.rect.haut < t.rect.bas)
+            << "over \"" << u.texte << "\" at " << u.rect.gauche << "," << u.rect.haut;
+      }
+  }
+}
+
+// Ten firms of long names charted with their sum, of a played game's figures and then of close
+// ones (their points together, their values a line each beside them), in French and in English, at the
+// window's least size and at a 1366 x 768 screen's, the legend at the right or under the plot, as curves,
+// bars and a pie: every widget shown stands whole within the window and within its panel, none over another,
+// the pie's years between the panels; the legend's names stand within its frame, none over another; the pie's
+// labels between the panels, short of its years; the curves and the bars write every value once, no text over
+// another (VerifierValeurs). This test runs again at 144 dots per inch.
 TEST_F(FenetreGraphiqueTest, TenLongNamesShowEveryWidgetWholeAndTheLegendWithinItsFrame) {
   test::JouerPartieVariee(3, 4);
   const std::string noms[] = {"Compagnie generale des papeteries et imprimeries reunies du Sud-Ouest ",
@@ -218,103 +264,108 @@ TEST_F(FenetreGraphiqueTest, TenLongNamesShowEveryWidgetWholeAndTheLegendWithinI
   QImage fond(8, 8, QImage::Format_RGB32);
   QPainter peintre(&fond);
   CanvasQt mesure(peintre);
-  for (const char* langue : {"00", "01"})
-    for (const int position : {LEGENDE_BAS, LEGENDE_DROITE})
-      for (const bool moindre : {true, false})
-        for (const int type : {GRAPHIQUE_COURBES, GRAPHIQUE_BARRES, GRAPHIQUE_CAMEMBERT}) {
-          SCOPED_TRACE(::testing::Message()
-                       << "language " << langue << ", legend " << position
-                       << (moindre ? ", least size" : ", 1366 x 768") << ", kind " << type);
-          services.catalogue.ChangerLangue(langue);
-          PositionLegende = position;
-          auto f = Ouvrir();
-          if (moindre)
-            f->resize(f->minimumSize());
-          else
-            f->resize(1366 - 2 * 4, 768 - 30 - 4);
-          f->BoutonUpClick();
-          f->BouttonSomme->click();
-          (type == GRAPHIQUE_COURBES  ? f->ButtonGraph
-           : type == GRAPHIQUE_BARRES ? f->ButtonBar
-                                      : f->ButtonCamembert)
-              ->click();
-          QApplication::processEvents();
-          ASSERT_LE(f->minimumWidth(), 1366 - 2 * 4);
-          ASSERT_LE(f->minimumHeight(), 768 - 30 - 4);
-          // Every widget shown whole within its parent; none over another in a panel, nor over a
-          // panel in the window.
-          for (QWidget* parent : {static_cast<QWidget*>(f->Zone), static_cast<QWidget*>(f->Panel2),
-                                  static_cast<QWidget*>(f->PanelBas)}) {
-            std::vector<QWidget*> enfants;
-            for (QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-              if (w->isVisible()) enfants.push_back(w);
-            for (QWidget* w : enfants) {
-              SCOPED_TRACE(w->objectName().toStdString());
-              EXPECT_TRUE(parent->rect().contains(w->geometry()));
-              if (auto* l = qobject_cast<QLabel*>(w)) {
-                EXPECT_GE(l->width(), l->sizeHint().width());
-              }
-              if (auto* b = qobject_cast<QPushButton*>(w); b != nullptr && parent == f->PanelBas) {
-                EXPECT_GE(b->width(), b->sizeHint().width());
-                EXPECT_GE(b->height(), QFontMetrics(b->font()).height() + 4);
-              }
-              for (QWidget* autre : enfants) {
-                // A caption's box reaches into its list's top, its letters over it (see above).
-                const auto legende = [](const QWidget* a, const QWidget* b) {
-                  const auto* l = qobject_cast<const QLabel*>(a);
-                  return l != nullptr && l->buddy() == b;
-                };
-                if (autre != w && !legende(w, autre) && !legende(autre, w) &&
-                    (parent != f->Zone || autre == f->Panel2 || autre == f->PanelBas)) {
-                  EXPECT_FALSE(w->geometry().intersects(autre->geometry()))
-                      << autre->objectName().toStdString();
+  for (const bool proches : {false, true})
+    for (const char* langue : {"00", "01"})
+      for (const int position : {LEGENDE_BAS, LEGENDE_DROITE})
+        for (const bool moindre : {true, false})
+          for (const int type : {GRAPHIQUE_COURBES, GRAPHIQUE_BARRES, GRAPHIQUE_CAMEMBERT}) {
+            for (int e = 0; e < 10 && proches; ++e)
+              for (int a = 1; a <= AnneeCourante; ++a) CA[e][a] = 120000.0f + 3000.0f * e + 2000.0f * a;
+            SCOPED_TRACE(::testing::Message()
+                         << (proches ? "close values, " : "the game's values, ") << "language " << langue
+                         << ", legend " << position << (moindre ? ", least size" : ", 1366 x 768")
+                         << ", kind " << type);
+            services.catalogue.ChangerLangue(langue);
+            PositionLegende = position;
+            auto f = Ouvrir();
+            if (moindre)
+              f->resize(f->minimumSize());
+            else
+              f->resize(1366 - 2 * 4, 768 - 30 - 4);
+            f->BoutonUpClick();
+            f->BouttonSomme->click();
+            (type == GRAPHIQUE_COURBES  ? f->ButtonGraph
+             : type == GRAPHIQUE_BARRES ? f->ButtonBar
+                                        : f->ButtonCamembert)
+                ->click();
+            QApplication::processEvents();
+            ASSERT_LE(f->minimumWidth(), 1366 - 2 * 4);
+            ASSERT_LE(f->minimumHeight(), 768 - 30 - 4);
+            // Every widget shown whole within its parent; none over another in a panel, nor over a
+            // panel in the window.
+            for (QWidget* parent : {static_cast<QWidget*>(f->Zone), static_cast<QWidget*>(f->Panel2),
+                                    static_cast<QWidget*>(f->PanelBas)}) {
+              std::vector<QWidget*> enfants;
+              for (QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (w->isVisible()) enfants.push_back(w);
+              for (QWidget* w : enfants) {
+                SCOPED_TRACE(w->objectName().toStdString());
+                EXPECT_TRUE(parent->rect().contains(w->geometry()));
+                if (auto* l = qobject_cast<QLabel*>(w)) {
+                  EXPECT_GE(l->width(), l->sizeHint().width());
+                }
+                if (auto* b = qobject_cast<QPushButton*>(w); b != nullptr && parent == f->PanelBas) {
+                  EXPECT_GE(b->width(), b->sizeHint().width());
+                  EXPECT_GE(b->height(), QFontMetrics(b->font()).height() + 4);
+                }
+                for (QWidget* autre : enfants) {
+                  // A caption's box reaches into its list's top, its letters over it (see above).
+                  const auto legende = [](const QWidget* a, const QWidget* b) {
+                    const auto* l = qobject_cast<const QLabel*>(a);
+                    return l != nullptr && l->buddy() == b;
+                  };
+                  if (autre != w && !legende(w, autre) && !legende(autre, w) &&
+                      (parent != f->Zone || autre == f->Panel2 || autre == f->PanelBas)) {
+                    EXPECT_FALSE(w->geometry().intersects(autre->geometry()))
+                        << autre->objectName().toStdString();
+                  }
                 }
               }
             }
-          }
-          EXPECT_TRUE(f->Zone->rect().contains(f->Panel2->geometry()));
-          EXPECT_TRUE(f->Zone->rect().contains(f->PanelBas->geometry()));
-          if (f->Liste->isVisible()) {
-            EXPECT_GT(f->Lannee->geometry().top(), f->Panel2->geometry().bottom());
-            EXPECT_LT(f->Liste->geometry().bottom(), f->PanelBas->geometry().top());
-          }
-          // The chart drawn as the window draws it, measured in the window's fonts.
-          test::CanvasEnregistreur c;
-          c.mesure = &mesure;
-          f->Etat().Peindre(c);
-          const Graphique& g = f->Etat();
-          if (type == GRAPHIQUE_CAMEMBERT) {
-            // The pie's labels between the panels, left of the years' list.
-            for (const test::Trace& t : c.DeType(test::Trace::Type::Texte)) {
-              SCOPED_TRACE(t.texte);
-              EXPECT_LE(t.rect.droite, f->Liste->x());
-              EXPECT_GT(t.rect.haut, f->Panel2->geometry().bottom());
-              EXPECT_LE(t.rect.bas, f->PanelBas->y());
+            EXPECT_TRUE(f->Zone->rect().contains(f->Panel2->geometry()));
+            EXPECT_TRUE(f->Zone->rect().contains(f->PanelBas->geometry()));
+            if (f->Liste->isVisible()) {
+              EXPECT_GT(f->Lannee->geometry().top(), f->Panel2->geometry().bottom());
+              EXPECT_LT(f->Liste->geometry().bottom(), f->PanelBas->geometry().top());
             }
-            continue;
-          }
-          std::optional<Rect> cadre;
-          for (const test::Trace& t : c.DeType(test::Trace::Type::Rectangle))
-            if (t.rect.droite - t.rect.gauche == g.largeurLegende &&
-                t.rect.bas - t.rect.haut == g.hauteurLegende + 4)
-              cadre = t.rect;
-          ASSERT_TRUE(cadre.has_value());
-          EXPECT_LE(cadre->droite, f->Zone->width());
-          EXPECT_LT(cadre->bas, f->PanelBas->y());
-          const std::vector<test::Trace> textes = TextesDans(c, *cadre);
-          EXPECT_EQ(textes.size(), 11u);
-          for (const test::Trace& t : textes) {
-            SCOPED_TRACE(t.texte);
-            EXPECT_LE(t.rect.droite, cadre->droite);
-            EXPECT_LE(t.rect.bas, cadre->bas);
-            for (const test::Trace& u : textes)
-              if (&t != &u) {
-                EXPECT_FALSE(t.rect.gauche < u.rect.droite && u.rect.gauche < t.rect.droite &&
-                             t.rect.haut < u.rect.bas && u.rect.haut < t.rect.bas)
-                    << u.texte;
+            // The chart drawn as the window draws it, measured in the window's fonts.
+            test::CanvasEnregistreur c;
+            c.mesure = &mesure;
+            f->Etat().Peindre(c);
+            const Graphique& g = f->Etat();
+            if (type == GRAPHIQUE_CAMEMBERT) {
+              // The pie's labels between the panels, left of the years' list.
+              for (const test::Trace& t : c.DeType(test::Trace::Type::Texte)) {
+                SCOPED_TRACE(t.texte);
+                EXPECT_LE(t.rect.droite, f->Liste->x());
+                EXPECT_GT(t.rect.haut, f->Panel2->geometry().bottom());
+                EXPECT_LE(t.rect.bas, f->PanelBas->y());
               }
+              continue;
+            }
+            std::optional<Rect> cadre;
+            for (const test::Trace& t : c.DeType(test::Trace::Type::Rectangle))
+              if (t.rect.droite - t.rect.gauche == g.largeurLegende &&
+                  t.rect.bas - t.rect.haut == g.hauteurLegende + 4)
+                cadre = t.rect;
+            ASSERT_TRUE(cadre.has_value());
+            EXPECT_LE(cadre->droite, f->Zone->width());
+            EXPECT_LT(cadre->bas, f->PanelBas->y());
+            const std::vector<test::Trace> textes = TextesDans(c, *cadre);
+            EXPECT_EQ(textes.size(), 11u);
+            for (const test::Trace& t : textes) {
+              SCOPED_TRACE(t.texte);
+              EXPECT_LE(t.rect.droite, cadre->droite);
+              EXPECT_LE(t.rect.bas, cadre->bas);
+              for (const test::Trace& u : textes)
+                if (&t != &u) {
+                  EXPECT_FALSE(t.rect.gauche < u.rect.droite && u.rect.gauche < t.rect.droite &&
+                               t.rect.haut < u.rect.bas && u.rect.haut < t.rect.bas)
+                      << u.texte;
+                }
+            }
+            VerifierValeurs(*f, c);
           }
-        }
   services.catalogue.ChangerLangue("00");
 }
 
