@@ -453,7 +453,8 @@ class Graphique {
     };
     std::vector<Place> places;
     double manque = 0;
-    double manqueBas = 0;  // how much lower the plot's foot would have to stand
+    double manqueBas = 0;   // how much lower the plot's foot would have to stand
+    std::size_t rangs = 0;  // the rows of values over narrow bars, one over the other
   };
   // Each value's text as the canvas measures it, across and down in device units, written level:
   // the sums' then the firms', in PoserBarres's order. The texts do not change while the plot is

@@ -151,12 +151,16 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
   // Each value over its own bar. Only where the plot, lowered as far as it may be, still leaves the
   // rows of values over narrow bars no room, the years whose bars are narrower than a line of text
   // hold their values in a block over their group instead, level, a few lines high, if that
-  // lacks less room; the values then lose their bars but stay within the chart.
+  // lacks less room; the values then lose their bars but stay within the chart. Rows three high
+  // or more lift a value two rows or more over its own bar, further than a block over the firms'
+  // bars stands from them: there the block is taken wherever it lacks no more room.
   ValeursPlacees placees = placer(false, false);
-  if (manque(placees)) {
+  const bool etages = placees.rangs >= 3;
+  if (manque(placees) || etages) {
     const double lacune = placees.manque + placees.manqueBas;
     ValeursPlacees enBlocs = placer(true, true);
-    if (enBlocs.manque + enBlocs.manqueBas < lacune)
+    const double lacuneBlocs = enBlocs.manque + enBlocs.manqueBas;
+    if (lacuneBlocs < lacune || (etages && lacuneBlocs <= lacune))
       placees = std::move(enBlocs);
     else
       placees = placer(false, true);
@@ -382,6 +386,23 @@ Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double 
     }
     return y;
   };
+  // A box's foot (its top under zero) from `y`, moved away from the bars past every value it would
+  // meet, until it meets none.
+  const auto eviter = [&](double gauche, double droite, double hauteur, bool dessousZero, double y) {
+    const std::vector<Boite>& autres = dessousZero ? dessousValeurs : dessusValeurs;
+    for (bool bouge = true; bouge;) {
+      bouge = false;
+      for (const Boite& b : autres) {
+        if (b.gauche >= droite + ecartX || b.droite <= gauche - ecartX) continue;
+        const double haut = dessousZero ? y : y - hauteur;
+        const double bas = dessousZero ? y + hauteur : y;
+        if (b.haut - ecartY >= bas || b.bas + ecartY <= haut) continue;
+        y = dessousZero ? b.bas + ecartY : b.haut - ecartY;
+        bouge = true;
+      }
+    }
+    return y;
+  };
   // The room a value's box takes over the bars (or under them below zero), at the height nearest
   // them that the columns it spans leave free, kept from the boxes beside it by a gap. Upright, its
   // digits ink only the middle of its box across: the room over the accents on its left and the
@@ -411,22 +432,7 @@ Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double 
       const double fin = static_cast<double>(premiere) + static_cast<double>(colonne(encreDroite)) + 1;
       if (fin > x1) barres = std::min(barres, propre->bout - std::min(fin - x1, TN_FICHIER::kRelief));
     }
-    // The box's foot (its top under zero), moved away from the bars past every value it would meet,
-    // until it meets none.
-    double y = dessousZero ? barres + ecartY : barres - ecartY;
-    const std::vector<Boite>& autres = dessousZero ? dessousValeurs : dessusValeurs;
-    for (bool bouge = true; bouge;) {
-      bouge = false;
-      for (const Boite& b : autres) {
-        if (b.gauche >= droite + ecartX || b.droite <= gauche - ecartX) continue;
-        const double haut = dessousZero ? y : y - hauteur;
-        const double bas = dessousZero ? y + hauteur : y;
-        if (b.haut - ecartY >= bas || b.bas + ecartY <= haut) continue;
-        y = dessousZero ? b.bas + ecartY : b.haut - ecartY;
-        bouge = true;
-      }
-    }
-    return y;
+    return eviter(gauche, droite, hauteur, dessousZero, dessousZero ? barres + ecartY : barres - ecartY);
   };
   // The box at the height niveau gave it, taken.
   const auto prendre = [&](double gauche, double largeur, double hauteur, bool dessousZero, double y) {
@@ -454,14 +460,17 @@ Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double 
   };
   // A year's values that its bars cannot hold side by side: level, in a block over the year's group
   // (under it below zero), as many columns across as the year's room holds, in the order of the
-  // bars row by row from the one nearest the bars, each right-aligned in its column.
+  // bars row by row from the one nearest the bars, each right-aligned in its column. The block
+  // stands over the firms' bars only: the sum's, the tallest, would lift it far from them, and its
+  // value stands over its own bar.
   const auto bloc = [&](const std::vector<Attente>& attentes, bool dessousZero) {
     if (attentes.empty()) return;
     double largeurMax = 0;
     for (const Attente& t : attentes) largeurMax = std::max(largeurMax, t.taille.first);
     const double pas = largeurMax + 2 * ecartX;
     const double debut = attentes.front().e->annee + bw / 2;
-    const double place = static_cast<double>(echelleX) - bw / 2;
+    const double firmes = static_cast<double>(valeurs.firmes.size()) / std::max(1, AC - d);
+    const double place = valeurs.somme.empty() ? static_cast<double>(echelleX) - bw / 2 : firmes * bw - 1;
     const std::size_t n = attentes.size();
     const std::size_t colonnesBloc =
         std::clamp<std::size_t>(static_cast<std::size_t>(std::floor((place + 2 * ecartX) / pas)), 1, n);
@@ -472,8 +481,23 @@ Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double 
     // apart enough, and a block of ten firms' values then takes the least height over its bars.
     const double hauteur = static_cast<double>(lignes) * hauteurLigne;
     const double gaucheBloc = dansCadre(debut + (place - largeur) / 2, largeur);
-    const Boite b = prendre(gaucheBloc, largeur, hauteur, dessousZero,
-                            niveau(gaucheBloc, largeur, hauteur, dessousZero, false, nullptr));
+    double y = niveau(gaucheBloc, largeur, hauteur, dessousZero, false, nullptr);
+    // Over narrow bars the previous year's sum, the tallest, reaches over the first bars with its
+    // relief: the block keeps clear of the fronts and of its own firms' reliefs only, and is outlined
+    // where it stands over another's.
+    bool surRelief = false;
+    if (etroites) {
+      double barres =
+          extreme(dessousZero ? dessousFronts : dessusFronts, gaucheBloc, gaucheBloc + largeur, !dessousZero);
+      if (!dessousZero)
+        for (const Attente& t : attentes)
+          if (t.e->v > 0) barres = std::min(barres, t.e->bout - TN_FICHIER::kRelief);
+      const double propre = eviter(gaucheBloc, gaucheBloc + largeur, hauteur, dessousZero,
+                                   dessousZero ? barres + ecartY : barres - ecartY);
+      surRelief = dessousZero ? y > propre + 0.5 : y < propre - 0.5;
+      y = propre;
+    }
+    const Boite b = prendre(gaucheBloc, largeur, hauteur, dessousZero, y);
     for (std::size_t i = 0; i < n; ++i) {
       const std::size_t ligne = i / colonnesBloc;
       // Over zero the first row stands nearest the bars, at the block's foot.
@@ -481,7 +505,7 @@ Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double 
                                       : b.bas - static_cast<double>(ligne + 1) * hauteurLigne;
       const double droite = b.gauche + static_cast<double>(i % colonnesBloc) * pas + largeurMax;
       const auto [l, h] = attentes[i].taille;
-      placees.places.push_back({{droite - l, haut, droite, haut + h}, attentes[i].numero, false});
+      placees.places.push_back({{droite - l, haut, droite, haut + h}, attentes[i].numero, false, surRelief});
     }
   };
 
@@ -517,18 +541,18 @@ Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double 
       seules.push_back({&e, dansCadre(e.centre - taille.first / 2, taille.first), taille, numero, debout});
     };
     // A value of 0 has no bar to stand over: its one digit stands level, narrower than an upright
-    // line, in the room between its neighbours.
+    // line, in the room between its neighbours, out of its year's block.
     for (std::size_t i = 0; i < firmesParAnnee; ++i) {
       const std::size_t n = static_cast<std::size_t>(k) * firmesParAnnee + i;
       if (n < valeurs.firmes.size())
         poser(valeurs.firmes[n], textes.firmes[n], valeurs.somme.size() + n,
-              !niveauFirmes && valeurs.firmes[n].v != 0, !blocs || niveauFirmes || deboutTient);
+              !niveauFirmes && valeurs.firmes[n].v != 0,
+              !blocs || niveauFirmes || deboutTient || valeurs.firmes[n].v == 0);
     }
     const std::size_t s = static_cast<std::size_t>(k) * parAnnee;
     if (parAnnee > 0 && s < valeurs.somme.size()) {
       const double l = boite(textes.somme[s], false).first;
-      poser(valeurs.somme[s], textes.somme[s], s, l + 2 > bw,
-            !blocs || l + 2 <= bw || largeurDebout + 2 <= bw);
+      poser(valeurs.somme[s], textes.somme[s], s, l + 2 > bw, true);
     }
     bloc(dessusBloc, false);
     bloc(dessousBloc, true);
@@ -547,6 +571,8 @@ Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double 
     v.rang = r;
     rangs = std::max(rangs, r + 1);
   }
+  // Only rows over bars narrower than an upright line could give way to blocks.
+  placees.rangs = deboutTient ? 0 : rangs;
   // A box wider than its bar reaches over its neighbours' columns: where one of them stands
   // taller, the box moves away from it as far as its middle may, to either end of its own bar,
   // rather than climb over that neighbour. An upright value's ink is narrower than its box: it

@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -2064,6 +2065,9 @@ struct CasProches {
   // The window of the given width (largeurFenetre) at the least height it keeps for the curves
   // (Graphique::HauteurCourbesMin) in the screen's font.
   bool hauteurMin = false;
+  // On the screen too every value near its own bar's end, or in its year's block near the bars
+  // (VerifierPresDesBarres).
+  bool presEcran = false;
 };
 
 void PrintTo(const CasProches& cas, std::ostream* os) {
@@ -2247,7 +2251,7 @@ class ProchesTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
     }
     if (cas.type != GRAPHIQUE_BARRES) return;
     if (cas.blocs && fx == 1) VerifierBlocs(valeurs);
-    VerifierPresDesBarres(c, valeurs, fx, fy, fx > 1 && cas.pres);
+    VerifierPresDesBarres(c, valeurs, fx, fy, fx > 1 ? cas.pres : cas.presEcran);
     VerifierAutresTextes(c, valeurs);
   }
 
@@ -2314,7 +2318,9 @@ class ProchesTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
     // beside it, which may stand under it.
     int longueur = 0;
     for (const Trace* v : valeurs) longueur = std::max(longueur, v->rect.bas - v->rect.haut);
-    const int ecart = static_cast<int>((std::min(bw, 20.0) + 6) * fy) + longueur;
+    // On the screen an upright value is wider than its bar: its own relief rises across its ink to
+    // the relief's whole depth.
+    const int ecart = static_cast<int>(((fx > 1 ? std::min(bw, 20.0) : 20.0) + 6) * fy) + longueur;
     // Each value's own relief, by the value's index, and every bar's front.
     std::vector<std::vector<std::vector<Point>>> propres(valeurs.size());
     std::vector<std::vector<Point>> fronts;
@@ -2325,6 +2331,14 @@ class ProchesTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
     std::vector<bool> pris(valeurs.size());
     for (int a = g.Depuis() + 1; a <= AnneeCourante; ++a) {
       const double annee = x0 + (a - 1 - g.Depuis()) * static_cast<double>(g.echelleX);
+      // With `pres`, the year's values in a block with their bars' ends: each within the block's
+      // height more than a value standing over its own bar.
+      struct DansBloc {
+        std::size_t valeur;
+        int bout;
+        float v;
+      };
+      std::vector<DansBloc> dansBloc;
       // The ends of the year's bars, in their order (the zero line for a value of 0).
       std::vector<int> bouts;
       for (int f = 0; f < NombreEntreprises; ++f)
@@ -2356,11 +2370,13 @@ class ProchesTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
                                (r.gauche <= dx(x0 + 3) && r.gauche - fx <= milieu && r.droite > milieu);
           // A year whose bars cannot hold their values side by side sets them level in a block
           // over its group: within the year's own room, never over the next year's or the last's.
-          const bool enBloc = passe && valeurs[i]->police.orientation == 0 && r.droite - r.gauche > dx(bw) &&
-                              r.gauche >= dx(annee) && r.droite <= dx(annee + g.echelleX) + fx;
+          const bool formeBloc = valeurs[i]->police.orientation == 0 && r.droite - r.gauche > dx(bw) &&
+                                 r.gauche >= dx(annee) && r.droite <= dx(annee + g.echelleX) + fx;
+          const bool enBloc = passe && formeBloc;
           if (!pris[i] && valeurs[i]->texte == TexteValeurGraphique(v) && (centree || enBloc)) {
             trouvee = i;
-            bloc = !centree;
+            // Level and wider than its bar, a value centred on it by chance still stands in a block.
+            bloc = !centree || formeBloc;
           }
         }
         ASSERT_LT(trouvee, valeurs.size()) << "no value centred on its bar's column " << gauche << ".."
@@ -2375,6 +2391,7 @@ class ProchesTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
         if (pres && !bloc) {
           EXPECT_LE(v >= 0 ? bout - r.bas : r.haut - bout, ecart) << "far from its bar's end at " << bout;
         }
+        if (pres && bloc) dansBloc.push_back({trouvee, bout, v});
         // On the screen, beside a neighbour much taller than its own bar (or much deeper below
         // zero), a value stays under that neighbour's end, next to its own bar, rather than climb
         // over the neighbour.
@@ -2408,6 +2425,23 @@ class ProchesTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
         if (g.entrepriseSelectionnee[Indice(f + 1)])
           barre(rang++, g.SerieEntreprise(f)[Indice(a)], bw - 1, NomEntreprise[f]);
       if (g.somme) barre(rang, g.SerieSomme()[Indice(a)], bw, "the sum");
+      for (const bool dessous : {false, true}) {
+        int haut = std::numeric_limits<int>::max();
+        int bas = std::numeric_limits<int>::min();
+        for (const DansBloc& d : dansBloc)
+          if ((d.v < 0) == dessous) {
+            haut = std::min(haut, valeurs[d.valeur]->rect.haut);
+            bas = std::max(bas, valeurs[d.valeur]->rect.bas);
+          }
+        for (const DansBloc& d : dansBloc) {
+          if ((d.v < 0) != dessous) continue;
+          const Rect& r = valeurs[d.valeur]->rect;
+          SCOPED_TRACE(::testing::Message() << "year " << a << ": " << valeurs[d.valeur]->texte << " at "
+                                            << r.gauche << "," << r.haut << " in a block");
+          EXPECT_LE(dessous ? r.haut - d.bout : d.bout - r.bas, ecart + bas - haut)
+              << "far from its bar's end at " << d.bout;
+        }
+      }
     }
     // The bars' fronts and the faces of their reliefs, drawn before the values, right of the value
     // axis and no wider than a bar with its relief: the window's shaded ground is wider.
@@ -2675,6 +2709,45 @@ std::vector<CasProches> TousLesCasProches() {
                          std::to_string(points) + "Dpi" +
                          (legende == LEGENDE_DROITE ? "LegendRight" : "LegendBelow"),
                      GRAPHIQUE_COURBES, 10, valeurs, legende};
+        c.largeurFenetre = kLargeurFenetreMin;
+        c.pointsParPouce = points;
+        c.hauteurMin = true;
+        cas.push_back(c);
+      }
+  // Ten firms of short names at 144 dots per inch, in the window of the design's size and at 1366
+  // by 768: upright values wider than their bars stand in rows, each still near its own bar's end,
+  // or in its year's block near the bars.
+  for (const auto& [fenetre, largeur, hauteur] :
+       {std::tuple{"DesignSize", 0, 0}, std::tuple{"Window1366x768", 1366, 768}})
+    for (const int legende : {LEGENDE_DROITE, LEGENDE_BAS})
+      for (const ValeursProches valeurs :
+           {ValeursProches::Proches, ValeursProches::Egales, ValeursProches::Negatives,
+            ValeursProches::Melangees, ValeursProches::Reelles}) {
+        CasProches c{"Bars10Firms" + std::string(formes[static_cast<int>(valeurs)]) + fenetre +
+                         "144DpiNearTheirEnds" + (legende == LEGENDE_DROITE ? "LegendRight" : "LegendBelow"),
+                     GRAPHIQUE_BARRES,
+                     10,
+                     valeurs,
+                     legende,
+                     false,
+                     0,
+                     hauteur};
+        c.largeurFenetre = largeur;
+        c.pointsParPouce = 144;
+        // A game's firms lie far apart: a value of the second row stands over its taller
+        // neighbour's, a little further than the bound, still under its neighbour's end.
+        c.presEcran = valeurs != ValeursProches::Reelles;
+        cas.push_back(c);
+      }
+  // The chart window at its least size, at 96 and 144 dots per inch: ten firms' equal values over
+  // bars a few units wide, each over its own bar or in its year's block.
+  for (const int points : {POINTS_ECRAN_PAR_POUCE, 144})
+    for (const int legende : {LEGENDE_DROITE, LEGENDE_BAS})
+      for (const ValeursProches valeurs : {ValeursProches::Proches, ValeursProches::Egales}) {
+        CasProches c{std::string("Bars10Firms") + formes[static_cast<int>(valeurs)] + "LeastWindow" +
+                         std::to_string(points) + "Dpi" +
+                         (legende == LEGENDE_DROITE ? "LegendRight" : "LegendBelow"),
+                     GRAPHIQUE_BARRES, 10, valeurs, legende};
         c.largeurFenetre = kLargeurFenetreMin;
         c.pointsParPouce = points;
         c.hauteurMin = true;
