@@ -2699,21 +2699,26 @@ std::vector<CasProches> TousLesCasProches() {
           c.pointsParPouce = points;
           cas.push_back(c);
         }
-  // Ten firms of close figures on the curves in the chart window at its least size, whose height
-  // comes from the chart's need: the window's least width, at 96 and 144 dots per inch.
-  for (const int points : {POINTS_ECRAN_PAR_POUCE, 144})
-    for (const int legende : {LEGENDE_DROITE, LEGENDE_BAS})
-      for (const ValeursProches valeurs : {ValeursProches::Proches, ValeursProches::Egales,
-                                           ValeursProches::Negatives, ValeursProches::Melangees}) {
-        CasProches c{std::string("Curves10Firms") + formes[static_cast<int>(valeurs)] + "LeastWindow" +
-                         std::to_string(points) + "Dpi" +
-                         (legende == LEGENDE_DROITE ? "LegendRight" : "LegendBelow"),
-                     GRAPHIQUE_COURBES, 10, valeurs, legende};
-        c.largeurFenetre = kLargeurFenetreMin;
-        c.pointsParPouce = points;
-        c.hauteurMin = true;
-        cas.push_back(c);
-      }
+  // The chart window at its least size, whose height comes from the chart's need, at its least
+  // width, at 96 and 144 dots per inch: ten firms of close figures on the curves; their close and
+  // equal values over bars a few units wide, each over its own bar or in its year's block.
+  using V = ValeursProches;
+  for (const auto& [type, nom, valeursType] :
+       {std::tuple{GRAPHIQUE_COURBES, "Curves10Firms",
+                   std::vector{V::Proches, V::Egales, V::Negatives, V::Melangees}},
+        std::tuple{GRAPHIQUE_BARRES, "Bars10Firms", std::vector{V::Proches, V::Egales}}})
+    for (const int points : {POINTS_ECRAN_PAR_POUCE, 144})
+      for (const int legende : {LEGENDE_DROITE, LEGENDE_BAS})
+        for (const ValeursProches valeurs : valeursType) {
+          CasProches c{std::string(nom) + formes[static_cast<int>(valeurs)] + "LeastWindow" +
+                           std::to_string(points) + "Dpi" +
+                           (legende == LEGENDE_DROITE ? "LegendRight" : "LegendBelow"),
+                       type, 10, valeurs, legende};
+          c.largeurFenetre = kLargeurFenetreMin;
+          c.pointsParPouce = points;
+          c.hauteurMin = true;
+          cas.push_back(c);
+        }
   // Ten firms of short names at 144 dots per inch, in the window of the design's size and at 1366
   // by 768: upright values wider than their bars stand in rows, each still near its own bar's end,
   // or in its year's block near the bars.
@@ -2737,20 +2742,6 @@ std::vector<CasProches> TousLesCasProches() {
         // A game's firms lie far apart: a value of the second row stands over its taller
         // neighbour's, a little further than the bound, still under its neighbour's end.
         c.presEcran = valeurs != ValeursProches::Reelles;
-        cas.push_back(c);
-      }
-  // The chart window at its least size, at 96 and 144 dots per inch: ten firms' equal values over
-  // bars a few units wide, each over its own bar or in its year's block.
-  for (const int points : {POINTS_ECRAN_PAR_POUCE, 144})
-    for (const int legende : {LEGENDE_DROITE, LEGENDE_BAS})
-      for (const ValeursProches valeurs : {ValeursProches::Proches, ValeursProches::Egales}) {
-        CasProches c{std::string("Bars10Firms") + formes[static_cast<int>(valeurs)] + "LeastWindow" +
-                         std::to_string(points) + "Dpi" +
-                         (legende == LEGENDE_DROITE ? "LegendRight" : "LegendBelow"),
-                     GRAPHIQUE_BARRES, 10, valeurs, legende};
-        c.largeurFenetre = kLargeurFenetreMin;
-        c.pointsParPouce = points;
-        c.hauteurMin = true;
         cas.push_back(c);
       }
   // A played game's first criterion, every variable, the legend right and below.
