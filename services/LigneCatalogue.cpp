@@ -102,14 +102,8 @@ ChampsLigne ReperesChamps(std::string_view ligne, bool avecCommentaires, char gu
 }
 
 LigneAnalysee AnalyserLigne(std::string_view ligne, bool avecCommentaires) {
-  const ChampsLigne champs = ReperesChamps(ligne, avecCommentaires);
-  LigneAnalysee r;
-  r.commentaire = champs.commentaire;
-  r.guillemets = champs.guillemets;
-  r.cle = champs.cle;
-  r.texte = champs.texte;
-  r.champOuvert = champs.champOuvert;
-  return r;
+  const ChampsLigne c = ReperesChamps(ligne, avecCommentaires);
+  return {c.commentaire, c.guillemets, std::string(c.cle), std::string(c.texte), std::string(c.champOuvert)};
 }
 
 std::string Rogner(std::string_view texte) {

@@ -20,29 +20,23 @@ void DecoderLigne(std::string& ligne);
 // `n` bytes in place, every one of them: a part of a line that is known to hold no line end.
 void DecoderOctets(char* octets, std::size_t n);
 
-struct LigneAnalysee {
+// The fields of a line: owned by LigneAnalysee, views into the line for ChampsLigne, which the
+// catalogue finds on a scrambled line without decoding it (the quote and the slash are given: the
+// scrambling maps bytes one to one, so the scrambled quote stands where the quote does).
+template <class Champ>
+struct ChampsDeLigne {
   bool commentaire = false;  // a language-file line starting with "/": stores nothing
   int guillemets = 0;        // double quotes met, 0 to 4
-  std::string cle;           // the first field, when it was closed
-  std::string texte;         // the second field, when it was closed
-  std::string champOuvert;   // what was collected for a field left unclosed
+  Champ cle;                 // the first field, when it was closed
+  Champ texte;               // the second field, when it was closed
+  Champ champOuvert;         // what was collected for a field left unclosed
 
   // One, two or three quotes: the line is unbalanced, which the loaders report.
   bool Desequilibree() const { return guillemets >= 1 && guillemets <= 3; }
 };
+using LigneAnalysee = ChampsDeLigne<std::string>;
+using ChampsLigne = ChampsDeLigne<std::string_view>;
 
-// Where the fields of a line lie, as views into it. The quote and the slash are given, so that the
-// catalogue finds the fields of a scrambled line without decoding it: the scrambling maps bytes
-// one to one, so the scrambled quote stands where the quote does.
-struct ChampsLigne {
-  bool commentaire = false;
-  int guillemets = 0;
-  std::string_view cle;
-  std::string_view texte;
-  std::string_view champOuvert;
-
-  bool Desequilibree() const { return guillemets >= 1 && guillemets <= 3; }
-};
 ChampsLigne ReperesChamps(std::string_view ligne, bool avecCommentaires, char guillemet = '"',
                           char barre = '/');
 
