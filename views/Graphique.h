@@ -449,7 +449,6 @@ class Graphique {
       Boite boite;
       std::size_t valeur;  // in valeurs.somme, then valeurs.firmes
       bool debout;
-      bool surRelief = false;  // over a neighbouring bar's relief: outlined as over the grid
     };
     std::vector<Place> places;
     double manque = 0;
