@@ -215,25 +215,34 @@ TEST(EspacerGraduation, GrowsTheStepUntilTheLabelsStandALineApart) {
 // low one and its least, with texts of the screen's height, a large font's, and measured in Liberation
 // Sans at 96 and 144 dots per inch, and on paper: no label runs into another or into the unit over
 // the axis, and each reads a multiple of the step with the step's decimals.
+// Canvases that measure the chart's texts in the font they are drawn with: on the screen at 96 dots
+// per inch and at 144, the desktop's large text, and on the page, all painting one small image.
+struct CanvasDeMesure {
+  CanvasDeMesure()
+      : image(8, 8, QImage::Format_RGB32),
+        peintre(&image),
+        ecran96(peintre, POINTS_ECRAN_PAR_POUCE),
+        ecran144(peintre, 144),
+        page(peintre, UNITES_PAGE_PAR_POUCE) {}
+  QImage image;
+  QPainter peintre;
+  CanvasQt ecran96;
+  CanvasQt ecran144;
+  CanvasQt page;
+};
+
 class GraduationsLisiblesTest : public GraphiqueTest {
  protected:
   void SetUp() override {
     GraphiqueTest::SetUp();
-    image = QImage(8, 8, QImage::Format_RGB32);
-    peintre.emplace(&image);
-    ecran96 = std::make_unique<CanvasQt>(*peintre, POINTS_ECRAN_PAR_POUCE);
-    ecran144 = std::make_unique<CanvasQt>(*peintre, 144);
-    page = std::make_unique<CanvasQt>(*peintre, UNITES_PAGE_PAR_POUCE);
+    mesures.emplace();
     services.catalogue.DefinirTexte("Graphique_MontantsEn", "Amounts in %s");
     DefinirDialogues(&dialogues);
   }
   void TearDown() override {
     DefinirDialogues(nullptr);
     imprimante.mesure = nullptr;
-    page.reset();
-    ecran144.reset();
-    ecran96.reset();
-    peintre.reset();
+    mesures.reset();
     GraphiqueTest::TearDown();
   }
 
@@ -277,11 +286,7 @@ class GraduationsLisiblesTest : public GraphiqueTest {
       }
   }
 
-  QImage image;
-  std::optional<QPainter> peintre;
-  std::unique_ptr<CanvasQt> ecran96;
-  std::unique_ptr<CanvasQt> ecran144;
-  std::unique_ptr<CanvasQt> page;
+  std::optional<CanvasDeMesure> mesures;
   test::ImprimanteEnregistreuse imprimante;
   test::FauxDialogues dialogues;
 };
@@ -325,7 +330,7 @@ TEST_F(GraduationsLisiblesTest, ValueAxisLabelsNeverOverlapAndReadMultiplesOfThe
           g.hauteurFenetre = hauteur;
           if (sur == Sur::Papier) {
             imprimante.pages.clear();
-            imprimante.mesure = page.get();
+            imprimante.mesure = &mesures->page;
             ASSERT_TRUE(ImprimerGraphique(g, "Ventes", "CA", imprimante));
             ASSERT_EQ(imprimante.pages.size(), 1u);
             Verifier(imprimante.pages[0], FacteurImpression(imprimante.LargeurPage(), g.largeurFenetre));
@@ -333,7 +338,7 @@ TEST_F(GraduationsLisiblesTest, ValueAxisLabelsNeverOverlapAndReadMultiplesOfThe
           }
           CanvasEnregistreur c;
           if (sur == Sur::Ecran96 || sur == Sur::Ecran144) {
-            c.mesure = sur == Sur::Ecran96 ? ecran96.get() : ecran144.get();
+            c.mesure = sur == Sur::Ecran96 ? &mesures->ecran96 : &mesures->ecran144;
             c.resolution = sur == Sur::Ecran96 ? POINTS_ECRAN_PAR_POUCE : 144;
           } else {
             c.hauteurTexte = sur == Sur::Fixe12 ? 12 : sur == Sur::Fixe20 ? 20 : 30;
@@ -366,7 +371,7 @@ TEST_F(GraduationsLisiblesTest, TheScatterPlotsVerticalLabelsNeverOverlap) {
         Nuage n;
         CanvasEnregistreur c;
         if (sur == Sur::Ecran96 || sur == Sur::Ecran144) {
-          c.mesure = sur == Sur::Ecran96 ? ecran96.get() : ecran144.get();
+          c.mesure = sur == Sur::Ecran96 ? &mesures->ecran96 : &mesures->ecran144;
           c.resolution = sur == Sur::Ecran96 ? POINTS_ECRAN_PAR_POUCE : 144;
         } else {
           c.hauteurTexte = sur == Sur::Fixe12 ? 12 : sur == Sur::Fixe20 ? 20 : 30;
@@ -1443,24 +1448,16 @@ class DixEntreprisesMesureesTest : public DixEntreprisesTest {
  protected:
   void SetUp() override {
     DixEntreprisesTest::SetUp();
-    image = QImage(8, 8, QImage::Format_RGB32);
-    peintre.emplace(&image);
-    ecran = std::make_unique<CanvasQt>(*peintre, POINTS_ECRAN_PAR_POUCE);
-    page = std::make_unique<CanvasQt>(*peintre, UNITES_PAGE_PAR_POUCE);
-    imprimante.mesure = page.get();
+    mesures.emplace();
+    imprimante.mesure = &mesures->page;
   }
   void TearDown() override {
     imprimante.mesure = nullptr;
-    page.reset();
-    ecran.reset();
-    peintre.reset();
+    mesures.reset();
     DixEntreprisesTest::TearDown();
   }
 
-  QImage image;
-  std::optional<QPainter> peintre;
-  std::unique_ptr<CanvasQt> ecran;
-  std::unique_ptr<CanvasQt> page;
+  std::optional<CanvasDeMesure> mesures;
 };
 
 // A firm that sold nothing in a year, between two that sold much, over bars narrower than its 0
@@ -1474,7 +1471,7 @@ TEST_F(DixEntreprisesMesureesTest, AZeroUnderATallNarrowNeighboursReliefStandsIn
     for (int a = 1; a <= 10; ++a) CA[f][a] = f == 4 && a == 5 ? 0.0f : 1500.0f + 7.0f * f + 40.0f * a;
   for (const int points : {POINTS_ECRAN_PAR_POUCE, 144}) {
     SCOPED_TRACE(points);
-    CanvasQt mesure(*peintre, points);
+    CanvasQt mesure(mesures->peintre, points);
     CanvasEnregistreur c;
     c.mesure = &mesure;
     g.Peindre(c);
@@ -1517,7 +1514,7 @@ TEST_F(DixEntreprisesMesureesTest, APrintedPieNamesEveryFirmWholeWithinThePage) 
     const int f = std::stoi(t.texte.substr(0, tiret)) - 1;
     EXPECT_EQ(t.texte.find(std::to_string(f + 1) + " - " + NomEntreprise[f]), 0u) << "cut";
     EXPECT_GE(t.points[0].x, 0);
-    EXPECT_LE(t.points[0].x + page->LargeurTexte(t.texte), imprimante.largeur);
+    EXPECT_LE(t.points[0].x + mesures->page.LargeurTexte(t.texte), imprimante.largeur);
   }
   EXPECT_EQ(etiquettes, 10);
 }
@@ -1538,7 +1535,7 @@ TEST_F(DixEntreprisesMesureesTest, APieWrapsTheNamesTooLongForItsSides) {
     ASSERT_TRUE(ImprimerGraphique(g, "Ventes", "CA", imprimante));
     ASSERT_EQ(imprimante.pages.size(), 1u);
     CanvasEnregistreur surEcran;
-    surEcran.mesure = ecran.get();
+    surEcran.mesure = &mesures->ecran96;
     g.DessineCamembert(surEcran, 60, 110, 628, 376);
     for (const CanvasEnregistreur* c : {&imprimante.pages[0], &surEcran}) {
       const bool papier = c == &imprimante.pages[0];
@@ -1580,7 +1577,7 @@ TEST_F(DixEntreprisesMesureesTest, APiesLabelsStopBeforeTheYearsListAtAnyWidth) 
     SCOPED_TRACE(largeur);
     g.largeurFenetre = largeur;
     CanvasEnregistreur c;
-    c.mesure = ecran.get();
+    c.mesure = &mesures->ecran96;
     g.Peindre(c);
     int etiquettes = 0;
     for (const Trace& t : c.DeType(Trace::Type::Texte)) {
@@ -1605,7 +1602,7 @@ TEST_F(DixEntreprisesMesureesTest, APiesLabelsTooLongForTheWindowsHeightAreCutBe
   g.largeurFenetre = 540;
   g.hauteurFenetre = TAILLE_MIN_GRAPHIQUE;
   CanvasEnregistreur c;
-  c.mesure = ecran.get();
+  c.mesure = &mesures->ecran96;
   g.Peindre(c);
   int coupes = 0;
   int pourcents = 0;
@@ -1641,7 +1638,7 @@ TEST_F(DixEntreprisesMesureesTest, ABottomLegendOfLongNamesSharesItsLinesInColum
       g.typeGraphique = type;
       g.largeurFenetre = largeur;
       CanvasEnregistreur c;
-      c.mesure = ecran.get();
+      c.mesure = &mesures->ecran96;
       g.Peindre(c);
       ASSERT_EQ(g.legende, LEGENDE_BAS);
       EXPECT_GE(g.colonnesLegende, 2);
@@ -1745,7 +1742,7 @@ TEST_F(DixEntreprisesMesureesTest, ARightLegendOfLongNamesLeavesThePlotItsRoomOn
     {
       SCOPED_TRACE("screen");
       CanvasEnregistreur c;
-      c.mesure = ecran.get();
+      c.mesure = &mesures->ecran96;
       g.Peindre(c);
       verifier(c, g.largeurFenetre);
     }
@@ -1818,7 +1815,7 @@ TEST_P(EtiquettesTest, EveryLabelClearOfTheOthersAndOfTheRulesOnScreenAndOnPaper
   {
     SCOPED_TRACE("screen");
     CanvasEnregistreur c;
-    c.mesure = ecran.get();
+    c.mesure = &mesures->ecran96;
     g.Peindre(c);
     Verifier(c, true);
   }
@@ -2000,7 +1997,7 @@ TEST_P(ValeursTest, EveryValueStandsNearerItsOwnPointClearOfLinesCirclesAndTexts
   {
     SCOPED_TRACE("screen");
     CanvasEnregistreur c;
-    c.mesure = ecran.get();
+    c.mesure = &mesures->ecran96;
     g.Peindre(c);
     Verifier(c, 1, 1);
   }
@@ -2589,8 +2586,8 @@ TEST_P(ProchesTest, EveryValueIsWrittenApartFromTheOthersWithinThePlotOnScreenAn
   {
     SCOPED_TRACE("screen");
     std::optional<CanvasQt> grandTexte;
-    if (cas.pointsParPouce > 0) grandTexte.emplace(*peintre, cas.pointsParPouce);
-    Canvas& mesure = grandTexte ? static_cast<Canvas&>(*grandTexte) : *ecran;
+    if (cas.pointsParPouce > 0) grandTexte.emplace(mesures->peintre, cas.pointsParPouce);
+    Canvas& mesure = grandTexte ? static_cast<Canvas&>(*grandTexte) : mesures->ecran96;
     if (cas.hauteurMin)
       g.hauteurFenetre = g.HauteurCourbesMin(mesure, g.largeurFenetre) + HORS_COURBES_GRAPHIQUE;
     CanvasEnregistreur c;
@@ -2617,7 +2614,7 @@ TEST_P(ProchesTest, EveryValueIsWrittenApartFromTheOthersWithinThePlotOnScreenAn
     // The room above the plot as the page measured it, its factors in force again.
     g.facteurX = fx;
     g.facteurY = fy;
-    const int haut = (g.hautGraphe - g.leveeAxe - g.HauteurAuDessus(*page)) * fy;
+    const int haut = (g.hautGraphe - g.leveeAxe - g.HauteurAuDessus(mesures->page)) * fy;
     g.facteurX = g.facteurY = 1;
     Verifier(imprimante.pages[0], fx, fy, haut);
   }
