@@ -449,7 +449,6 @@ class Graphique {
       Boite boite;
       std::size_t valeur;  // in valeurs.somme, then valeurs.firmes
       bool debout;
-      bool surRelief = false;  // over a neighbouring bar's relief: outlined as over the grid
     };
     std::vector<Place> places;
     double manque = 0;
@@ -470,8 +469,10 @@ class Graphique {
   // TAILLE_TEXTE_MIN_GRAPHIQUE.
   int TailleValeursBarres(Canvas& canvas) const;
   // Every value placed on bars laid out in the plot as it stands, the labels kept within the room
-  // from `hautCadre` down: each over its own bar (under it below zero), or, with `blocs`, the
-  // values of a year whose bars are narrower than a line of text in a block over the year's group.
+  // from `hautCadre` down, clear of every bar and relief: each over its own bar (under it below
+  // zero), or in a block over the year's group: with `blocs`, the values of a year whose bars are
+  // narrower than a line of text, and over bars narrower than a relief is deep, those that a
+  // taller neighbour's relief would lift more than a line from their own.
   ValeursPlacees PlacerValeursBarres(Canvas& canvas, double hautCadre, TextesValeurs& textes, bool blocs);
 };
 

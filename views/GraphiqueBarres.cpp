@@ -3,6 +3,7 @@
 #include "views/Graphique.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -168,19 +169,21 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
   // A window at its least height leaves the plot a few lines: where neither the rows nor the blocks
   // fit, the plot gives up to nine tenths of its height, its bars growing shorter, and the names of
   // a legend under it are cut to stand in as many columns as it takes, so that every value stays
-  // within the chart, its bars still read against one another.
+  // within the chart, its bars still read against one another. Of the rows and the blocks, those
+  // that lack less room are kept, and where both fit, those that leave the bars taller.
   if (manque(placees)) {
     dixiemesMax = 9;
     colonnesMax = NB_ENTREPRISES_MAX + 1;
     passes = 8;
     ValeursPlacees rangees = placer(false, true);
-    if (manque(rangees)) {
-      ValeursPlacees enBlocs = placer(true, true);
-      if (enBlocs.manque + enBlocs.manqueBas < rangees.manque + rangees.manqueBas)
-        rangees = std::move(enBlocs);
-      else
-        rangees = placer(false, true);
-    }
+    const int hauteurRangees = hauteurGraphe;
+    ValeursPlacees enBlocs = placer(true, true);
+    const double lacune = rangees.manque + rangees.manqueBas;
+    const double lacuneBlocs = enBlocs.manque + enBlocs.manqueBas;
+    if (lacuneBlocs < lacune || (lacuneBlocs == lacune && hauteurGraphe > hauteurRangees))
+      rangees = std::move(enBlocs);
+    else
+      rangees = placer(false, true);
     placees = std::move(rangees);
   }
 
@@ -206,7 +209,7 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
   for (const bool blanc : {true, false})
     for (const bool debout : {true, false})
       for (const ValeursPlacees::Place& p : placees.places)
-        if (p.debout == debout && (!blanc || p.surRelief || surGrille(p.boite)))
+        if (p.debout == debout && (!blanc || surGrille(p.boite)))
           EcrireValeurBarre(canvas, p.boite.gauche, p.boite.haut, p.boite.bas, valeur(p).v, p.debout, blanc);
   canvas.police = police;
 
@@ -264,12 +267,11 @@ Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double 
       std::max(1, static_cast<int>(std::ceil(limiteDroite + TN_FICHIER::kRelief)) - premiere + 2);
   std::vector<double> dessus(static_cast<std::size_t>(colonnes), y0);
   std::vector<double> dessous(static_cast<std::size_t>(colonnes), y0);
-  // Bars narrower than a relief is deep: a taller bar's relief covers the ends of the bars beside it
-  // whole, and a value kept clear of it would stand far from its own bar. There a value keeps clear
-  // of the bars' fronts and of its own relief only, and is outlined where it stands over another's.
+  // Bars narrower than a relief is deep: a taller bar's relief covers the ends of the bars right of
+  // it whole, up to its own end, and a value kept clear of it would stand far from its own bar (the
+  // sum's relief, the tallest, covers the next year's first bars). There a firm's value that would
+  // have to climb more than a line over its own relief goes into its year's block instead.
   const bool etroites = bw - 1 < TN_FICHIER::kRelief;
-  std::vector<double> dessusFronts(etroites ? static_cast<std::size_t>(colonnes) : 0, y0);
-  std::vector<double> dessousFronts(etroites ? static_cast<std::size_t>(colonnes) : 0, y0);
   // The values' boxes apart: a value keeps a gap from the others' whole boxes, but only its ink
   // from the bars. A value may stand under another one placed before it where the room between
   // that one and the bars holds it, so that it is not lifted far from a short bar by a tall
@@ -304,10 +306,6 @@ Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double 
       if (e.v < 0)
         dessous[c] = std::max(dessous[c], e.bout - std::clamp(gaucheColonne - x2, 0.0, TN_FICHIER::kRelief));
     }
-    if (etroites) {
-      occuper(dessusFronts, x1, x2, haut, true);
-      if (e.v < 0) occuper(dessousFronts, x1, x2, e.bout, false);
-    }
   };
   for (const ValeurBarre& e : valeurs.firmes)
     if (e.v != 0) barre(e, bw - 1);
@@ -318,10 +316,6 @@ Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double 
     const double x = x0 + (a - d) * static_cast<double>(echelleX);
     occuper(dessus, x - 1, x + 1, y0 - 4, true);
     occuper(dessous, x - 1, x + 1, y0 + 4, false);
-    if (etroites) {
-      occuper(dessusFronts, x - 1, x + 1, y0 - 4, true);
-      occuper(dessousFronts, x - 1, x + 1, y0 + 4, false);
-    }
   }
 
   // Each value's text measured once, level; written upright, the same box turned a quarter.
@@ -369,23 +363,6 @@ Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double 
   const double basCadre = static_cast<double>(hautGraphe + hauteurGraphe + baisseAxe);
   const double gaucheCadre = x0 + 2;
 
-  // Over narrow bars, the highest front or year's tick across gauche .. droite, each where it
-  // stands to a fraction of a unit: a value of 0 has only the gap between two bars' fronts, which
-  // the whole units of `dessusFronts` would close.
-  const auto pied = [&](double gauche, double droite) {
-    double y = y0;
-    const auto front = [&](const ValeurBarre& e, double largeur) {
-      const double x1 = e.centre - largeur / 2;
-      if (e.v > 0 && x1 < droite && x1 + largeur > gauche) y = std::min(y, e.bout);
-    };
-    for (const ValeurBarre& e : valeurs.firmes) front(e, bw - 1);
-    for (const ValeurBarre& e : valeurs.somme) front(e, bw);
-    for (int a = d + 1; a <= AC; ++a) {
-      const double x = x0 + (a - d) * static_cast<double>(echelleX);
-      if (x - 1 < droite && x + 1 > gauche) y = std::min(y, y0 - 4);
-    }
-    return y;
-  };
   // A box's foot (its top under zero) from `y`, moved away from the bars past every value it would
   // meet, until it meets none.
   const auto eviter = [&](double gauche, double droite, double hauteur, bool dessousZero, double y) {
@@ -403,36 +380,27 @@ Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double 
     }
     return y;
   };
-  // The room a value's box takes over the bars (or under them below zero), at the height nearest
-  // them that the columns it spans leave free, kept from the boxes beside it by a gap. Upright, its
-  // digits ink only the middle of its box across: the room over the accents on its left and the
-  // descenders' on its right may stand over a neighbouring bar.
-  // `propre`: the value's own bar, whose relief alone it keeps clear of over narrow bars.
-  const auto niveau = [&](double gauche, double largeur, double hauteur, bool dessousZero, bool debout,
-                          const ValeurBarre* propre) {
+  // The foot of a value's box nearest the bars (its top under zero) that the columns it spans leave
+  // free of every bar, face of a relief and year's tick, by a gap. Upright, its digits ink only the
+  // middle of its box across: the room over the accents on its left and the descenders' on its right
+  // may stand over a neighbouring bar. A value of 0 has no bar of its own: its digit stands on the
+  // zero line between its neighbours' bars, which its box, wider than a narrow bar, overlaps by the
+  // room the digit leaves on its sides; only its ink keeps clear of them.
+  const auto appui = [&](double gauche, double largeur, bool dessousZero, bool debout, bool zero) {
     const double droite = gauche + largeur;
     const double ligne = largeur - 1;
-    // A value of 0 has no bar of its own: its digit stands on the zero line between its
-    // neighbours' bars, which its box, wider than a narrow bar, overlaps by the room the digit
-    // leaves on its sides; only its ink keeps clear of them, rather than climb over them.
-    const bool zero = !debout && propre != nullptr && propre->v == 0;
     const double encreGauche = zero ? gauche + 2 : debout ? gauche + ligne / 10 : gauche;
     const double encreDroite = zero ? droite - 1 : debout ? gauche + 1 + ligne * 5 / 6 : droite;
-    const bool fronts = etroites && propre != nullptr;
-    double barres = zero && fronts ? pied(encreGauche, encreDroite)
-                                   : extreme(dessousZero ? (fronts ? dessousFronts : dessous)
-                                                         : (fronts ? dessusFronts : dessus),
-                                             encreGauche, encreDroite, !dessousZero);
-    // Over zero its own relief's top face rises to the right from the bar's end, as in `barre`;
-    // under it the side face stays over the bar's end.
-    if (fronts && !dessousZero && propre->v > 0) {
-      const bool somme =
-          !valeurs.somme.empty() && propre >= &valeurs.somme.front() && propre <= &valeurs.somme.back();
-      const double x1 = propre->centre - (somme ? bw : bw - 1) / 2;
-      const double fin = static_cast<double>(premiere) + static_cast<double>(colonne(encreDroite)) + 1;
-      if (fin > x1) barres = std::min(barres, propre->bout - std::min(fin - x1, TN_FICHIER::kRelief));
-    }
-    return eviter(gauche, droite, hauteur, dessousZero, dessousZero ? barres + ecartY : barres - ecartY);
+    const double barres = extreme(dessousZero ? dessous : dessus, encreGauche, encreDroite, !dessousZero);
+    return dessousZero ? barres + ecartY : barres - ecartY;
+  };
+  // The room a value's box takes over the bars (or under them below zero): at its foot's height,
+  // kept from the boxes placed before it by a gap.
+  const auto niveau = [&](double gauche, double largeur, double hauteur, bool dessousZero, bool debout,
+                          const ValeurBarre* propre) {
+    const bool zero = !debout && propre != nullptr && propre->v == 0;
+    return eviter(gauche, gauche + largeur, hauteur, dessousZero,
+                  appui(gauche, largeur, dessousZero, debout, zero));
   };
   // The box at the height niveau gave it, taken.
   const auto prendre = [&](double gauche, double largeur, double hauteur, bool dessousZero, double y) {
@@ -462,42 +430,63 @@ Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double 
   // (under it below zero), as many columns across as the year's room holds, in the order of the
   // bars row by row from the one nearest the bars, each right-aligned in its column. The block
   // stands over the firms' bars only: the sum's, the tallest, would lift it far from them, and its
-  // value stands over its own bar.
-  const auto bloc = [&](const std::vector<Attente>& attentes, bool dessousZero) {
+  // value stands over its own bar. `precedente`: the previous year's last bar, the sum's where it is
+  // shown.
+  const auto bloc = [&](const std::vector<Attente>& attentes, bool dessousZero,
+                        const ValeurBarre* precedente) {
     if (attentes.empty()) return;
     double largeurMax = 0;
     for (const Attente& t : attentes) largeurMax = std::max(largeurMax, t.taille.first);
     const double pas = largeurMax + 2 * ecartX;
-    const double debut = attentes.front().e->annee + bw / 2;
+    const double debutAnnee = attentes.front().e->annee + bw / 2;
     const double firmes = static_cast<double>(valeurs.firmes.size()) / std::max(1, AC - d);
-    const double place = valeurs.somme.empty() ? static_cast<double>(echelleX) - bw / 2 : firmes * bw - 1;
+    const double placeAnnee =
+        valeurs.somme.empty() ? static_cast<double>(echelleX) - bw / 2 : firmes * bw - 1;
     const std::size_t n = attentes.size();
-    const std::size_t colonnesBloc =
-        std::clamp<std::size_t>(static_cast<std::size_t>(std::floor((place + 2 * ecartX) / pas)), 1, n);
-    const std::size_t lignes = (n + colonnesBloc - 1) / colonnesBloc;
-    const double largeur = static_cast<double>(colonnesBloc) * pas - 2 * ecartX;
-    // The rows of a block follow one another at a line's height, their halos touching: a line of
-    // digits keeps the room of accents over them and of descenders under them, which sets rows
-    // apart enough, and a block of ten firms' values then takes the least height over its bars.
-    const double hauteur = static_cast<double>(lignes) * hauteurLigne;
-    const double gaucheBloc = dansCadre(debut + (place - largeur) / 2, largeur);
-    double y = niveau(gaucheBloc, largeur, hauteur, dessousZero, false, nullptr);
-    // Over narrow bars the previous year's sum, the tallest, reaches over the first bars with its
-    // relief: the block keeps clear of the fronts and of its own firms' reliefs only, and is outlined
-    // where it stands over another's.
-    bool surRelief = false;
-    if (etroites) {
-      double barres =
-          extreme(dessousZero ? dessousFronts : dessusFronts, gaucheBloc, gaucheBloc + largeur, !dessousZero);
-      if (!dessousZero)
-        for (const Attente& t : attentes)
-          if (t.e->v > 0) barres = std::min(barres, t.e->bout - TN_FICHIER::kRelief);
-      const double propre = eviter(gaucheBloc, gaucheBloc + largeur, hauteur, dessousZero,
-                                   dessousZero ? barres + ecartY : barres - ecartY);
-      surRelief = dessousZero ? y > propre + 0.5 : y < propre - 0.5;
-      y = propre;
+    struct Forme {
+      std::size_t colonnes;
+      double gauche;
+      double largeur;
+      double hauteur;
+      double y;
+    };
+    // The block in the room from `debut`, as many columns across as it holds, centred in it.
+    const auto former = [&](double debut) {
+      const double place = debutAnnee + placeAnnee - debut;
+      Forme f;
+      f.colonnes =
+          std::clamp<std::size_t>(static_cast<std::size_t>(std::floor((place + 2 * ecartX) / pas)), 1, n);
+      f.largeur = static_cast<double>(f.colonnes) * pas - 2 * ecartX;
+      // The rows of a block follow one another at a line's height, their halos touching: a line of
+      // digits keeps the room of accents over them and of descenders under them, which sets rows
+      // apart enough, and a block of ten firms' values then takes the least height over its bars.
+      f.hauteur = static_cast<double>((n + f.colonnes - 1) / f.colonnes) * hauteurLigne;
+      f.gauche = dansCadre(debut + (place - f.largeur) / 2, f.largeur);
+      // Beyond the bars it spans, and beyond each of its values' own bars, which it may not span.
+      double pied = appui(f.gauche, f.largeur, dessousZero, false, false);
+      for (const Attente& t : attentes)
+        pied = dessousZero ? std::max(pied, t.e->bout + ecartY)
+                           : std::min(pied, std::min(t.e->bout, y0) - ecartY);
+      f.y = eviter(f.gauche, f.gauche + f.largeur, f.hauteur, dessousZero, pied);
+      return f;
+    };
+    Forme forme = former(debutAnnee);
+    // The previous year's last bar on the block's side of zero, the sum the tallest, covers the
+    // year's first bars with its relief over narrow bars: the block spanning them stands over it,
+    // one starting a gap right of it takes more rows in less room. The one whose far edge stands
+    // nearer the bars is kept.
+    if (precedente != nullptr && (dessousZero ? precedente->v < 0 : precedente->v > 0)) {
+      const double largeurPrecedente = valeurs.somme.empty() ? bw - 1 : bw;
+      const double apres = precedente->centre + largeurPrecedente / 2 + TN_FICHIER::kRelief + ecartX;
+      if (apres > debutAnnee && debutAnnee + placeAnnee - apres >= largeurMax) {
+        const Forme apresRelief = former(apres);
+        if (dessousZero ? apresRelief.y + apresRelief.hauteur < forme.y + forme.hauteur
+                        : apresRelief.y - apresRelief.hauteur > forme.y - forme.hauteur)
+          forme = apresRelief;
+      }
     }
-    const Boite b = prendre(gaucheBloc, largeur, hauteur, dessousZero, y);
+    const std::size_t colonnesBloc = forme.colonnes;
+    const Boite b = prendre(forme.gauche, forme.largeur, forme.hauteur, dessousZero, forme.y);
     for (std::size_t i = 0; i < n; ++i) {
       const std::size_t ligne = i / colonnesBloc;
       // Over zero the first row stands nearest the bars, at the block's foot.
@@ -505,7 +494,7 @@ Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double 
                                       : b.bas - static_cast<double>(ligne + 1) * hauteurLigne;
       const double droite = b.gauche + static_cast<double>(i % colonnesBloc) * pas + largeurMax;
       const auto [l, h] = attentes[i].taille;
-      placees.places.push_back({{droite - l, haut, droite, haut + h}, attentes[i].numero, false, surRelief});
+      placees.places.push_back({{droite - l, haut, droite, haut + h}, attentes[i].numero, false});
     }
   };
 
@@ -528,34 +517,81 @@ Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double 
   const std::size_t parAnnee = valeurs.somme.empty() ? 0 : 1;
   const std::size_t firmesParAnnee =
       AC > d ? valeurs.firmes.size() / static_cast<std::size_t>(AC - d) : valeurs.firmes.size();
+  // A box wider than its bar reaches over its neighbours' columns: where one of them stands
+  // taller, the box moves away from it as far as its middle may, to either end of its own bar,
+  // rather than climb over that neighbour. An upright value's ink is narrower than its box: it
+  // may move further, until its ink ends at its own bar's edge, over the shorter neighbour's
+  // side, its ink still across its own bar (a bar spans the columns centre ± demi).
+  const double demiFirme = (bw - 1) / 2;
+  const double demiSomme = bw / 2;
+  const auto aCote = [&](const ValeurBarre& e, double largeur, bool debout, double demi) {
+    const double ligne = largeur - 1;
+    const double encre = debout ? 1 + ligne * 5 / 6 - ligne / 10 : largeur;
+    const bool ecarter = debout && encre > 2 * demi;
+    const double centree = e.centre - largeur / 2;
+    return std::array<double, 4>{dansCadre(e.centre - demi + 0.5 - largeur / 2, largeur),
+                                 dansCadre(e.centre + demi - 1 - largeur / 2, largeur),
+                                 dansCadre(ecarter ? e.centre + demi - 1 - ligne * 5 / 6 : centree, largeur),
+                                 dansCadre(ecarter ? e.centre - demi - ligne / 10 : centree, largeur)};
+  };
+  // Over narrow bars a value that would climb more than a line over its own relief (a 0 over the
+  // zero line), onto a taller neighbour's, wherever its box may stand over its bar, goes into its
+  // year's block: the sum's too, where a deeper firm beside it reaches under its short bar.
+  const auto grimpe = [&](const ValeurBarre& e, std::pair<int, int> texte, bool debout, double demi) {
+    if (!etroites) return false;
+    const bool dessousZero = e.v < 0;
+    const bool zero = !debout && e.v == 0;
+    const double largeur = boite(texte, debout).first;
+    double y = appui(dansCadre(e.centre - largeur / 2, largeur), largeur, dessousZero, debout, zero);
+    if (largeur > 2 * demi)
+      for (const double g : aCote(e, largeur, debout, demi)) {
+        const double yg = appui(g, largeur, dessousZero, debout, zero);
+        y = dessousZero ? std::min(y, yg) : std::max(y, yg);
+      }
+    const double propre = dessousZero ? e.bout + ecartY
+                          : e.v == 0  ? y0 - ecartY
+                                      : std::min(e.bout, y0) - TN_FICHIER::kRelief - ecartY;
+    return dessousZero ? y > propre + hauteurLigne : y < propre - hauteurLigne;
+  };
+  // Each year's blocks, over zero and under it, placed once every value over its own bar is: a block
+  // stands over the values beside it rather than lift them from their bars.
+  struct Blocs {
+    std::vector<Attente> dessus;
+    std::vector<Attente> dessous;
+    const ValeurBarre* precedente;
+  };
+  std::vector<Blocs> blocsAnnees(static_cast<std::size_t>(std::max(0, AC - d)));
   for (int k = 0; k < AC - d; ++k) {
-    std::vector<Attente> dessusBloc;
-    std::vector<Attente> dessousBloc;
+    Blocs& blocsAnnee = blocsAnnees[static_cast<std::size_t>(k)];
+    const std::size_t fin = static_cast<std::size_t>(k) * (parAnnee > 0 ? parAnnee : firmesParAnnee);
+    const std::vector<ValeurBarre>& dernieres = parAnnee > 0 ? valeurs.somme : valeurs.firmes;
+    blocsAnnee.precedente = fin > 0 && fin <= dernieres.size() ? &dernieres[fin - 1] : nullptr;
     const auto poser = [&](const ValeurBarre& e, std::pair<int, int> texte, std::size_t numero, bool debout,
                            bool seule) {
       if (!seule) {
-        (e.v >= 0 ? dessusBloc : dessousBloc).push_back({&e, boite(texte, false), numero});
+        (e.v >= 0 ? blocsAnnee.dessus : blocsAnnee.dessous).push_back({&e, boite(texte, false), numero});
         return;
       }
       const std::pair<double, double> taille = boite(texte, debout);
       seules.push_back({&e, dansCadre(e.centre - taille.first / 2, taille.first), taille, numero, debout});
     };
     // A value of 0 has no bar to stand over: its one digit stands level, narrower than an upright
-    // line, in the room between its neighbours, out of its year's block.
+    // line, in the room between its neighbours, out of its year's block where that room is clear.
     for (std::size_t i = 0; i < firmesParAnnee; ++i) {
       const std::size_t n = static_cast<std::size_t>(k) * firmesParAnnee + i;
-      if (n < valeurs.firmes.size())
-        poser(valeurs.firmes[n], textes.firmes[n], valeurs.somme.size() + n,
-              !niveauFirmes && valeurs.firmes[n].v != 0,
-              !blocs || niveauFirmes || deboutTient || valeurs.firmes[n].v == 0);
+      if (n >= valeurs.firmes.size()) continue;
+      const ValeurBarre& e = valeurs.firmes[n];
+      const bool debout = !niveauFirmes && e.v != 0;
+      poser(e, textes.firmes[n], valeurs.somme.size() + n, debout,
+            (!blocs || niveauFirmes || deboutTient || e.v == 0) &&
+                !grimpe(e, textes.firmes[n], debout, demiFirme));
     }
     const std::size_t s = static_cast<std::size_t>(k) * parAnnee;
     if (parAnnee > 0 && s < valeurs.somme.size()) {
       const double l = boite(textes.somme[s], false).first;
-      poser(valeurs.somme[s], textes.somme[s], s, l + 2 > bw, true);
+      poser(valeurs.somme[s], textes.somme[s], s, l + 2 > bw,
+            !grimpe(valeurs.somme[s], textes.somme[s], l + 2 > bw, demiSomme));
     }
-    bloc(dessusBloc, false);
-    bloc(dessousBloc, true);
   }
   // The rows, over zero and under it apart: the right end of each row's last value.
   std::vector<double> finsDessus;
@@ -573,13 +609,6 @@ Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double 
   }
   // Only rows over bars narrower than an upright line could give way to blocks.
   placees.rangs = deboutTient ? 0 : rangs;
-  // A box wider than its bar reaches over its neighbours' columns: where one of them stands
-  // taller, the box moves away from it as far as its middle may, to either end of its own bar,
-  // rather than climb over that neighbour. An upright value's ink is narrower than its box: it
-  // may move further, until its ink ends at its own bar's edge, over the shorter neighbour's
-  // side, its ink still across its own bar (a bar spans the columns centre ± demi).
-  const double demiFirme = (bw - 1) / 2;
-  const double demiSomme = bw / 2;
   for (std::size_t r = 0; r < rangs; ++r)
     for (const Seule& v : seules) {
       if (v.rang != r) continue;
@@ -592,27 +621,21 @@ Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double 
       // move from.
       const double propre =
           dessousZero ? v.e->bout + ecartY : std::min(v.e->bout, y0) - TN_FICHIER::kRelief - ecartY;
-      const double ligne = largeur - 1;
-      const double encre = v.debout ? 1 + ligne * 5 / 6 - ligne / 10 : largeur;
-      const bool ecarter = v.debout && encre > 2 * demi;
       if (largeur > 2 * demi && (dessousZero ? y > propre + 1 : y < propre - 1))
-        for (const double g0 : {v.e->centre - demi + 0.5 - largeur / 2, v.e->centre + demi - 1 - largeur / 2,
-                                ecarter ? v.e->centre + demi - 1 - ligne * 5 / 6 : v.gauche,
-                                ecarter ? v.e->centre - demi - ligne / 10 : v.gauche}) {
-          const double g = dansCadre(g0, largeur);
+        for (const double g : aCote(*v.e, largeur, v.debout, demi)) {
           const double yg = niveau(g, largeur, v.taille.second, dessousZero, v.debout, v.e);
           if (dessousZero ? yg < y - 1 : yg > y + 1) {
             gauche = g;
             y = yg;
           }
         }
-      // Where it would have had to climb over the others' reliefs, it stands over one of them.
-      const double pleine =
-          etroites ? niveau(gauche, largeur, v.taille.second, dessousZero, v.debout, nullptr) : y;
-      const bool surRelief = dessousZero ? pleine > y + 0.5 : pleine < y - 0.5;
       placees.places.push_back(
-          {prendre(gauche, largeur, v.taille.second, dessousZero, y), v.numero, v.debout, surRelief});
+          {prendre(gauche, largeur, v.taille.second, dessousZero, y), v.numero, v.debout});
     }
+  for (const Blocs& b : blocsAnnees) {
+    bloc(b.dessus, false, b.precedente);
+    bloc(b.dessous, true, b.precedente);
+  }
   return placees;
 }
 

@@ -70,6 +70,8 @@ void BM_GraphiqueBarresEnPdf(benchmark::State& state) {
   }
   tn::Printer().DefinirChoixFichierPdf({});
 }
+// In instructions per page: valgrind --tool=callgrind --toggle-collect='tn::ImprimerDocument*'
+// build/bench/tn_bench_qt --benchmark_filter=BarresEnPdf --benchmark_min_time=0.
 BENCHMARK(BM_GraphiqueBarresEnPdf)->Unit(benchmark::kMillisecond);
 
 // Ten firms over ten years whose values lie a few units apart, drawn on the window's off-screen

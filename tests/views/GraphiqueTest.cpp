@@ -215,25 +215,34 @@ TEST(EspacerGraduation, GrowsTheStepUntilTheLabelsStandALineApart) {
 // low one and its least, with texts of the screen's height, a large font's, and measured in Liberation
 // Sans at 96 and 144 dots per inch, and on paper: no label runs into another or into the unit over
 // the axis, and each reads a multiple of the step with the step's decimals.
+// Canvases that measure the chart's texts in the font they are drawn with: on the screen at 96 dots
+// per inch and at 144, the desktop's large text, and on the page, all painting one small image.
+struct CanvasDeMesure {
+  CanvasDeMesure()
+      : image(8, 8, QImage::Format_RGB32),
+        peintre(&image),
+        ecran96(peintre, POINTS_ECRAN_PAR_POUCE),
+        ecran144(peintre, 144),
+        page(peintre, UNITES_PAGE_PAR_POUCE) {}
+  QImage image;
+  QPainter peintre;
+  CanvasQt ecran96;
+  CanvasQt ecran144;
+  CanvasQt page;
+};
+
 class GraduationsLisiblesTest : public GraphiqueTest {
  protected:
   void SetUp() override {
     GraphiqueTest::SetUp();
-    image = QImage(8, 8, QImage::Format_RGB32);
-    peintre.emplace(&image);
-    ecran96 = std::make_unique<CanvasQt>(*peintre, POINTS_ECRAN_PAR_POUCE);
-    ecran144 = std::make_unique<CanvasQt>(*peintre, 144);
-    page = std::make_unique<CanvasQt>(*peintre, UNITES_PAGE_PAR_POUCE);
+    mesures.emplace();
     services.catalogue.DefinirTexte("Graphique_MontantsEn", "Amounts in %s");
     DefinirDialogues(&dialogues);
   }
   void TearDown() override {
     DefinirDialogues(nullptr);
     imprimante.mesure = nullptr;
-    page.reset();
-    ecran144.reset();
-    ecran96.reset();
-    peintre.reset();
+    mesures.reset();
     GraphiqueTest::TearDown();
   }
 
@@ -277,11 +286,7 @@ class GraduationsLisiblesTest : public GraphiqueTest {
       }
   }
 
-  QImage image;
-  std::optional<QPainter> peintre;
-  std::unique_ptr<CanvasQt> ecran96;
-  std::unique_ptr<CanvasQt> ecran144;
-  std::unique_ptr<CanvasQt> page;
+  std::optional<CanvasDeMesure> mesures;
   test::ImprimanteEnregistreuse imprimante;
   test::FauxDialogues dialogues;
 };
@@ -325,7 +330,7 @@ TEST_F(GraduationsLisiblesTest, ValueAxisLabelsNeverOverlapAndReadMultiplesOfThe
           g.hauteurFenetre = hauteur;
           if (sur == Sur::Papier) {
             imprimante.pages.clear();
-            imprimante.mesure = page.get();
+            imprimante.mesure = &mesures->page;
             ASSERT_TRUE(ImprimerGraphique(g, "Ventes", "CA", imprimante));
             ASSERT_EQ(imprimante.pages.size(), 1u);
             Verifier(imprimante.pages[0], FacteurImpression(imprimante.LargeurPage(), g.largeurFenetre));
@@ -333,7 +338,7 @@ TEST_F(GraduationsLisiblesTest, ValueAxisLabelsNeverOverlapAndReadMultiplesOfThe
           }
           CanvasEnregistreur c;
           if (sur == Sur::Ecran96 || sur == Sur::Ecran144) {
-            c.mesure = sur == Sur::Ecran96 ? ecran96.get() : ecran144.get();
+            c.mesure = sur == Sur::Ecran96 ? &mesures->ecran96 : &mesures->ecran144;
             c.resolution = sur == Sur::Ecran96 ? POINTS_ECRAN_PAR_POUCE : 144;
           } else {
             c.hauteurTexte = sur == Sur::Fixe12 ? 12 : sur == Sur::Fixe20 ? 20 : 30;
@@ -366,7 +371,7 @@ TEST_F(GraduationsLisiblesTest, TheScatterPlotsVerticalLabelsNeverOverlap) {
         Nuage n;
         CanvasEnregistreur c;
         if (sur == Sur::Ecran96 || sur == Sur::Ecran144) {
-          c.mesure = sur == Sur::Ecran96 ? ecran96.get() : ecran144.get();
+          c.mesure = sur == Sur::Ecran96 ? &mesures->ecran96 : &mesures->ecran144;
           c.resolution = sur == Sur::Ecran96 ? POINTS_ECRAN_PAR_POUCE : 144;
         } else {
           c.hauteurTexte = sur == Sur::Fixe12 ? 12 : sur == Sur::Fixe20 ? 20 : 30;
@@ -1443,38 +1448,30 @@ class DixEntreprisesMesureesTest : public DixEntreprisesTest {
  protected:
   void SetUp() override {
     DixEntreprisesTest::SetUp();
-    image = QImage(8, 8, QImage::Format_RGB32);
-    peintre.emplace(&image);
-    ecran = std::make_unique<CanvasQt>(*peintre, POINTS_ECRAN_PAR_POUCE);
-    page = std::make_unique<CanvasQt>(*peintre, UNITES_PAGE_PAR_POUCE);
-    imprimante.mesure = page.get();
+    mesures.emplace();
+    imprimante.mesure = &mesures->page;
   }
   void TearDown() override {
     imprimante.mesure = nullptr;
-    page.reset();
-    ecran.reset();
-    peintre.reset();
+    mesures.reset();
     DixEntreprisesTest::TearDown();
   }
 
-  QImage image;
-  std::optional<QPainter> peintre;
-  std::unique_ptr<CanvasQt> ecran;
-  std::unique_ptr<CanvasQt> page;
+  std::optional<CanvasDeMesure> mesures;
 };
 
-// A firm that sold nothing in a year, between two that sold much, over bars narrower than its 0:
-// the 0 stands on the zero line across its own place, between its neighbours' bars, as a curve
-// labels its point at 0, not over their ends or their values (on the screen, and with the
-// desktop's large text).
-TEST_F(DixEntreprisesMesureesTest, AZeroBetweenTallNarrowBarsStandsOnTheZeroLineInItsPlace) {
+// A firm that sold nothing in a year, between two that sold much, over bars narrower than its 0
+// and than a relief is deep: its place on the zero line lies under the relief of the bar on its
+// left, so its 0 stands in its year's block, level, within the year's room, over the firms' bars
+// and their reliefs (on the screen, and with the desktop's large text).
+TEST_F(DixEntreprisesMesureesTest, AZeroUnderATallNarrowNeighboursReliefStandsInItsYearsBlock) {
   g.typeGraphique = GRAPHIQUE_BARRES;
   AnneeCourante = 10;
   for (int f = 0; f < 10; ++f)
     for (int a = 1; a <= 10; ++a) CA[f][a] = f == 4 && a == 5 ? 0.0f : 1500.0f + 7.0f * f + 40.0f * a;
   for (const int points : {POINTS_ECRAN_PAR_POUCE, 144}) {
     SCOPED_TRACE(points);
-    CanvasQt mesure(*peintre, points);
+    CanvasQt mesure(mesures->peintre, points);
     CanvasEnregistreur c;
     c.mesure = &mesure;
     g.Peindre(c);
@@ -1487,12 +1484,13 @@ TEST_F(DixEntreprisesMesureesTest, AZeroBetweenTallNarrowBarsStandsOnTheZeroLine
       if (t.texte == TexteValeurGraphique(0) && t.police.couleur == COULEUR_NOIR && t.rect.gauche > x0)
         zeros.push_back(t.rect);
     ASSERT_EQ(zeros.size(), 1u);
-    EXPECT_LE(zeros[0].bas, y0);
-    EXPECT_GE(zeros[0].bas, y0 - 6) << "lifted off the zero line";
-    // The middle of the fifth firm's place in the fifth year.
-    const double milieu = x0 + 4 * static_cast<double>(g.echelleX) + bw * 5 - 0.5;
-    EXPECT_LE(zeros[0].gauche, milieu);
-    EXPECT_GE(zeros[0].droite, milieu);
+    ASSERT_LT(bw - 1, 20.0) << "bars narrower than a relief is deep";
+    // Within the fifth year's room, over its tallest firm's end (the tenth's) and its relief.
+    const double annee = x0 + 4 * static_cast<double>(g.echelleX);
+    EXPECT_GE(zeros[0].gauche, annee);
+    EXPECT_LE(zeros[0].droite, annee + static_cast<double>(g.echelleX));
+    const double bout = y0 - static_cast<double>(CA[9][5]) * static_cast<double>(g.echelleY);
+    EXPECT_LE(zeros[0].bas, bout - 20) << "under the tallest end's relief at " << bout;
   }
 }
 
@@ -1516,7 +1514,7 @@ TEST_F(DixEntreprisesMesureesTest, APrintedPieNamesEveryFirmWholeWithinThePage) 
     const int f = std::stoi(t.texte.substr(0, tiret)) - 1;
     EXPECT_EQ(t.texte.find(std::to_string(f + 1) + " - " + NomEntreprise[f]), 0u) << "cut";
     EXPECT_GE(t.points[0].x, 0);
-    EXPECT_LE(t.points[0].x + page->LargeurTexte(t.texte), imprimante.largeur);
+    EXPECT_LE(t.points[0].x + mesures->page.LargeurTexte(t.texte), imprimante.largeur);
   }
   EXPECT_EQ(etiquettes, 10);
 }
@@ -1537,7 +1535,7 @@ TEST_F(DixEntreprisesMesureesTest, APieWrapsTheNamesTooLongForItsSides) {
     ASSERT_TRUE(ImprimerGraphique(g, "Ventes", "CA", imprimante));
     ASSERT_EQ(imprimante.pages.size(), 1u);
     CanvasEnregistreur surEcran;
-    surEcran.mesure = ecran.get();
+    surEcran.mesure = &mesures->ecran96;
     g.DessineCamembert(surEcran, 60, 110, 628, 376);
     for (const CanvasEnregistreur* c : {&imprimante.pages[0], &surEcran}) {
       const bool papier = c == &imprimante.pages[0];
@@ -1579,7 +1577,7 @@ TEST_F(DixEntreprisesMesureesTest, APiesLabelsStopBeforeTheYearsListAtAnyWidth) 
     SCOPED_TRACE(largeur);
     g.largeurFenetre = largeur;
     CanvasEnregistreur c;
-    c.mesure = ecran.get();
+    c.mesure = &mesures->ecran96;
     g.Peindre(c);
     int etiquettes = 0;
     for (const Trace& t : c.DeType(Trace::Type::Texte)) {
@@ -1604,7 +1602,7 @@ TEST_F(DixEntreprisesMesureesTest, APiesLabelsTooLongForTheWindowsHeightAreCutBe
   g.largeurFenetre = 540;
   g.hauteurFenetre = TAILLE_MIN_GRAPHIQUE;
   CanvasEnregistreur c;
-  c.mesure = ecran.get();
+  c.mesure = &mesures->ecran96;
   g.Peindre(c);
   int coupes = 0;
   int pourcents = 0;
@@ -1640,7 +1638,7 @@ TEST_F(DixEntreprisesMesureesTest, ABottomLegendOfLongNamesSharesItsLinesInColum
       g.typeGraphique = type;
       g.largeurFenetre = largeur;
       CanvasEnregistreur c;
-      c.mesure = ecran.get();
+      c.mesure = &mesures->ecran96;
       g.Peindre(c);
       ASSERT_EQ(g.legende, LEGENDE_BAS);
       EXPECT_GE(g.colonnesLegende, 2);
@@ -1744,7 +1742,7 @@ TEST_F(DixEntreprisesMesureesTest, ARightLegendOfLongNamesLeavesThePlotItsRoomOn
     {
       SCOPED_TRACE("screen");
       CanvasEnregistreur c;
-      c.mesure = ecran.get();
+      c.mesure = &mesures->ecran96;
       g.Peindre(c);
       verifier(c, g.largeurFenetre);
     }
@@ -1764,12 +1762,9 @@ class EtiquettesTest : public DixEntreprisesMesureesTest,
   // What the canvas drew less the white copies that outline a bar's value, since the value is read
   // on its black copy one unit off (the white copies are all written before the black ones), and
   // less the sum's and the average's lines, which are series and not rules: the names at the series'
-  // ends cover them with their ground. Over bars narrower than a relief is deep, a value stands over
-  // its neighbours' reliefs, outlined: their edges (drawn on a full brush) are left out too.
+  // ends cover them with their ground. The reliefs' edges stay: no value stands over a relief, even
+  // over bars narrower than a relief is deep.
   CanvasEnregistreur SansContours(const CanvasEnregistreur& c) const {
-    const bool etroites =
-        g.typeGraphique == GRAPHIQUE_BARRES &&
-        std::trunc(g.echelleX / static_cast<float>(g.NombreChoisies() + (g.somme ? 2 : 1))) - 1 < 20;
     CanvasEnregistreur sans = c;
     sans.traces.clear();
     std::set<std::string> noirs;
@@ -1780,8 +1775,7 @@ class EtiquettesTest : public DixEntreprisesMesureesTest,
       const bool contour =
           t.type == Trace::Type::Texte && t.police.couleur == COULEUR_BLANC && noirs.contains(t.texte);
       const bool serie = t.type == Trace::Type::Ligne && t.stylo.epaisseur == 2;
-      const bool relief = etroites && t.type == Trace::Type::Ligne && t.brosse.style == BROSSE_PLEINE;
-      if (!contour && !serie && !relief) sans.traces.push_back(t);
+      if (!contour && !serie) sans.traces.push_back(t);
     }
     return sans;
   }
@@ -1821,7 +1815,7 @@ TEST_P(EtiquettesTest, EveryLabelClearOfTheOthersAndOfTheRulesOnScreenAndOnPaper
   {
     SCOPED_TRACE("screen");
     CanvasEnregistreur c;
-    c.mesure = ecran.get();
+    c.mesure = &mesures->ecran96;
     g.Peindre(c);
     Verifier(c, true);
   }
@@ -2003,7 +1997,7 @@ TEST_P(ValeursTest, EveryValueStandsNearerItsOwnPointClearOfLinesCirclesAndTexts
   {
     SCOPED_TRACE("screen");
     CanvasEnregistreur c;
-    c.mesure = ecran.get();
+    c.mesure = &mesures->ecran96;
     g.Peindre(c);
     Verifier(c, 1, 1);
   }
@@ -2305,25 +2299,23 @@ class ProchesTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
 
   // Every bar's value stands next to its own bar: its box centred on the bar's column, beyond the
   // bar's end (over it, or under it below zero; a bar of 0 over the zero line), and no value over
-  // a bar's front or a face of a relief, its own bar's or a neighbour's. Bars narrower than a
-  // relief is deep are covered by their neighbours' reliefs: there a value may stand over a
-  // neighbour's relief, never over a front or its own relief. With `pres`, each value's box starts
-  // within a small gap of its own bar's end: its own relief's rise over the bar and a gap.
+  // a bar's front or a face of a relief (its top face, at its end over zero and at the zero line
+  // under it, and its side face), its own bar's or any other's, even where bars narrower than a
+  // relief is deep lie under their neighbours' reliefs: the faces are taken from the bars' places,
+  // so that a low bar's, drawn as an outline, counts too. With `pres`, each value's box starts
+  // within a small gap of its own bar's end: a relief's depth and a gap.
   void VerifierPresDesBarres(const CanvasEnregistreur& c, const std::vector<const Trace*>& valeurs, int fx,
                              int fy, bool pres = false) const {
     if (valeurs.empty()) return;
     const double bw = std::trunc(g.echelleX / static_cast<float>(g.NombreChoisies() + (g.somme ? 2 : 1)));
-    const bool etroites = bw - 1 < 20;
-    // Near its end: over its own relief's rise across the bar, a gap, and the length of a value
-    // beside it, which may stand under it.
+    // Near its end: over the relief's whole depth (its own relief rises across an upright value's
+    // ink; over narrow bars a neighbour's on its left, as tall, reaches that high over its bar), a
+    // gap, and the length of a value beside it, which may stand under it.
     int longueur = 0;
     for (const Trace* v : valeurs) longueur = std::max(longueur, v->rect.bas - v->rect.haut);
-    // On the screen an upright value is wider than its bar: its own relief rises across its ink to
-    // the relief's whole depth.
-    const int ecart = static_cast<int>(((fx > 1 ? std::min(bw, 20.0) : 20.0) + 6) * fy) + longueur;
-    // Each value's own relief, by the value's index, and every bar's front.
-    std::vector<std::vector<std::vector<Point>>> propres(valeurs.size());
-    std::vector<std::vector<Point>> fronts;
+    const int ecart = (20 + 6) * fy + longueur;
+    // Every bar's front and the faces of its relief.
+    std::vector<std::vector<Point>> barres;
     const double x0 = g.gaucheGraphe + g.decalageX;
     const double y0 = g.hautGraphe + g.hauteurGraphe - g.decalageY;
     const auto dx = [&](double x) { return static_cast<int>(std::trunc(x * fx)); };
@@ -2332,13 +2324,23 @@ class ProchesTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
     for (int a = g.Depuis() + 1; a <= AnneeCourante; ++a) {
       const double annee = x0 + (a - 1 - g.Depuis()) * static_cast<double>(g.echelleX);
       // With `pres`, the year's values in a block with their bars' ends: each within the block's
-      // height more than a value standing over its own bar.
+      // height more than a value standing over its own bar, and the length of a value, from the
+      // furthest end of its own bar and of the bars under the block: a block stands over the bars
+      // it spans and their reliefs, and over the values of the year's other bars, which may stand
+      // two rows high.
       struct DansBloc {
         std::size_t valeur;
         int bout;
         float v;
       };
       std::vector<DansBloc> dansBloc;
+      // The year's bars across, with their reliefs, and their ends.
+      struct Colonnes {
+        int gauche;
+        int droite;
+        int bout;
+      };
+      std::vector<Colonnes> colonnes;
       // The ends of the year's bars, in their order (the zero line for a value of 0).
       std::vector<int> bouts;
       for (int f = 0; f < NombreEntreprises; ++f)
@@ -2370,13 +2372,20 @@ class ProchesTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
                                (r.gauche <= dx(x0 + 3) && r.gauche - fx <= milieu && r.droite > milieu);
           // A year whose bars cannot hold their values side by side sets them level in a block
           // over its group: within the year's own room, never over the next year's or the last's.
-          const bool formeBloc = valeurs[i]->police.orientation == 0 && r.droite - r.gauche > dx(bw) &&
-                                 r.gauche >= dx(annee) && r.droite <= dx(annee + g.echelleX) + fx;
-          const bool enBloc = passe && formeBloc;
+          // A value that would stand on a taller neighbour's relief joins it, a 0 narrower than its
+          // place among them.
+          const bool dansAnnee = valeurs[i]->police.orientation == 0 && r.gauche >= dx(annee) &&
+                                 r.droite <= dx(annee + g.echelleX) + fx;
+          const bool formeBloc = dansAnnee && r.droite - r.gauche > dx(bw);
+          const bool enBloc = passe && dansAnnee;
           if (!pris[i] && valeurs[i]->texte == TexteValeurGraphique(v) && (centree || enBloc)) {
             trouvee = i;
             // Level and wider than its bar, a value centred on it by chance still stands in a block.
-            bloc = !centree || formeBloc;
+            // A 0 stands on the zero line in its place: level and lifted off it, it stands in a
+            // block.
+            const bool zeroLeve =
+                v == 0 && valeurs[i]->police.orientation == 0 && bout - r.bas > 2 * (r.bas - r.haut);
+            bloc = !centree || formeBloc || zeroLeve;
           }
         }
         ASSERT_LT(trouvee, valeurs.size()) << "no value centred on its bar's column " << gauche << ".."
@@ -2405,19 +2414,21 @@ class ProchesTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
             EXPECT_LE(r.haut, autre) << "falls under its neighbour's end at " << autre;
           }
         }
-        // Its own relief: the top face at its end over zero, the side face right of it.
+        // Its front and its relief: the top face at its end over zero (at the zero line under it),
+        // the side face right of it, none where the bar is too low to show one.
         const int y0b = dy(y0);
         const int haut = std::min(bout, y0b);
         const int bas = std::max(bout, y0b);
         const int rx = 20 * fx;
         const int ry = 20 * fy;
         if (v != 0) {
-          fronts.push_back({{gauche, haut}, {droite, haut}, {droite, bas}, {gauche, bas}});
-          if (v > 0)
-            propres[trouvee].push_back(
-                {{gauche, haut}, {gauche + rx, haut - ry}, {droite + rx, haut - ry}, {droite, haut}});
-          propres[trouvee].push_back(
-              {{droite, haut}, {droite + rx, haut - ry}, {droite + rx, bas - ry}, {droite, bas}});
+          colonnes.push_back({gauche, droite + rx, bout});
+          barres.push_back({{gauche, haut}, {droite, haut}, {droite, bas}, {gauche, bas}});
+          barres.push_back(
+              {{gauche, haut}, {gauche + rx, haut - ry}, {droite + rx, haut - ry}, {droite, haut}});
+          if (bas > haut)
+            barres.push_back(
+                {{droite, haut}, {droite + rx, haut - ry}, {droite + rx, bas - ry}, {droite, bas}});
         }
       };
       int rang = 0;
@@ -2428,18 +2439,27 @@ class ProchesTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
       for (const bool dessous : {false, true}) {
         int haut = std::numeric_limits<int>::max();
         int bas = std::numeric_limits<int>::min();
+        int gaucheBloc = std::numeric_limits<int>::max();
+        int droiteBloc = std::numeric_limits<int>::min();
         for (const DansBloc& d : dansBloc)
           if ((d.v < 0) == dessous) {
-            haut = std::min(haut, valeurs[d.valeur]->rect.haut);
-            bas = std::max(bas, valeurs[d.valeur]->rect.bas);
+            const Rect& r = valeurs[d.valeur]->rect;
+            haut = std::min(haut, r.haut);
+            bas = std::max(bas, r.bas);
+            gaucheBloc = std::min(gaucheBloc, r.gauche);
+            droiteBloc = std::max(droiteBloc, r.droite);
           }
         for (const DansBloc& d : dansBloc) {
           if ((d.v < 0) != dessous) continue;
           const Rect& r = valeurs[d.valeur]->rect;
           SCOPED_TRACE(::testing::Message() << "year " << a << ": " << valeurs[d.valeur]->texte << " at "
                                             << r.gauche << "," << r.haut << " in a block");
-          EXPECT_LE(dessous ? r.haut - d.bout : d.bout - r.bas, ecart + bas - haut)
-              << "far from its bar's end at " << d.bout;
+          int bout = d.bout;
+          for (const Colonnes& b : colonnes)
+            if (b.gauche < droiteBloc && b.droite > gaucheBloc && (b.bout > dy(y0)) == dessous)
+              bout = dessous ? std::max(bout, b.bout) : std::min(bout, b.bout);
+          EXPECT_LE(dessous ? r.haut - bout : bout - r.bas, ecart + longueur + bas - haut)
+              << "far from its bar's end at " << d.bout << " and the ends under its block";
         }
       }
     }
@@ -2465,12 +2485,8 @@ class ProchesTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
       if (b.gauche < axe || b.droite - b.gauche > dx(bw + 21) || b.bas - b.haut < fy) continue;
       faces.push_back(coins);
     }
-    // Over narrow bars only the fronts, and each value's own relief.
-    if (etroites) faces = fronts;
-    for (std::size_t i = 0; i < valeurs.size(); ++i) {
-      const Trace* v = valeurs[i];
-      std::vector<std::vector<Point>> sesFaces = faces;
-      if (etroites) sesFaces.insert(sesFaces.end(), propres[i].begin(), propres[i].end());
+    faces.insert(faces.end(), barres.begin(), barres.end());
+    for (const Trace* v : valeurs) {
       // The value's ink: its cell less the room over the accents (a tenth of its line) and the
       // descenders' (a sixth), a unit less on either side.
       const Rect& r = v->rect;
@@ -2481,7 +2497,7 @@ class ProchesTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
                          static_cast<double>(r.droite - ligne / 6), static_cast<double>(r.bas - fy)}
                  : Boite{static_cast<double>(r.gauche + fx), static_cast<double>(r.haut + ligne / 10),
                          static_cast<double>(r.droite - fx), static_cast<double>(r.bas - ligne / 6)};
-      for (const std::vector<Point>& face : sesFaces) {
+      for (const std::vector<Point>& face : faces) {
         // Across an edge of the face, or wholly within it (the faces are convex).
         int gauches = 0;
         int droites = 0;
@@ -2570,8 +2586,8 @@ TEST_P(ProchesTest, EveryValueIsWrittenApartFromTheOthersWithinThePlotOnScreenAn
   {
     SCOPED_TRACE("screen");
     std::optional<CanvasQt> grandTexte;
-    if (cas.pointsParPouce > 0) grandTexte.emplace(*peintre, cas.pointsParPouce);
-    Canvas& mesure = grandTexte ? static_cast<Canvas&>(*grandTexte) : *ecran;
+    if (cas.pointsParPouce > 0) grandTexte.emplace(mesures->peintre, cas.pointsParPouce);
+    Canvas& mesure = grandTexte ? static_cast<Canvas&>(*grandTexte) : mesures->ecran96;
     if (cas.hauteurMin)
       g.hauteurFenetre = g.HauteurCourbesMin(mesure, g.largeurFenetre) + HORS_COURBES_GRAPHIQUE;
     CanvasEnregistreur c;
@@ -2598,7 +2614,7 @@ TEST_P(ProchesTest, EveryValueIsWrittenApartFromTheOthersWithinThePlotOnScreenAn
     // The room above the plot as the page measured it, its factors in force again.
     g.facteurX = fx;
     g.facteurY = fy;
-    const int haut = (g.hautGraphe - g.leveeAxe - g.HauteurAuDessus(*page)) * fy;
+    const int haut = (g.hautGraphe - g.leveeAxe - g.HauteurAuDessus(mesures->page)) * fy;
     g.facteurX = g.facteurY = 1;
     Verifier(imprimante.pages[0], fx, fy, haut);
   }
@@ -2697,6 +2713,14 @@ std::vector<CasProches> TousLesCasProches() {
                        hauteur};
           c.largeurFenetre = largeur;
           c.pointsParPouce = points;
+          // Ten firms' close figures on either side of zero are laid out at the window's own least
+          // height, not at the smaller one it never takes: there their values would lack a line of
+          // the plot's room on either side of the zero line, over it a relief's depth over their
+          // flattened bars, clear of the reliefs of the bars below zero beside them, which rise from
+          // it, and under it the sum's, short beside the last firm's deep bar, under that bar's
+          // value.
+          c.hauteurMin =
+              hauteur == TAILLE_MIN_GRAPHIQUE && entreprises == 10 && valeurs == ValeursProches::Melangees;
           cas.push_back(c);
         }
   // The chart window at its least size, whose height comes from the chart's need, at its least
@@ -2739,9 +2763,9 @@ std::vector<CasProches> TousLesCasProches() {
                      hauteur};
         c.largeurFenetre = largeur;
         c.pointsParPouce = 144;
-        // A game's firms lie far apart: a value of the second row stands over its taller
-        // neighbour's, a little further than the bound, still under its neighbour's end.
-        c.presEcran = valeurs != ValeursProches::Reelles;
+        // A game's firms lie far apart: at 1366 by 768 with the legend below, a value of the second
+        // row stands over its shorter neighbour's, a few units further than the bound.
+        c.presEcran = valeurs != ValeursProches::Reelles || largeur == 0 || legende == LEGENDE_DROITE;
         cas.push_back(c);
       }
   // A played game's first criterion, every variable, the legend right and below.
