@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QWidget>
 #include <filesystem>
@@ -308,9 +309,10 @@ class Atelier {
          [](GestionnaireMonnaie&, SortieImpression&) { return std::make_unique<TFGraphique>(nullptr); },
          [](QWidget& w) {
            // Every firm, as bars: the sample's one year computed would draw a line as a point.
+           // Clicked as a user would, so that the bars' button shows pressed in the picture.
            auto& graphique = static_cast<TFGraphique&>(w);
            for (int k = 1; k <= NombreEntreprises; ++k) graphique.BasculerEntreprise(k);
-           graphique.ButtonBarClick();
+           graphique.ButtonBar->click();
            return true;
          }},
         {"ordres-web.png", anneeExemple + 1,
