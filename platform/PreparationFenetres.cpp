@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
@@ -22,7 +23,9 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <algorithm>
 #include <memory>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -57,19 +60,39 @@ QStringList Lettres() {
   return lignes;
 }
 
-// Draws one line of letters at a fraction of a pixel, in its own font: each glyph is kept for each
-// of the positions a line of text may place it at, one line and one position a slice.
+// Lines of letters, a row each, each in its own font and shifted by a quarter of a pixel or more:
+// each glyph is kept for each of the positions a line of text may place it at. The idle preparation
+// draws one line at one position a slice.
 class LettresPlacees : public QWidget {
  public:
   using QWidget::QWidget;
-  QString ligne;
-  int quart = 0;
+  struct Rangee {
+    QFont police;
+    QString ligne;
+    int quart = 0;
+  };
+  std::vector<Rangee> rangees;
+
+  int Hauteur() const {
+    int hauteur = 0;
+    for (const Rangee& r : rangees) hauteur += QFontMetrics(r.police).height();
+    return hauteur;
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter peintre(this);
-    peintre.translate(quart / 4.0, 0);
-    style()->drawItemText(&peintre, rect(), Qt::AlignLeft | Qt::AlignVCenter, palette(), true, ligne);
+    int y = 0;
+    for (const Rangee& r : rangees) {
+      const int hauteur = QFontMetrics(r.police).height();
+      peintre.save();
+      peintre.setFont(r.police);
+      peintre.translate(r.quart / 4.0, y);
+      style()->drawItemText(&peintre, QRect(0, 0, width(), std::max(hauteur, height() - y)),
+                            Qt::AlignLeft | Qt::AlignVCenter, palette(), true, r.ligne);
+      peintre.restore();
+      y += hauteur;
+    }
   }
 };
 
@@ -127,7 +150,7 @@ std::vector<std::function<void()>> FenetreModele() {
         return label;
       });
     auto* lettres = Controle<LettresPlacees>(page, 4, 470 + static_cast<int>(placees.size()) * 30, 440, 28);
-    lettres->setFont(police);
+    lettres->rangees = {{police, QString(), 0}};
     placees.push_back(lettres);
     y += 124;
   }
@@ -205,8 +228,8 @@ std::vector<std::function<void()>> FenetreModele() {
     for (int quart = 0; quart < 4; ++quart)
       for (const QString& ligne : lignes)
         etapes.push_back([dessiner, lettres, quart, ligne] {
-          lettres->quart = quart;
-          lettres->ligne = ligne;
+          lettres->rangees.front().quart = quart;
+          lettres->rangees.front().ligne = ligne;
           dessiner(lettres);
         });
   return etapes;
@@ -310,6 +333,62 @@ void PreparationAuRepos::Avancer() {
   pas.stop();
   qApp->removeEventFilter(this);
   tranches = nullptr;
+}
+
+namespace {
+namespace TN_FICHIER {
+
+// The rows that draw `textes`: each letter once, in lines of a label's length, each line at the four
+// quarters of a pixel; and the width the longest line needs.
+std::pair<std::vector<LettresPlacees::Rangee>, int> RangeesDe(
+    const std::vector<std::pair<QFont, QString>>& textes) {
+  std::vector<LettresPlacees::Rangee> rangees;
+  int largeur = 0;
+  for (const auto& [police, texte] : textes) {
+    std::vector<char16_t> uniques;
+    for (const QChar c : texte)
+      if (c.isPrint() && !c.isSpace()) uniques.push_back(c.unicode());
+    std::sort(uniques.begin(), uniques.end());
+    uniques.erase(std::unique(uniques.begin(), uniques.end()), uniques.end());
+    // Wide enough for a line of its widest letter: measuring the line itself would lay it out once
+    // more.
+    const int plusLarge = QFontMetrics(police).maxWidth();
+    for (std::size_t k = 0; k < uniques.size(); k += 48) {
+      const auto fin = uniques.begin() + static_cast<std::ptrdiff_t>(std::min(uniques.size(), k + 48));
+      QString ligne;
+      for (auto it = uniques.begin() + static_cast<std::ptrdiff_t>(k); it != fin; ++it) ligne += QChar(*it);
+      largeur = std::max(largeur, static_cast<int>(ligne.size()) * plusLarge + 2);
+      for (int quart = 0; quart < 4; ++quart) rangees.push_back({police, ligne, quart});
+    }
+  }
+  return {std::move(rangees), largeur};
+}
+
+}  // namespace TN_FICHIER
+}  // namespace
+
+void PreparerLettres(const std::vector<std::pair<QFont, QString>>& textes) {
+  TN_FICHIER::LettresPlacees lettres;
+  int largeur = 0;
+  std::tie(lettres.rangees, largeur) = TN_FICHIER::RangeesDe(textes);
+  if (lettres.rangees.empty()) return;
+  lettres.resize(largeur, lettres.Hauteur());
+  (void)lettres.grab();
+}
+
+Tranche EnTranchesLettres(std::function<std::vector<std::pair<QFont, QString>>()> textes) {
+  return EnTranches([textes = std::move(textes)] {
+    auto [rangees, largeur] = TN_FICHIER::RangeesDe(textes());
+    auto lettres = std::make_shared<TN_FICHIER::LettresPlacees>();
+    std::vector<std::function<void()>> dessins;
+    for (TN_FICHIER::LettresPlacees::Rangee& rangee : rangees)
+      dessins.push_back([lettres, largeur, rangee = std::move(rangee)] {
+        lettres->rangees = {rangee};
+        lettres->resize(largeur, lettres->Hauteur());
+        (void)lettres->grab();
+      });
+    return dessins;
+  });
 }
 
 void PreparerCadreOuBouton(QWidget& controle) {

@@ -5,10 +5,13 @@
 // work. It is drawn in slices of a few milliseconds, each from the event loop, and gives way to the
 // animator: a click or a key waits at most for the slice under way.
 
+#include <QFont>
 #include <QObject>
+#include <QString>
 #include <QTimer>
 #include <chrono>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -48,6 +51,15 @@ void AjouterPreparation(std::function<Tranche()> preparation);
 // it is drawn in the window once it is shown, active or not: the style keeps its copy of each, which
 // the window's first paint then only copies. `controle` is never shown.
 void PreparerCadreOuBouton(QWidget& controle);
+
+// Draws the letters of each text of `textes` as a window's paint draws them, in the text's font and
+// once at each quarter of a pixel, off screen: Qt keeps each glyph for every position a line of text
+// may give it, and a window showing these texts paints them from that copy. For the texts of a
+// window that may be opened before the idle preparation has drawn anything.
+void PreparerLettres(const std::vector<std::pair<QFont, QString>>& textes);
+// The same in slices, one line of letters at one quarter of a pixel a slice; `textes` is asked for
+// by the first slice.
+Tranche EnTranchesLettres(std::function<std::vector<std::pair<QFont, QString>>()> textes);
 
 // Runs `tranches`, one slice at each turn of the event loop, while the animator leaves the program
 // alone: any input (a key, a click, the wheel, the mouse moved) stops it at once, and it goes on

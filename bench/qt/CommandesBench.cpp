@@ -512,6 +512,8 @@ BENCHMARK(BM_ChangerLangue)->Unit(benchmark::kMillisecond);
 //     from its idle time;
 //   "ouverture": as "fichier", but the game chosen in the file dialog: the wait from its "Ouvrir"
 //     to the main window painted on the game said as "attente <s>";
+//   "ouverture-prepare": as "ouverture", clicked once the title screen has drawn ahead, from its
+//     idle time, all it prepares (the dialog, then the order form's letters);
 //   "tranches": the preparation the program draws while idle after its main window's first paint,
 //     run to its end; the longest of its slices said as "attente <s>";
 //   "clic N": « Feuilles d'ordres » clicked N ms after the main window's first paint, its wait from
@@ -539,7 +541,7 @@ int Programme(const std::string& mode, int numero, const std::string& partie) {
     tn::TNRegistry registre;
     registre.ajouter("Langue", "00");
   }
-  if (mode == "fichier" || mode == "fichier-prepare" || mode == "ouverture") {
+  if (mode == "fichier" || mode == "fichier-prepare" || mode == "ouverture" || mode == "ouverture-prepare") {
     const QString dossier = QString::fromStdString(tn::Chargement::DossierInitial());
     QFile::copy(QString::fromStdString(partie), dossier + QStringLiteral("/lecon.STN"));
   } else {
@@ -574,9 +576,14 @@ int Programme(const std::string& mode, int numero, const std::string& partie) {
       attente.Arreter();
       DireAttente(attente);
       titre.reject();
-    } else if (mode == "ouverture") {
+    } else if (mode == "ouverture" || mode == "ouverture-prepare") {
       Lecon::Peindre();
       benchmark::DoNotOptimize(titre.grab());
+      // "ouverture-prepare": once the screen has drawn ahead, from its idle time, what it prepares.
+      QElapsedTimer depuis;
+      depuis.start();
+      while (mode == "ouverture-prepare" && !tn::LettresFeuilleOrdrePretes() && depuis.elapsed() < 600000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
       // The animator reads the dialog, then chooses the game and clicks "Ouvrir": the wait starts,
       // and goes on while the title screen, under the dialog, is left for the main window.
       titre.setProperty("repondue", true);
@@ -608,7 +615,7 @@ int Programme(const std::string& mode, int numero, const std::string& partie) {
   }
   tn::OptionsProgramme options;
   options.apresAffichage = [mode, numero, ouverture, plusLongue](tn::TFMenuPrinc& fenetre) {
-    if (mode == "ouverture") {
+    if (mode == "ouverture" || mode == "ouverture-prepare") {
       // The main window's first paint is part of the wait, drawn here in its place.
       QCoreApplication::sendPostedEvents();
       benchmark::DoNotOptimize(fenetre.grab());
@@ -1007,13 +1014,20 @@ BENCHMARK(BM_PremierDialogueFichierPartie)
     ->Iterations(3);
 
 // The lesson's game chosen in that first file dialog: from its "Ouvrir" to the main window painted
-// on the game's last year.
+// on the game's last year; "Reprendre une partie" clicked at once (argument 0: the main window draws
+// the order form's letters before its first paint), or once the title screen has drawn them from
+// its idle time (argument 1).
 void BM_OuvrirPartieDepuisDialogueFichier(benchmark::State& state) {
   QTemporaryDir dossier;
   const QString partie = PartieEnregistree(dossier, state);
+  const bool prepare = state.range(0) == 1;
+  state.SetLabel(prepare ? "title screen prepared" : "at once");
   MoyenneProcesseur processeur(state);
   for (auto _ : state) {
-    const Deroulement d = Executer({QStringLiteral("ouverture"), QStringLiteral("0"), partie}, "titre");
+    const Deroulement d =
+        Executer({prepare ? QStringLiteral("ouverture-prepare") : QStringLiteral("ouverture"),
+                  QStringLiteral("0"), partie},
+                 "titre");
     if (d.attente < 0) {
       state.SkipWithError("the program never opened the game");
       break;
@@ -1023,6 +1037,7 @@ void BM_OuvrirPartieDepuisDialogueFichier(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OuvrirPartieDepuisDialogueFichier)
+    ->DenseRange(0, 1)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(3);

@@ -73,6 +73,8 @@ constexpr int HAUTEUR_PANNEAU = 41;
 constexpr int HAUTEUR_ONGLETS_ORDRE = 578;
 constexpr int LARGEUR_NOM_ENTREPRISE = 28;  // what the name field takes when typed
 constexpr int LARGEUR_CONTENU_ST = 868;     // a sub-contracting page beside its scroll bar
+// Whether the form's letters have been drawn ahead in this run (PreparerLettresFeuilleOrdre).
+bool lettresFeuillePretes = false;
 // The add buttons of the sub-contracting pages of the products A, B, C.
 constexpr const char* kBoutonsPlusST[3] = {"BoutonPlusSousTraitanceA", "BoutonPlusSousTraitanceB",
                                            "BoutonPlusSousTraitanceC"};
@@ -1251,6 +1253,51 @@ Tranche PreparerFeuilleOrdre() {
     }
     return dessins;
   });
+}
+
+std::vector<std::pair<QFont, QString>> LettresFeuilleOrdre(const QFont& police) {
+  FeuilleOrdre feuille(Monnaies());
+  feuille.DefinirLegendes();
+  QString normales;
+  QString grasses;
+  // What its first paint shows: the directors' page, the panels around it, the tabs and the menus.
+  for (const ControleOrdre& c : ControlesOrdre())
+    if (c.zone == Zone::Panel1 || c.zone == Zone::PEntreprise || c.zone == Zone::Tab1 || c.zone == Zone::Bas)
+      (c.gras ? grasses : normales) += Qt8(feuille.Texte(c.nom));
+  for (const char* nom : {"Tab1", "TabVariablesAnimateur", "TabST", "MenuFichier", "MenuImpression"})
+    normales += Qt8(feuille.Texte(nom));
+  // The values: whole amounts and decimals, below zero too; the bold captions stand over values.
+  const QString chiffres =
+      Qt8(FormaterMontant(-1234567.0f) + FormaterGeneral(-89.5f)) + QStringLiteral("0123456789%");
+  normales += chiffres;
+  grasses += chiffres;
+  QFont gras = police;
+  gras.setBold(true);
+  return {{police, normales}, {gras, grasses}};
+}
+
+void PreparerLettresFeuilleOrdre(const QFont& police) {
+  if (TN_FICHIER::lettresFeuillePretes) return;
+  PreparerLettres(LettresFeuilleOrdre(police));
+  TN_FICHIER::lettresFeuillePretes = true;
+}
+
+bool LettresFeuilleOrdrePretes() {
+  return TN_FICHIER::lettresFeuillePretes;
+}
+
+Tranche PreparerLettresFeuilleOrdreAuRepos() {
+  const Tranche tranches = EnTranchesLettres([] {
+    // The design's font as the main window will have it.
+    QWidget fenetre;
+    PoliceDialogue(&fenetre);
+    return LettresFeuilleOrdre(fenetre.font());
+  });
+  return [tranches] {
+    if (tranches()) return true;
+    TN_FICHIER::lettresFeuillePretes = true;
+    return false;
+  };
 }
 
 IssueSaisie AfficherOrdre(QWidget* parent, GestionnaireMonnaie& monnaie) {

@@ -5,6 +5,7 @@
 // then shows the model's state again.
 
 #include <QDialog>
+#include <QFont>
 #include <QLineEdit>
 #include <QPointer>
 #include <QStyle>
@@ -15,6 +16,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "orders/FeuilleOrdre.h"
@@ -216,6 +218,19 @@ class TFFOrdre : public QDialog {
 // kind: the frames of its edits and the panels of its buttons and arrows at their sizes and in its
 // colours, a control a slice. Reads no game table.
 Tranche PreparerFeuilleOrdre();
+
+// The letters the form's first paint draws: its captions and the values its boxes show, in `police`
+// (the design's font of the window that opens the form), and its bold captions in its bold.
+std::vector<std::pair<QFont, QString>> LettresFeuilleOrdre(const QFont& police);
+// Draws them ahead, off screen (PreparerLettres), once a run: a first opening of the form clicked
+// before the program's idle preparation has run finds them drawn. Nothing when the title screen
+// has drawn them already.
+void PreparerLettresFeuilleOrdre(const QFont& police);
+// The same from the title screen's idle time, a slice at a time, in the language chosen and the
+// design's font, before any game is open (its names and unit may add a few letters).
+Tranche PreparerLettresFeuilleOrdreAuRepos();
+// Whether they have been drawn in this run.
+bool LettresFeuilleOrdrePretes();
 
 // Opens the order form of the current year on `parent`, modally, and destroys it. Says how the
 // animator left it: the caller computes the year from orders changed or accepted.

@@ -8,7 +8,6 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QFileInfo>
-#include <QFontMetricsF>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -229,14 +228,11 @@ TFMenuPrinc::TFMenuPrinc(QWidget* parent)
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   PoliceDialogue(this);
-  // The bold of this font, which the order form's captions use and this window does not: its first
-  // measure loads the font's face from its file, which the form's first opening, clicked as soon
-  // as this window shows, would wait for. Measured once here, Qt keeps it for the form.
-  {
-    QFont gras = font();
-    gras.setBold(true);
-    (void)QFontMetricsF(gras).leading();
-  }
+  // The order form's letters, in this font and in its bold (which this window does not use): the
+  // bold's face loaded from its file and each glyph drawn, which the form's first opening, clicked
+  // as soon as this window shows, would wait for. Drawn once a run, here unless the title screen
+  // has drawn them from its idle time; Qt keeps them for the form.
+  PreparerLettresFeuilleOrdre(font());
   setWindowTitle(Qt8(TitreEdition));
   ConstruireFace();
   ConstruireMenus();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -12,6 +13,7 @@
 #include <QTimer>
 
 #include "model/GameData.h"
+#include "orders/ui/Ordre.h"
 #include "platform/Bureau.h"
 #include "platform/CanvasQt.h"
 #include "platform/Controles.h"
@@ -239,12 +241,20 @@ bool TFTitre::eventFilter(QObject* objet, QEvent* evenement) {
 void TFTitre::paintEvent(QPaintEvent* evenement) {
   QDialog::paintEvent(evenement);
   // Once the screen is up and the animator has left it alone a while, the resume's file dialog is
-  // built ahead, in slices that give way to any input. A choice of file given by the caller needs
-  // no dialog.
+  // built ahead, then the order form's letters are drawn (which the main window would draw before
+  // its first paint otherwise), in slices that give way to any input. A choice of file given by
+  // the caller needs no dialog.
   if (preparationLancee_ || chargement_.choisirFichier || ChoixFichierChargementDeTest()) return;
   preparationLancee_ = true;
   QTimer::singleShot(TN_FICHIER::REPOS_AVANT_PREPARATION, this, [this] {
-    new PreparationAuRepos(PreparerDialogueCharger(this), TN_FICHIER::REPOS_AVANT_PREPARATION, this);
+    Tranche dialogue = PreparerDialogueCharger(this);
+    Tranche lettres = PreparerLettresFeuilleOrdreAuRepos();
+    Tranche tranches = [dialogue, lettres]() mutable {
+      if (!dialogue) return lettres();
+      if (!dialogue()) dialogue = nullptr;
+      return true;
+    };
+    new PreparationAuRepos(std::move(tranches), TN_FICHIER::REPOS_AVANT_PREPARATION, this);
   });
 }
 
