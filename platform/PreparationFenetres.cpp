@@ -263,9 +263,7 @@ Tranche EnTranches(std::function<std::vector<std::function<void()>>()> construir
   };
 }
 
-Tranche TranchesPremieresFenetres() {
-  std::vector<std::function<Tranche()>> suite = TN_FICHIER::Preparations();
-  suite.push_back([] { return EnTranches(&TN_FICHIER::FenetreModele); });
+Tranche EnSuite(std::vector<std::function<Tranche()>> suite) {
   struct Etat {
     std::vector<std::function<Tranche()>> suite;
     std::size_t suivante = 0;
@@ -280,7 +278,16 @@ Tranche TranchesPremieresFenetres() {
       etat->enCours = nullptr;
       ++etat->suivante;
     }
-    if (etat->suivante < etat->suite.size()) return true;
+    return etat->suivante < etat->suite.size();
+  };
+}
+
+Tranche TranchesPremieresFenetres() {
+  std::vector<std::function<Tranche()>> suite = TN_FICHIER::Preparations();
+  suite.push_back([] { return EnTranches(&TN_FICHIER::FenetreModele); });
+  const Tranche tranches = EnSuite(std::move(suite));
+  return [tranches] {
+    if (tranches()) return true;
     TN_FICHIER::prepare = true;
     return false;
   };

@@ -27,6 +27,9 @@ using Tranche = std::function<bool()>;
 // the preparation, whether it ran to its end or not.
 Tranche EnTranches(std::function<std::vector<std::function<void()>>()> construire);
 
+// The preparations of `suite` one after the other, each made by its function when its turn comes.
+Tranche EnSuite(std::vector<std::function<Tranche()>> suite);
+
 // The whole preparation, from its start: what the window areas add (AjouterPreparation), then one
 // window of every kind of control in the design's fonts, with every letter the languages write,
 // drawn off screen and discarded. Each call gives a new run.

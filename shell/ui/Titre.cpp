@@ -247,13 +247,8 @@ void TFTitre::paintEvent(QPaintEvent* evenement) {
   if (preparationLancee_ || chargement_.choisirFichier || ChoixFichierChargementDeTest()) return;
   preparationLancee_ = true;
   QTimer::singleShot(TN_FICHIER::REPOS_AVANT_PREPARATION, this, [this] {
-    Tranche dialogue = PreparerDialogueCharger(this);
-    Tranche lettres = PreparerLettresFeuilleOrdreAuRepos();
-    Tranche tranches = [dialogue, lettres]() mutable {
-      if (!dialogue) return lettres();
-      if (!dialogue()) dialogue = nullptr;
-      return true;
-    };
+    Tranche tranches =
+        EnSuite({[this] { return PreparerDialogueCharger(this); }, &PreparerLettresFeuilleOrdreAuRepos});
     new PreparationAuRepos(std::move(tranches), TN_FICHIER::REPOS_AVANT_PREPARATION, this);
   });
 }
