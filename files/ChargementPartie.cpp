@@ -349,7 +349,7 @@ bool Persistence::LireBloc(std::istream& flux, BlocEntrepriseAnnee& bloc, Origin
   // The order-sheet pairs, in any order; a name given twice keeps its later value. The rows the
   // block holds are noted, and a name that is no row of any order sheet, for BlocIncomplet; a row
   // of another edition's sheet is dropped with its value.
-  for (;;) {
+  for (int rang = 0;; ++rang) {
     const std::string nom = LireLigne(flux);
     if (flux.fail()) return false;
     // A lone CR ends a line on another system: the label holds its value, and what follows is out
@@ -360,15 +360,20 @@ bool Persistence::LireBloc(std::istream& flux, BlocEntrepriseAnnee& bloc, Origin
       flux.setstate(std::ios::failbit);
       return false;
     }
-    const std::string normalise = NormaliserLibelle(nom);
-    if (normalise == TN_FICHIER::FinOrdres()) break;
-    const int i = VariablesFeuilleOrdre.IndexNormalise(normalise);
+    // The writer puts the rows in the table's order, each label as the table spells it: such a
+    // label is its row without being normalised first.
+    int i = rang < VariablesFeuilleOrdre.Nombre() && nom == VariablesFeuilleOrdre[rang].libelle ? rang : -1;
+    if (i < 0) {
+      if (nom == stn::FIN_VARIABLES_ELEVE) break;
+      const std::string normalise = NormaliserLibelle(nom);
+      if (normalise == TN_FICHIER::FinOrdres()) break;
+      i = VariablesFeuilleOrdre.IndexNormalise(normalise);
+      if (i < 0 && !bloc.ligneInconnue && !TableVariablesFeuilleOrdre::LibelleDeFeuilleOrdre(normalise))
+        bloc.ligneInconnue = nom;
+    }
     const auto k = static_cast<std::size_t>(i);
     const bool deuxFois = i >= 0 && (bloc.lignesLues & (std::uint64_t{1} << k)) != 0;
-    if (i >= 0)
-      bloc.lignesLues |= std::uint64_t{1} << k;
-    else if (!bloc.ligneInconnue && !TableVariablesFeuilleOrdre::LibelleDeFeuilleOrdre(normalise))
-      bloc.ligneInconnue = nom;
+    if (i >= 0) bloc.lignesLues |= std::uint64_t{1} << k;
     // A team types a count of units whole; a saved game holds whole only what the engine keeps
     // whole, as games saved with a team's fraction of a unit must load.
     const GenreNombre genre = i < 0                                   ? GenreNombre::Monnaie

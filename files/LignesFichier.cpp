@@ -332,23 +332,20 @@ std::string LireLigneSansGarde(std::istream& flux) {
     flux.setstate(std::ios::failbit);
     return {};
   }
-  std::streambuf& tampon = *flux.rdbuf();
+  // The line up to its LF, taken from the stream's buffer at once; at the end of the file, what
+  // is left (nothing: the stream fails).
   std::string octets;
-  bool lu = false;
-  for (;;) {
-    const int c = Suivant(tampon);
-    if (c == FIN_LIGNE) break;
-    if (c == FIN) {
-      flux.setstate(lu ? std::ios::eofbit : std::ios::eofbit | std::ios::failbit);
-      break;
-    }
-    lu = true;
-    if (octets.size() == LONGUEUR_LIGNE_MAX) {
-      flux.setstate(std::ios::failbit);
-      break;
-    }
-    octets += static_cast<char>(c);
+  std::getline(flux, octets);
+  if (flux.fail()) return {};
+  // CR LF ends the line as LF does; a CR that ends the file without LF is a character of the line.
+  if (!flux.eof() && !octets.empty() && octets.back() == '\r') octets.pop_back();
+  if (octets.size() > LONGUEUR_LIGNE_MAX) {
+    octets.resize(LONGUEUR_LIGNE_MAX);
+    flux.setstate(std::ios::failbit);
   }
+  // ASCII is the same bytes in UTF-8: most lines of a game file need no conversion.
+  if (std::all_of(octets.begin(), octets.end(), [](char o) { return static_cast<unsigned char>(o) < 0x80; }))
+    return octets;
   return cp1252::VersUtf8(octets);
 }
 
