@@ -368,8 +368,10 @@ TEST_F(RefusCausesTest, EveryRefusalNamesItsCauseInTheSessionsLanguage) {
       {"a parameter's empty value line",
        false,
        partie("[CAPITAL]", ""),
-       {"Capital de d\u00e9part (balise [CAPITAL] du fichier) : la valeur est vide."},
-       {"Starting capital (tag [CAPITAL] of the file): the value is empty."}},
+       {"Capital de d\u00e9part (balise [CAPITAL] du fichier), ligne " + numero("[CAPITAL]", 1) +
+        " : la valeur est vide."},
+       {"Starting capital (tag [CAPITAL] of the file), line " + numero("[CAPITAL]", 1) +
+        ": the value is empty."}},
       {"a curve's empty value line",
        false,
        [](RefusCausesTest& t) {
@@ -425,8 +427,10 @@ TEST_F(RefusCausesTest, EveryRefusalNamesItsCauseInTheSessionsLanguage) {
       {"a header's empty web identifier",
        false,
        partie("[webIdPartie]", ""),
-       {"identifiant de la partie web (balise [webIdPartie] du fichier) : la valeur est vide."},
-       {"web game identifier (tag [webIdPartie] of the file): the value is empty."}},
+       {"identifiant de la partie web (balise [webIdPartie] du fichier), ligne " +
+        numero("[webIdPartie]", 1) + " : la valeur est vide."},
+       {"web game identifier (tag [webIdPartie] of the file), line " + numero("[webIdPartie]", 1) +
+        ": the value is empty."}},
       {"a web identifier after the series that is not a number",
        false,
        [](RefusCausesTest& t) {
@@ -446,9 +450,10 @@ TEST_F(RefusCausesTest, EveryRefusalNamesItsCauseInTheSessionsLanguage) {
       {"a saved-year mark on an empty line",
        false,
        apres("[AnneeInitiale]", 3, ""),
-       {"liste des ann\u00e9es sauvegard\u00e9es, ligne " + numero("[AnneeInitiale]", 3) +
-        " : la valeur est vide."},
-       {"list of the saved years, line " + numero("[AnneeInitiale]", 3) + ": the value is empty."}},
+       {"marque de l'ann\u00e9e 2023 (liste des ann\u00e9es sauvegard\u00e9es), ligne " +
+        numero("[AnneeInitiale]", 3) + " : la valeur est vide."},
+       {"mark of year 2023 (list of the saved years), line " + numero("[AnneeInitiale]", 3) +
+        ": the value is empty."}},
       {"an animator's count of sellers that is not a number",
        false,
        animateur(2, "deux"),
@@ -468,8 +473,10 @@ TEST_F(RefusCausesTest, EveryRefusalNamesItsCauseInTheSessionsLanguage) {
       {"an animator's empty count of sellers",
        false,
        animateur(2, ""),
-       {"animateur, ann\u00e9e 2023, nombre de sous-traitants : la valeur est vide."},
-       {"facilitator, year 2023, number of sub-contractors: the value is empty."}},
+       {"animateur, ann\u00e9e 2023, nombre de sous-traitants, ligne " + numero("[animateur]", 2) +
+        " : la valeur est vide."},
+       {"facilitator, year 2023, number of sub-contractors, line " + numero("[animateur]", 2) +
+        ": the value is empty."}},
       {"an animator's count of sellers beyond 32 bits",
        false,
        animateur(2, "99999999999"),
@@ -483,8 +490,10 @@ TEST_F(RefusCausesTest, EveryRefusalNamesItsCauseInTheSessionsLanguage) {
       {"an animator's purchase on an empty line",
        false,
        animateur(5, ""),
-       {"animateur, ann\u00e9e 2023, Sous-traitance de", "quantit\u00e9 achet\u00e9e : la valeur est vide."},
-       {"facilitator, year 2023, Sub-contracting of", "quantity bought: the value is empty."}},
+       {"animateur, ann\u00e9e 2023, Sous-traitance de",
+        "quantit\u00e9 achet\u00e9e, ligne " + numero("[animateur]", 5) + " : la valeur est vide."},
+       {"facilitator, year 2023, Sub-contracting of",
+        "quantity bought, line " + numero("[animateur]", 5) + ": the value is empty."}},
       {"a game's sub-contracted figure on an empty line",
        false,
        [](RefusCausesTest& t) {
@@ -492,8 +501,10 @@ TEST_F(RefusCausesTest, EveryRefusalNamesItsCauseInTheSessionsLanguage) {
          l[Ligne(l, "Achat SS Traitance ABC") + 2] = "";
          return t.Ecrire("partie.STN", l);
        },
-       {"Entreprise 1", "\u2014 quantit\u00e9 achet\u00e9e : la valeur est vide."},
-       {"Firm 1", "\u2014 quantity bought: the value is empty."}},
+       {"Entreprise 1", "\u2014 quantit\u00e9 achet\u00e9e, ligne " + numero("Achat SS Traitance ABC", 2) +
+                            " : la valeur est vide."},
+       {"Firm 1",
+        "\u2014 quantity bought, line " + numero("Achat SS Traitance ABC", 2) + ": the value is empty."}},
   };
   for (const std::string langue : {"fr", "en"}) {
     DefinirSourceTextes(test::TextesFichiers(langue));
