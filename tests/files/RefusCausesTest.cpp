@@ -210,6 +210,38 @@ TEST_F(RefusCausesTest, EveryRefusalNamesItsCauseInTheSessionsLanguage) {
         "plus que les 999", "\\x01xxxxxxxx"},
        {"Block 1", "line " + NumeroLigne(avecLongue, longue) + " is 1 000 characters long", "than the 999",
         "\\x01xxxxxxxx"}},
+      // A firm's or a year's number written with a separator is refused for it, as a count is.
+      {"a firm number with a thousands separator",
+       true,
+       [](RefusCausesTest& t) {
+         std::vector<std::string> l = FichierOrdres({});
+         l[Ligne(l, "entreprise") + 1] = "1,000";
+         return t.Ecrire("equipe.itn", l);
+       },
+       {"num\u00e9ro d'entreprise : \u00ab 1,000 \u00bb : un nombre entier s'\u00e9crit sans "
+        "s\u00e9parateur"},
+       {"firm number: \u201c1,000\u201d: a whole number is written without a separator"}},
+      {"a year number written 0,0",
+       true,
+       [](RefusCausesTest& t) {
+         std::vector<std::string> l = FichierOrdres({});
+         l[Ligne(l, "annee") + 1] = "0,0";
+         return t.Ecrire("equipe.itn", l);
+       },
+       {"num\u00e9ro d'ann\u00e9e : \u00ab 0,0 \u00bb : un nombre entier s'\u00e9crit sans s\u00e9parateur"},
+       {"year number: \u201c0,0\u201d: a whole number is written without a separator"}},
+      // Lines ended by a lone CR make one line of the whole file: the line ends are named.
+      {"an order file with CR-only line ends",
+       true,
+       [](RefusCausesTest& t) {
+         std::string octets;
+         for (const std::string& ligne : FichierOrdres({})) octets += ligne + "\r";
+         const fs::path chemin = fs::path(t.Dossier()) / "equipe-cr.itn";
+         std::ofstream(chemin, std::ios::binary) << octets;
+         return chemin.string();
+       },
+       {"retour chariot (CR) seul", "fins de ligne Windows (CR LF)"},
+       {"lone carriage return (CR)", "Windows line ends (CR LF)"}},
       {"a count of sellers no block holds",
        true,
        ordres(douzeVendeurs),
