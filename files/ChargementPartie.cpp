@@ -436,7 +436,7 @@ bool Persistence::LireBloc(std::istream& flux, BlocEntrepriseAnnee& bloc, Origin
     if (flux.fail() || ligne == attendu) return false;
     if (finPossible && (ligne == stn::FIN_BLOC || NormaliserLibelle(ligne) == TN_FICHIER::FinBloc()))
       return true;
-    if (sauvegarde && ligne != attendu)
+    if (sauvegarde)
       TN_FICHIER::RefuserLigne(flux, ligne,
                                finPossible ? TexteFichier("Fichier_Attendu_Lignes",
                                                           {std::string(attendu), std::string(stn::FIN_BLOC)})
@@ -899,7 +899,8 @@ IdentiteWebEntete ChargerEntete(std::istream& flux, Persistence& p) {
 
 // The dimensions and the saved years, checked before anything is read by them.
 Dimensions ChargerDimensions(std::istream& flux, std::array<std::int32_t, NB_ANNEES_SLOTS>& sauvegardees) {
-  // Read as LireDimensions reads them, each number that cannot be taken named by its cause.
+  // As LireDimensions reads them, but each tag checked and each number taken on its own line, a
+  // number that cannot be taken named by its cause.
   Dimensions d;
   struct Champ {
     int* valeur;
