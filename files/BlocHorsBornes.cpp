@@ -84,6 +84,10 @@ std::string TexteBlocIllisible(const BlocEntrepriseAnnee& bloc, int e) {
     return TexteFichier("Fichier_RetourSeul", {std::to_string(e + 1), nom, bloc.champIllisible});
   switch (bloc.lectureIllisible) {
     case LectureNombre::Vide:
+      if (bloc.ligneVide > 0)
+        return TexteFichier("Fichier_ValeurVideLigne",
+                            {std::to_string(e + 1), nom, bloc.champIllisible,
+                             NombreDansMessage(static_cast<double>(bloc.ligneVide))});
       return TexteFichier("Fichier_ValeurVide", {std::to_string(e + 1), nom, bloc.champIllisible});
     case LectureNombre::NonEntier:
       return TexteFichier("Fichier_ValeurNonEntiere",

@@ -52,35 +52,54 @@ const std::string& FinBloc() {
   return fin;
 }
 
-// Takes the value line about to be read when it is empty (blanks before its line end, which the
-// number reader would take as well), and says so. The number readers take an empty line for blanks
-// before a number: in a list of values (a curve, a series, a firm's contracts) the next value would
-// be taken for this one, every later one would shift, and the reading would stop only at the next
-// tag, quoted as the number.
-bool PrendreLigneVide(std::istream& flux) {
-  if (!flux.good()) return false;
-  try {
-    std::streambuf& tampon = *flux.rdbuf();
-    int c = tampon.sgetc();
-    while (c == ' ' || c == '\t') c = tampon.snextc();
-    if (c == '\r') c = tampon.snextc();
-    if (c != '\n') return false;
-    tampon.sbumpc();
-    return true;
-  } catch (const std::exception&) {
-    flux.setstate(std::ios::badbit | std::ios::failbit);
-    return false;
-  }
+// The labels of the exceptional group k (0 to 2) of a firm-year block, and the order form's caption
+// keys of its two amounts, made once.
+struct LibellesExceptionnels {
+  std::string descriptionCharge, descriptionProduit, montantCharge, montantProduit, cleCharge, cleProduit;
+};
+const LibellesExceptionnels& LibellesDuGroupe(int k) {
+  static const std::array<LibellesExceptionnels, NB_EXCEPTIONNELS> groupes = [] {
+    std::array<LibellesExceptionnels, NB_EXCEPTIONNELS> g;
+    for (int i = 0; i < NB_EXCEPTIONNELS; ++i) {
+      const std::string n = std::to_string(i + 1);
+      g[static_cast<std::size_t>(i)] = {std::string(stn::LIBELLE_DESCRIPTION_CHARGE) + n,
+                                        std::string(stn::LIBELLE_DESCRIPTION_PRODUIT) + n,
+                                        std::string(stn::LIBELLE_MONTANT_CHARGE) + n,
+                                        std::string(stn::LIBELLE_MONTANT_PRODUIT) + n,
+                                        "Ordre_NomChamp_EditCEMontant" + n,
+                                        "Ordre_NomChamp_EditPEMontant" + n};
+    }
+    return g;
+  }();
+  return groupes[static_cast<std::size_t>(k)];
 }
 
-// Refuses the file when the value line about to be read, a value of the list `champ`, is empty,
-// naming the list and the line.
-void RefuserLigneVide(std::istream& flux, const std::string& champ) {
-  if (!PrendreLigneVide(flux)) return;
+// The number, as a refusal writes it, of the line the reading has just taken whole; "?" when the
+// stream cannot say where it stands. Moves the stream: for a reader that gives the file up.
+std::string NumeroLigneLue(std::istream& flux) {
   const std::optional<LigneArret> ligne = LigneDeLArret(flux);
-  if (!ligne) throw FichierRefuse(TexteFichier("Fichier_ParametreVide", {champ}));
-  throw FichierRefuse(TexteFichier("Fichier_ValeurVideALaLigne",
-                                   {champ, NombreDansMessage(static_cast<double>(ligne->numero))}));
+  return ligne ? NombreDansMessage(static_cast<double>(ligne->numero)) : std::string("?");
+}
+
+// Refuses the file at the line just read, `ligne`, which is not what the format puts there
+// (`attendu`, one of the "Fichier_Attendu_" texts): by its number and what it holds. An empty line
+// or a shifted one loads another game than the one saved; nothing of it is taken.
+[[noreturn]] void RefuserLigne(std::istream& flux, const std::string& ligne, const std::string& attendu) {
+  const std::string numero = NumeroLigneLue(flux);
+  if (ligne.empty()) throw FichierRefuse(TexteFichier("Fichier_LigneVideInattendue", {numero, attendu}));
+  throw FichierRefuse(TexteFichier("Fichier_LigneInattendue", {numero, Citation(ligne), attendu}));
+}
+
+std::string AttenduLigne(std::string_view ligne) {
+  return TexteFichier("Fichier_Attendu_Ligne", {std::string(ligne)});
+}
+
+// Reads the line the format puts here, `attendue`: another line there, or a file that breaks off,
+// refuses the file.
+void LireLigneAttendue(std::istream& flux, std::string_view attendue) {
+  const std::string ligne = LireLigne(flux);
+  Verifier(flux, std::string(attendue));
+  if (ligne != attendue) RefuserLigne(flux, ligne, AttenduLigne(attendue));
 }
 
 // Why the number on a saved game's line `ligne` could not be taken, by the one reading of numbers,
@@ -115,6 +134,12 @@ void NoterNombreRefuse(std::istream& flux, std::istream::pos_type debut, BlocEnt
     bloc.texteIllisible = Citation(ligne);
     // A number too large for the game is said so, as a team's file says it, never as unreadable.
     bloc.lectureIllisible = videAvant ? LectureNombre::Vide : CauseNombreRefuse(ligne, largeur);
+    // The empty line is named by its number, for the one who mends the file to find it.
+    if (videAvant) {
+      flux.seekg(debut);
+      LireLigne(flux);
+      if (const std::optional<LigneArret> vide = LigneDeLArret(flux)) bloc.ligneVide = vide->numero;
+    }
   }
   flux.setstate(std::ios::failbit);
 }
@@ -130,7 +155,7 @@ float LireNombreBloc(std::istream& flux, BlocEntrepriseAnnee& bloc, const std::s
   if (origine == OrigineBloc::FichierOrdres) return LireNombreEquipe(flux, bloc, champ, genre, texte);
   const std::istream::pos_type debut = flux.good() ? flux.tellg() : std::istream::pos_type(-1);
   std::string lu;
-  float valeur = LireReel(flux, lu);
+  float valeur = LireReelSurSaLigne(flux, lu);
   if (!flux.fail()) {
     // A count is whole, as the order form and a team's file hold it: a fraction would have the firm
     // hire half a worker.
@@ -157,13 +182,18 @@ bool LirePartieSousTraitance(std::istream& flux, BlocEntrepriseAnnee& bloc,
                              OrigineBloc origine = OrigineBloc::PartieSauvegardee,
                              TextesBloc* textes = nullptr) {
   const std::string libelleVendeurs = LireLigne(flux);
+  // A saved game's labels stand where its writer puts them; a team's file is read as it always was.
+  if (origine != OrigineBloc::FichierOrdres && !flux.fail() &&
+      libelleVendeurs != stn::LIBELLE_NOMBRE_SOUS_TRAITANTS)
+    RefuserLigne(flux, libelleVendeurs, AttenduLigne(stn::LIBELLE_NOMBRE_SOUS_TRAITANTS));
   float vendeurs = 0.0f;
   std::int32_t vendeursEcrits = 0;  // the saved game's count as it holds it
   if (origine == OrigineBloc::FichierOrdres) {
     vendeurs = LireNombreEquipe(flux, bloc, libelleVendeurs, GenreNombre::Compte);
   } else {
     const std::istream::pos_type debut = flux.good() ? flux.tellg() : std::istream::pos_type(-1);
-    vendeursEcrits = LireEntier(flux);
+    std::string texte;
+    vendeursEcrits = LireEntierSurSaLigne(flux, texte);
     vendeurs = static_cast<float>(vendeursEcrits);
     NoterNombreRefuse(flux, debut, bloc, libelleVendeurs, LargeurNombre::Entier);
     // The count is no field of the order form: it is named as the catalogue words it, not by the
@@ -181,16 +211,12 @@ bool LirePartieSousTraitance(std::istream& flux, BlocEntrepriseAnnee& bloc,
   for (const bool prix : {false, true}) {
     auto& table = prix ? bloc.prix : bloc.achats;
     const std::string libelle = LireLigne(flux);
+    const std::string_view attendu =
+        prix ? stn::LIBELLE_PRIX_SOUS_TRAITANCE : stn::LIBELLE_ACHAT_SOUS_TRAITANCE;
+    if (origine != OrigineBloc::FichierOrdres && !flux.fail() && libelle != attendu)
+      RefuserLigne(flux, libelle, AttenduLigne(attendu));
     for (int j = 0; j < n; ++j)
       for (int p = 0; p < NB_PRODUITS_MAX; ++p) {
-        // An empty line there in a saved game would shift every later figure of the part; a team's
-        // file says it as it says any empty value.
-        if (origine != OrigineBloc::FichierOrdres && PrendreLigneVide(flux)) {
-          bloc.champIllisible = NomSousTraitance(prix, j, p);
-          bloc.lectureIllisible = LectureNombre::Vide;
-          flux.setstate(std::ios::failbit);
-          return false;
-        }
         // A contract may trade a fraction of a unit, as the sub-contracting tab shows it: both
         // figures may have decimals, and a grouped-looking "1,500" is ambiguous in either.
         table[j][p] = LireNombreBloc(flux, bloc, libelle, origine, GenreNombre::Monnaie,
@@ -238,9 +264,10 @@ std::optional<std::string> TexteNombreIllisible(std::istream& flux, std::istream
   flux.seekg(debut);
   std::string ligne = LireLigne(flux);
   if (flux.fail()) return std::nullopt;
-  // What follows the empty line is the next tag: that it is not a number says nothing.
+  // What follows the empty line is the next tag: that it is not a number says nothing. The empty
+  // line is named by its number.
   if (ligne.find_first_not_of(" \t") == std::string::npos)
-    return TexteFichier("Fichier_ParametreVide", {champ});
+    return TexteFichier("Fichier_ValeurVideALaLigne", {champ, NumeroLigneLue(flux)});
   const char* cle = "Fichier_ParametreIllisible";
   switch (CauseNombreRefuse(ligne, largeur)) {
     case LectureNombre::NonEntier:
@@ -345,11 +372,12 @@ bool Persistence::LireBloc(std::istream& flux, BlocEntrepriseAnnee& bloc, Origin
                            TextesBloc* textes) {
   bloc = BlocEntrepriseAnnee{};
   if (textes != nullptr) *textes = TextesBloc{};
+  const bool sauvegarde = origine == OrigineBloc::PartieSauvegardee;
 
   // The order-sheet pairs, in any order; a name given twice keeps its later value. The rows the
   // block holds are noted, and a name that is no row of any order sheet, for BlocIncomplet; a row
   // of another edition's sheet is dropped with its value.
-  for (;;) {
+  for (int rang = 0;; ++rang) {
     const std::string nom = LireLigne(flux);
     if (flux.fail()) return false;
     // A lone CR ends a line on another system: the label holds its value, and what follows is out
@@ -360,15 +388,24 @@ bool Persistence::LireBloc(std::istream& flux, BlocEntrepriseAnnee& bloc, Origin
       flux.setstate(std::ios::failbit);
       return false;
     }
-    const std::string normalise = NormaliserLibelle(nom);
-    if (normalise == TN_FICHIER::FinOrdres()) break;
-    const int i = VariablesFeuilleOrdre.IndexNormalise(normalise);
+    // The writer puts the rows in the table's order, each label as the table spells it: such a
+    // label is its row without being normalised first.
+    int i = rang < VariablesFeuilleOrdre.Nombre() && nom == VariablesFeuilleOrdre[rang].libelle ? rang : -1;
+    if (i < 0) {
+      if (nom == stn::FIN_VARIABLES_ELEVE) break;
+      const std::string normalise = NormaliserLibelle(nom);
+      if (normalise == TN_FICHIER::FinOrdres()) break;
+      // In a saved game an empty line there is one its writer never puts: every later line is
+      // shifted.
+      if (sauvegarde && normalise.empty())
+        TN_FICHIER::RefuserLigne(flux, nom, TexteFichier("Fichier_Attendu_LigneOrdre"));
+      i = VariablesFeuilleOrdre.IndexNormalise(normalise);
+      if (i < 0 && !bloc.ligneInconnue && !TableVariablesFeuilleOrdre::LibelleDeFeuilleOrdre(normalise))
+        bloc.ligneInconnue = nom;
+    }
     const auto k = static_cast<std::size_t>(i);
     const bool deuxFois = i >= 0 && (bloc.lignesLues & (std::uint64_t{1} << k)) != 0;
-    if (i >= 0)
-      bloc.lignesLues |= std::uint64_t{1} << k;
-    else if (!bloc.ligneInconnue && !TableVariablesFeuilleOrdre::LibelleDeFeuilleOrdre(normalise))
-      bloc.ligneInconnue = nom;
+    if (i >= 0) bloc.lignesLues |= std::uint64_t{1} << k;
     // A team types a count of units whole; a saved game holds whole only what the engine keeps
     // whole, as games saved with a team's fraction of a unit must load.
     const GenreNombre genre = i < 0                                   ? GenreNombre::Monnaie
@@ -391,36 +428,54 @@ bool Persistence::LireBloc(std::istream& flux, BlocEntrepriseAnnee& bloc, Origin
     if (i >= 0) bloc.ordres[k] = valeur;
   }
 
+  // A label line of the block. A saved game's stands where its writer puts it (`attendu`), or the
+  // file is refused naming the line; a team's file is read as it always was. With `finPossible`
+  // the block's end line may stand there instead: true when it does.
+  const auto libelle = [&](std::string_view attendu, bool finPossible = false) {
+    const std::string ligne = LireLigne(flux);
+    if (flux.fail() || ligne == attendu) return false;
+    if (finPossible && (ligne == stn::FIN_BLOC || NormaliserLibelle(ligne) == TN_FICHIER::FinBloc()))
+      return true;
+    if (sauvegarde)
+      TN_FICHIER::RefuserLigne(flux, ligne,
+                               finPossible ? TexteFichier("Fichier_Attendu_Lignes",
+                                                          {std::string(attendu), std::string(stn::FIN_BLOC)})
+                                           : TN_FICHIER::AttenduLigne(attendu));
+    return false;
+  };
+
   // An amount after its label line; one that cannot be read is named as the order form names it
   // (its caption key `cle`).
-  const auto montant = [&](float& cible, const std::string& cle, std::string* texte) {
-    const std::string libelle = LireLigne(flux);
+  const auto montant = [&](std::string_view attendu, float& cible, const std::string& cle,
+                           std::string* texte) {
+    const std::string ligne = LireLigne(flux);
+    if (sauvegarde && !flux.fail() && ligne != attendu)
+      TN_FICHIER::RefuserLigne(flux, ligne, TN_FICHIER::AttenduLigne(attendu));
     // A team types these amounts whole, as the order form takes them.
     cible = TN_FICHIER::LireNombreBloc(
-        flux, bloc, libelle, origine,
+        flux, bloc, ligne, origine,
         origine == OrigineBloc::FichierOrdres ? GenreNombre::MontantEntier : GenreNombre::Monnaie, texte);
-    if (flux.fail() && !bloc.champIllisible.empty() && bloc.champIllisible == libelle)
+    if (flux.fail() && !bloc.champIllisible.empty() && bloc.champIllisible == ligne)
       bloc.champIllisible = TexteDuCatalogue(cle);
   };
 
   // The exceptional items: the end line may stand in place of any group.
   for (int k = 0; k < NB_EXCEPTIONNELS; ++k) {
-    const std::string libelle = LireLigne(flux);
+    const TN_FICHIER::LibellesExceptionnels& l = TN_FICHIER::LibellesDuGroupe(k);
+    if (libelle(l.descriptionCharge, true)) return true;
     if (flux.fail()) return false;
-    if (NormaliserLibelle(libelle) == TN_FICHIER::FinBloc()) return true;
     bloc.descriptionCharge[k] = LireLigne(flux);
-    LireLigne(flux);
+    libelle(l.descriptionProduit);
     bloc.descriptionProduit[k] = LireLigne(flux);
-    const std::string n = std::to_string(k + 1);
-    montant(bloc.montantCharge[k], "Ordre_NomChamp_EditCEMontant" + n,
+    montant(l.montantCharge, bloc.montantCharge[k], l.cleCharge,
             textes != nullptr ? &textes->montantCharge[k] : nullptr);
-    montant(bloc.montantProduit[k], "Ordre_NomChamp_EditPEMontant" + n,
+    montant(l.montantProduit, bloc.montantProduit[k], l.cleProduit,
             textes != nullptr ? &textes->montantProduit[k] : nullptr);
     if (flux.fail()) return false;
     bloc.exceptionnelsLus = k + 1;
   }
 
-  LireLigne(flux);
+  libelle(stn::LIBELLE_COMMENTAIRE);
   bloc.commentaire = LireLigne(flux);
   if (flux.fail()) return false;
   bloc.commentaireLu = true;
@@ -431,18 +486,22 @@ bool Persistence::LireBloc(std::istream& flux, BlocEntrepriseAnnee& bloc, Origin
   // Blocks of a TNB2B file end with their sub-contracting part.
   if (FichierB2B) return true;
 
-  const std::string libelle = LireLigne(flux);
+  if (libelle(stn::LIBELLE_RESSOURCE_PROPRE_DESCRIPTION, true)) return true;
   if (flux.fail()) return false;
-  if (NormaliserLibelle(libelle) == TN_FICHIER::FinBloc()) return true;
   bloc.descriptionPropre = LireLigne(flux);
-  montant(bloc.montantPropre, "Ordre_NomChamp_EditRessourcePropreExceptionnelleMontant",
+  montant(stn::LIBELLE_RESSOURCE_PROPRE_MONTANT, bloc.montantPropre,
+          "Ordre_NomChamp_EditRessourcePropreExceptionnelleMontant",
           textes != nullptr ? &textes->montantPropre : nullptr);
-  LireLigne(flux);
+  libelle(stn::LIBELLE_RESSOURCE_DETTE_DESCRIPTION);
   bloc.descriptionDette = LireLigne(flux);
-  montant(bloc.montantDette, "Ordre_NomChamp_EditDetteExceptionnellleMontant",
+  montant(stn::LIBELLE_RESSOURCE_DETTE_MONTANT, bloc.montantDette,
+          "Ordre_NomChamp_EditDetteExceptionnellleMontant",
           textes != nullptr ? &textes->montantDette : nullptr);
-  LireLigne(flux);  // the block's closing line, whatever it holds
+  // The block's closing line; a team's file may hold anything there.
+  const std::string fin = LireLigne(flux);
   if (flux.fail()) return false;
+  if (sauvegarde && fin != stn::FIN_BLOC && NormaliserLibelle(fin) != TN_FICHIER::FinBloc())
+    TN_FICHIER::RefuserLigne(flux, fin, TN_FICHIER::AttenduLigne(stn::FIN_BLOC));
   bloc.ressourcesLues = true;
   return true;
 }
@@ -515,6 +574,9 @@ bool Persistence::LireSousTraitance(std::istream& flux, int i, int a, bool parti
       const std::string nom = champ(bloc.champIllisible);
       switch (bloc.lectureIllisible) {
         case LectureNombre::Vide:
+          if (bloc.ligneVide > 0)
+            throw FichierRefuse(TexteFichier("Fichier_ValeurVideALaLigne",
+                                             {nom, NombreDansMessage(static_cast<double>(bloc.ligneVide))}));
           throw FichierRefuse(TexteFichier("Fichier_ParametreVide", {nom}));
         case LectureNombre::NonEntier:
           throw FichierRefuse(TexteFichier("Fichier_ParametreNonEntier", {nom, bloc.texteIllisible}));
@@ -562,7 +624,9 @@ void Persistence::LireParametres(std::istream& flux, bool& finSurDemande) {
       AffecterTexte(valeurs[k].texte, TexteDuCatalogue(std::string(p.cleDefaut)), p.capacite);
   }
 
-  // Any order; an unknown tag is skipped, and its value line after it, as the next tag line.
+  // Any order; a tag of no parameter this program knows (a later version's) is skipped with its
+  // value line. Any other line where a tag stands (an empty one, a value shifted by an added line)
+  // refuses the file, naming it: read as the next tag, it would leave a parameter at its default.
   std::string tag;
   for (;;) {
     tag = LireLigne(flux);
@@ -570,28 +634,36 @@ void Persistence::LireParametres(std::istream& flux, bool& finSurDemande) {
     if (tag == stn::TAG_FIN_VARIABLES || tag == stn::COURBES_FICHIER[0].tag) break;
     const auto p = std::find_if(stn::PARAMETRES_FICHIER.begin(), stn::PARAMETRES_FICHIER.end(),
                                 [&](const stn::ParametreFichier& q) { return q.tag == tag; });
-    if (p == stn::PARAMETRES_FICHIER.end()) continue;
+    if (p == stn::PARAMETRES_FICHIER.end()) {
+      const std::size_t fin = tag.find_last_not_of(" \t");
+      if (tag.empty() || tag.front() != '[' || fin == 0 || fin == std::string::npos || tag[fin] != ']')
+        TN_FICHIER::RefuserLigne(flux, tag, TexteFichier("Fichier_Attendu_BaliseParametre"));
+      LireLigne(flux);
+      Verifier(flux, tag);
+      continue;
+    }
     TN_FICHIER::ValeurParametre& v = valeurs[static_cast<std::size_t>(p - stn::PARAMETRES_FICHIER.begin())];
     const std::istream::pos_type debutValeur = flux.tellg();
     switch (p->forme) {
       case stn::Forme::Reel:
       case stn::Forme::ReelEntier:
-        v.reel = LireReel(flux, v.nombre);
+        v.reel = LireReelSurSaLigne(flux, v.nombre);
         break;
       case stn::Forme::Double:
-        v.reelDouble = LireDouble(flux, v.nombre);
+        v.reelDouble = LireDoubleSurSaLigne(flux, v.nombre);
         break;
       case stn::Forme::Entier: {
         // Written as a float by older programs; a value that no 32-bit whole number holds is as
         // unreadable as a word.
-        const float lu = LireReel(flux, v.nombre);
+        const float lu = LireReelSurSaLigne(flux, v.nombre);
         if (!(std::trunc(lu) >= -2147483648.0f && std::trunc(lu) < 2147483648.0f))
           flux.setstate(std::ios::failbit);
         v.entier = TronquerEntier(X(lu));
         break;
       }
       case stn::Forme::OuiNon:
-        v.option = p->ouiNonReel ? LireReel(flux) != 0.0f : LireEntier(flux) != 0;
+        v.option = p->ouiNonReel ? LireReelSurSaLigne(flux, v.nombre) != 0.0f
+                                 : LireEntierSurSaLigne(flux, v.nombre) != 0;
         break;
       case stn::Forme::Texte:
         AffecterTexte(v.texte, LireLigne(flux), p->capacite);
@@ -736,7 +808,8 @@ ChampsEntete LireChampsEntete(std::istream& flux) {
   // The reading then goes on failed, as after any failure.
   const auto nombre = [&](std::string_view tag) -> std::optional<std::int32_t> {
     const std::istream::pos_type debut = flux.good() ? flux.tellg() : std::istream::pos_type(-1);
-    const std::int32_t valeur = LireEntier(flux);
+    std::string texte;
+    const std::int32_t valeur = LireEntierSurSaLigne(flux, texte);
     if (!flux.fail()) return valeur;
     if (!champs.nombreRefuse)
       champs.nombreRefuse = TexteNombreIllisible(flux, debut, NomChampEntete(tag), LargeurNombre::Entier);
@@ -814,7 +887,9 @@ IdentiteWebEntete ChargerEntete(std::istream& flux, Persistence& p) {
     throw RefusPremiereLigne(champs.premiereLigne);
   if (champs.nombreRefuse) throw FichierRefuse(*champs.nombreRefuse);
   if (champs.echec) Verifier(flux, *champs.echec);
-  if (champs.inconnu) throw FichierRefuse(TexteFichier("Fichier_ChampInconnu", {Citation(*champs.inconnu)}));
+  if (champs.inconnu)
+    throw FichierRefuse(
+        TexteFichier("Fichier_ChampInconnu", {Citation(*champs.inconnu), NumeroLigneLue(flux)}));
   for (std::size_t k = 0; k < champs.description.size(); ++k)
     if (champs.description[k]) p.description[k] = *champs.description[k];
   if (champs.scenario) scenario = *champs.scenario;
@@ -824,16 +899,23 @@ IdentiteWebEntete ChargerEntete(std::istream& flux, Persistence& p) {
 
 // The dimensions and the saved years, checked before anything is read by them.
 Dimensions ChargerDimensions(std::istream& flux, std::array<std::int32_t, NB_ANNEES_SLOTS>& sauvegardees) {
-  // Read as LireDimensions reads them, each number that cannot be taken named by its cause.
+  // As LireDimensions reads them, but each tag checked and each number taken on its own line, a
+  // number that cannot be taken named by its cause.
   Dimensions d;
-  for (const auto& [valeur, cle] : {std::pair{&d.entreprises, "Fichier_Lieu_NombreEntreprises"},
-                                    std::pair{&d.annees, "Fichier_Lieu_NombreAnnees"},
-                                    std::pair{&d.courante, "Fichier_Lieu_AnneeCourante"},
-                                    std::pair{&d.initiale, "Fichier_Lieu_AnneeInitiale"}}) {
-    LireLigne(flux);
+  struct Champ {
+    int* valeur;
+    std::string_view tag;
+    const char* cle;
+  };
+  for (const Champ& c : {Champ{&d.entreprises, stn::TAG_NOMBRE_ENTREPRISES, "Fichier_Lieu_NombreEntreprises"},
+                         Champ{&d.annees, stn::TAG_NOMBRE_ANNEES, "Fichier_Lieu_NombreAnnees"},
+                         Champ{&d.courante, stn::TAG_ANNEE_COURANTE, "Fichier_Lieu_AnneeCourante"},
+                         Champ{&d.initiale, stn::TAG_ANNEE_INITIALE, "Fichier_Lieu_AnneeInitiale"}}) {
+    LireLigneAttendue(flux, c.tag);
     const std::istream::pos_type debut = flux.good() ? flux.tellg() : std::istream::pos_type(-1);
-    *valeur = LireEntier(flux);
-    RefuserNombreIllisible(flux, debut, TexteFichier(cle), LargeurNombre::Entier);
+    std::string texte;
+    *c.valeur = LireEntierSurSaLigne(flux, texte);
+    RefuserNombreIllisible(flux, debut, TexteFichier(c.cle), LargeurNombre::Entier);
   }
   Verifier(flux, TexteFichier("Fichier_Lieu_Dimensions"));
   Borner(d.entreprises, 2, NB_ENTREPRISES_MAX, TexteFichier("Fichier_Lieu_NombreEntreprises"));
@@ -846,11 +928,11 @@ Dimensions ChargerDimensions(std::istream& flux, std::array<std::int32_t, NB_ANN
   const auto marque = [&d](int a) {
     return TexteFichier("Fichier_Lieu_MarqueAnnee", {std::to_string(d.initiale + a - 1)});
   };
-  LireLigne(flux);
+  LireLigneAttendue(flux, stn::TAG_ANNEES_SAUVEGARDEES);
   for (int a = 0; a <= d.annees; ++a) {
-    RefuserLigneVide(flux, liste);
     const std::istream::pos_type debut = flux.good() ? flux.tellg() : std::istream::pos_type(-1);
-    sauvegardees[a] = LireEntier(flux);
+    std::string texte;
+    sauvegardees[a] = LireEntierSurSaLigne(flux, texte);
     RefuserNombreIllisible(flux, debut, marque(a), LargeurNombre::Entier);
   }
   Verifier(flux, liste);
@@ -866,9 +948,11 @@ void ChargerNoms(std::istream& flux, const Dimensions& d) {
 
 void ChargerBlocs(std::istream& flux, Persistence& p, const Dimensions& d) {
   for (int e = 0; e < d.entreprises; ++e) {
-    LireLigne(flux);
+    LireLigneAttendue(flux, std::string(stn::TITRE_ENTREPRISE_DEBUT) + std::to_string(e + 1) +
+                                std::string(stn::TITRE_ENTREPRISE_FIN));
     for (int a = 0; a <= d.annees; ++a) {
-      LireLigne(flux);
+      LireLigneAttendue(flux, std::string(stn::TITRE_ANNEE_DEBUT) + std::to_string(d.initiale + a - 1) +
+                                  std::string(stn::TITRE_ANNEE_FIN));
       p.LireDonneesEntrepriseAnnee(flux, e, a, false);
       Verifier(flux, TexteFichier("Fichier_Lieu_Ordres",
                                   {std::to_string(e + 1), std::to_string(d.initiale + a - 1)}));
@@ -880,24 +964,25 @@ void ChargerBlocs(std::istream& flux, Persistence& p, const Dimensions& d) {
 void ChargerAnimateur(std::istream& flux, Persistence& p, const Dimensions& d) {
   const std::string ligne = LireLigne(flux);
   Verifier(flux, TexteFichier("Fichier_Lieu_Animateur"));
-  if (ligne != stn::TAG_ANIMATEUR) return;
+  if (ligne == stn::TAG_VARIABLES_DU_JEU) return;
+  if (ligne != stn::TAG_ANIMATEUR)
+    RefuserLigne(flux, ligne,
+                 TexteFichier("Fichier_Attendu_Lignes",
+                              {std::string(stn::TAG_ANIMATEUR), std::string(stn::TAG_VARIABLES_DU_JEU)}));
   for (int a = 0; a <= d.annees; ++a)
     p.LireSousTraitance(flux, d.entreprises, a, false, std::to_string(d.initiale + a - 1));
-  LireLigne(flux);
-  Verifier(flux, TexteFichier("Fichier_Lieu_Animateur"));
+  LireLigneAttendue(flux, stn::TAG_VARIABLES_DU_JEU);
 }
 
 // The curves' file copies; `finSurDemande`: the parameters ended at the first curve's tag.
 void ChargerCourbes(std::istream& flux, bool finSurDemande) {
-  if (!finSurDemande) LireLigne(flux);
   for (std::size_t c = 0; c < stn::COURBES_FICHIER.size(); ++c) {
     const stn::CourbeFichier& courbe = stn::COURBES_FICHIER[c];
-    if (c > 0) LireLigne(flux);
+    if (c > 0 || !finSurDemande) LireLigneAttendue(flux, courbe.tag);
     for (int i = 0; i < courbe.nombre; ++i) {
-      RefuserLigneVide(flux, std::string(courbe.tag));
       std::string texte;
       const std::istream::pos_type debut = flux.good() ? flux.tellg() : std::istream::pos_type(-1);
-      const float valeur = LireReel(flux, texte);
+      const float valeur = LireReelSurSaLigne(flux, texte);
       RefuserNombreIllisible(flux, debut, std::string(courbe.tag), LargeurNombre::Reel);
       // The engine computes every year from these.
       if (ModuleParametrage != 0 && !flux.fail())
@@ -916,24 +1001,23 @@ struct IndicesMonnaies {
 IndicesMonnaies ChargerPersonnalisation(std::istream& flux, const Dimensions& d) {
   // A number that cannot be taken is named by its tag and its cause.
   const auto entier = [&flux](std::string_view tag) {
+    LireLigneAttendue(flux, tag);
     const std::istream::pos_type debut = flux.good() ? flux.tellg() : std::istream::pos_type(-1);
-    const std::int32_t valeur = LireEntier(flux);
+    std::string texte;
+    const std::int32_t valeur = LireEntierSurSaLigne(flux, texte);
     RefuserNombreIllisible(flux, debut, std::string(tag), LargeurNombre::Entier);
     return valeur;
   };
-  LireLigne(flux);
+  LireLigneAttendue(flux, stn::TAG_PERSONNALISATION);
   for (int e = 0; e < d.entreprises; ++e) {
-    LireLigne(flux);
+    LireLigneAttendue(flux, stn::TAG_INFO);
     AffecterTexte(InfoEntreprise[e], LireLigne(flux), CAPACITE_INFO_ENTREPRISE);
-    LireLigne(flux);
+    if (flux.fail()) Verifier(flux, TexteFichier("Fichier_Lieu_Personnalisation"));
     CouleurEntreprise[e] = static_cast<Couleur>(entier(stn::TAG_COULEUR));
-    LireLigne(flux);
     StyleEntreprise[e] = static_cast<std::uint8_t>(entier(stn::TAG_STYLE) & 0xFF);
   }
   IndicesMonnaies monnaies;
-  LireLigne(flux);
   monnaies.courante = entier(stn::TAG_MONNAIE_AFFICHAGE);
-  LireLigne(flux);
   monnaies.reference = entier(stn::TAG_MONNAIE_REFERENCE);
   Verifier(flux, TexteFichier("Fichier_Lieu_Personnalisation"));
   return monnaies;
@@ -944,10 +1028,9 @@ void ChargerSerie(std::istream& flux, const stn::SerieFichier& serie) {
     switch (serie.forme) {
       // The engine computes every year from these.
       case stn::FormeSerie::Reels: {
-        RefuserLigneVide(flux, std::string(serie.tag));
         std::string texte;
         const std::istream::pos_type debut = flux.good() ? flux.tellg() : std::istream::pos_type(-1);
-        const float valeur = LireReel(flux, texte);
+        const float valeur = LireReelSurSaLigne(flux, texte);
         RefuserNombreIllisible(flux, debut, std::string(serie.tag), LargeurNombre::Reel);
         if (ModuleParametrage != 0 && !flux.fail())
           BornerValeur(valeur, serie.bornes, std::string(serie.tag), texte);
@@ -959,10 +1042,9 @@ void ChargerSerie(std::istream& flux, const stn::SerieFichier& serie) {
         const ParametreJeu* parametre = ParametreDeLaSerie(serie);
         const std::string nom =
             parametre != nullptr ? NomParametreDansFichier(*parametre, serie.tag) : std::string(serie.tag);
-        RefuserLigneVide(flux, nom);
         std::string texte;
         const std::istream::pos_type debut = flux.good() ? flux.tellg() : std::istream::pos_type(-1);
-        const std::int32_t valeur = LireEntier(flux, texte);
+        const std::int32_t valeur = LireEntierSurSaLigne(flux, texte);
         RefuserNombreIllisible(flux, debut, nom, LargeurNombre::Entier);
         if (ModuleParametrage != 0 && !flux.fail()) {
           if (parametre != nullptr)
@@ -989,11 +1071,15 @@ void ChargerSeries(std::istream& flux) {
   std::string ligne = LireLigne(flux);
   Verifier(flux, ou);
   if (ligne == stn::FIN_TN2000) return;
-  // Four series by their place, whatever their tag lines say.
+  if (ligne != stn::FIN_TN2)
+    RefuserLigne(
+        flux, ligne,
+        TexteFichier("Fichier_Attendu_Lignes", {std::string(stn::FIN_TN2), std::string(stn::FIN_TN2000)}));
+  // Four series by their place.
   constexpr std::size_t SERIES_PAR_POSITION = 4;
   static_assert(stn::SERIES_FICHIER[SERIES_PAR_POSITION - 1].forme == stn::FormeSerie::EntierRepete);
   for (std::size_t s = 0; s < SERIES_PAR_POSITION; ++s) {
-    LireLigne(flux);
+    LireLigneAttendue(flux, stn::SERIES_FICHIER[s].tag);
     ChargerSerie(flux, stn::SERIES_FICHIER[s]);
   }
   ligne = LireLigne(flux);
@@ -1006,20 +1092,21 @@ void ChargerSeries(std::istream& flux) {
                        [&](const stn::SerieFichier& s) { return s.tag == ligne; });
       if (ligne == stn::TAG_WEB_ID_PARTIE) {
         const std::istream::pos_type debut = flux.good() ? flux.tellg() : std::istream::pos_type(-1);
-        webIdPartie = LireEntier(flux);
+        std::string texte;
+        webIdPartie = LireEntierSurSaLigne(flux, texte);
         RefuserNombreIllisible(flux, debut, NomChampEntete(ligne), LargeurNombre::Entier);
         Verifier(flux, ligne);
       } else if (serie != stn::SERIES_FICHIER.end()) {
         ChargerSerie(flux, *serie);
       } else {
-        throw FichierRefuse(TexteFichier("Fichier_VariableInconnue", {Citation(ligne)}));
+        throw FichierRefuse(
+            TexteFichier("Fichier_VariableInconnue", {Citation(ligne), NumeroLigneLue(flux)}));
       }
       ligne = LireLigne(flux);
       Verifier(flux, ou);
     }
   }
-  LireLigne(flux);
-  Verifier(flux, ou);
+  LireLigneAttendue(flux, stn::FIN_FICHIER);
 }
 
 }  // namespace TN_FICHIER

@@ -93,9 +93,13 @@ int LireNumero(std::istream& flux, const std::string& cle, int numeroBloc) {
   const NombreEquipe numero = LireNombreEquipe(ligne, GenreNombre::Compte);
   // Far outside the game, it stays outside it as an int.
   if (numero.lecture == LectureNombre::Lu) return static_cast<int>(std::clamp(numero.valeur, -1e6f, 1e6f));
+  // "1,000" or "0,0" is refused for its separator, which a whole number never needs, as a count
+  // of the block is.
   const std::string raison =
       numero.lecture == LectureNombre::Vide
           ? TexteFichier("Persistence_ImportNumeroVide", {TexteFichier(cle)})
+      : numero.lecture == LectureNombre::Separateur
+          ? TexteFichier("Persistence_ImportNumeroSeparateur", {TexteFichier(cle), Citation(ligne)})
           : TexteFichier("Persistence_ImportNumeroIllisible", {TexteFichier(cle), Citation(ligne)});
   throw ImportRefuse(TexteFichier("Persistence_ImportBloc", {std::to_string(numeroBloc), raison}));
 }
@@ -106,7 +110,12 @@ std::vector<BlocImporte> LireBlocs(Persistence& persistence, std::istream& flux,
   // A file of no byte is said empty, not as one cut before its end line.
   if (flux.good() && flux.rdbuf()->sgetc() == std::char_traits<char>::eof())
     throw ImportRefuse(TexteFichier("Persistence_ImportVide"));
-  LireLigne(flux);
+  // A file whose lines end with a lone CR (another system's line end) reads as one line: it is
+  // said so, never by that line's length.
+  const std::string premiere = LireLigne(flux);
+  const std::size_t retour = premiere.find('\r');
+  if (retour != std::string::npos && retour + 1 < premiere.size())
+    throw ImportRefuse(TexteFichier("Persistence_ImportRetourSeul"));
   for (int numero = 1;; ++numero) {
     const std::string debut = LireLigne(flux);
     if (flux.fail()) {

@@ -148,7 +148,8 @@ int Suivant(std::streambuf& tampon) {
 // digits and an exponent with its digits. `brut` receives the characters of the number as they
 // stand in the file, for a message to quote. Returns false when the stream cannot be read. The
 // characters consumed past the number (an "e" with no digit after it) are counted in `surplus`.
-bool LirePrefixeNombre(std::istream& flux, bool reel, std::string& texte, std::string& brut, int& surplus) {
+bool LirePrefixeNombre(std::istream& flux, bool reel, std::string& texte, std::string& brut, int& surplus,
+                       bool surSaLigne = false) {
   texte.clear();
   brut.clear();
   surplus = 0;
@@ -158,7 +159,13 @@ bool LirePrefixeNombre(std::istream& flux, bool reel, std::string& texte, std::s
   }
   std::streambuf& tampon = *flux.rdbuf();
   int c = tampon.sgetc();
-  while (c != FIN && EstBlanc(c)) c = tampon.snextc();
+  while (c != FIN && EstBlanc(c)) {
+    if (surSaLigne && (c == '\n' || c == '\r')) {
+      flux.setstate(std::ios::failbit);
+      return false;
+    }
+    c = tampon.snextc();
+  }
   const auto prendre = [&] {
     brut += static_cast<char>(c);
     c = tampon.snextc();
@@ -251,10 +258,10 @@ T ConvertirNombre(std::istream& flux, const std::string& texte, int surplus) {
 }
 
 template <class T>
-T LireFlottant(std::istream& flux, std::string& brut) {
+T LireFlottant(std::istream& flux, std::string& brut, bool surSaLigne = false) {
   std::string texte;
   int surplus = 0;
-  if (!LirePrefixeNombre(flux, true, texte, brut, surplus)) return 0;
+  if (!LirePrefixeNombre(flux, true, texte, brut, surplus, surSaLigne)) return 0;
   // "5." and ".5" are numbers of the file; give the parser their plain form.
   if (texte.back() == '.') texte.pop_back();
   const std::size_t signe = texte.front() == '-' ? 1 : 0;
@@ -332,30 +339,27 @@ std::string LireLigneSansGarde(std::istream& flux) {
     flux.setstate(std::ios::failbit);
     return {};
   }
-  std::streambuf& tampon = *flux.rdbuf();
+  // The line up to its LF, taken from the stream's buffer at once; at the end of the file, what
+  // is left (nothing: the stream fails).
   std::string octets;
-  bool lu = false;
-  for (;;) {
-    const int c = Suivant(tampon);
-    if (c == FIN_LIGNE) break;
-    if (c == FIN) {
-      flux.setstate(lu ? std::ios::eofbit : std::ios::eofbit | std::ios::failbit);
-      break;
-    }
-    lu = true;
-    if (octets.size() == LONGUEUR_LIGNE_MAX) {
-      flux.setstate(std::ios::failbit);
-      break;
-    }
-    octets += static_cast<char>(c);
+  std::getline(flux, octets);
+  if (flux.fail()) return {};
+  // CR LF ends the line as LF does; a CR that ends the file without LF is a character of the line.
+  if (!flux.eof() && !octets.empty() && octets.back() == '\r') octets.pop_back();
+  if (octets.size() > LONGUEUR_LIGNE_MAX) {
+    octets.resize(LONGUEUR_LIGNE_MAX);
+    flux.setstate(std::ios::failbit);
   }
+  // ASCII is the same bytes in UTF-8: most lines of a game file need no conversion.
+  if (std::all_of(octets.begin(), octets.end(), [](char o) { return static_cast<unsigned char>(o) < 0x80; }))
+    return octets;
   return cp1252::VersUtf8(octets);
 }
 
-std::int32_t LireEntierSansGarde(std::istream& flux, std::string& brut) {
+std::int32_t LireEntierSansGarde(std::istream& flux, std::string& brut, bool surSaLigne = false) {
   std::string texte;
   int surplus = 0;
-  if (!LirePrefixeNombre(flux, false, texte, brut, surplus)) return 0;
+  if (!LirePrefixeNombre(flux, false, texte, brut, surplus, surSaLigne)) return 0;
   // A whole number written as a float by an older program ("3.", "3.00000") is the same whole
   // number; a fraction ("2.5") is another number, which the line does not hold whole.
   std::streambuf& tampon = *flux.rdbuf();
@@ -392,6 +396,18 @@ float LireReel(std::istream& flux, std::string& texte) {
 }
 double LireDouble(std::istream& flux, std::string& texte) {
   return TN_FICHIER::SansErreurLecture(flux, [&] { return TN_FICHIER::LireFlottant<double>(flux, texte); });
+}
+std::int32_t LireEntierSurSaLigne(std::istream& flux, std::string& texte) {
+  return TN_FICHIER::SansErreurLecture(flux,
+                                       [&] { return TN_FICHIER::LireEntierSansGarde(flux, texte, true); });
+}
+float LireReelSurSaLigne(std::istream& flux, std::string& texte) {
+  return TN_FICHIER::SansErreurLecture(flux,
+                                       [&] { return TN_FICHIER::LireFlottant<float>(flux, texte, true); });
+}
+double LireDoubleSurSaLigne(std::istream& flux, std::string& texte) {
+  return TN_FICHIER::SansErreurLecture(flux,
+                                       [&] { return TN_FICHIER::LireFlottant<double>(flux, texte, true); });
 }
 
 }  // namespace tn

@@ -82,4 +82,11 @@ std::int32_t LireEntier(std::istream& flux, std::string& texte);
 float LireReel(std::istream& flux, std::string& texte);
 double LireDouble(std::istream& flux, std::string& texte);
 
+// The same, for a number that stands on the line where the reading is, as in a saved game, whose
+// writer never puts an empty line before a number: a line end met before the number fails the
+// stream (and is not taken), never passed over to take the next line's number in its place.
+std::int32_t LireEntierSurSaLigne(std::istream& flux, std::string& texte);
+float LireReelSurSaLigne(std::istream& flux, std::string& texte);
+double LireDoubleSurSaLigne(std::istream& flux, std::string& texte);
+
 }  // namespace tn

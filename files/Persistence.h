@@ -77,6 +77,8 @@ struct BlocEntrepriseAnnee {
   // refused as empty or as a count with a fraction.
   std::string champIllisible, texteIllisible;
   LectureNombre lectureIllisible = LectureNombre::Illisible;
+  // The number, from 1, of the empty line that stood in place of a saved game's number; 0 unknown.
+  long long ligneVide = 0;
   // A count of sellers read whole but beyond the game's parts (firms and the animator).
   std::optional<std::int32_t> vendeursHorsLimites;
 

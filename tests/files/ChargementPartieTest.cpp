@@ -14,6 +14,7 @@
 #include "model/CopiePartie.h"
 #include "model/Curves.h"
 #include "model/Engine.h"
+#include "model/NombreEcrit.h"
 #include "tests/files/PersistenceFixture.h"
 
 namespace tn {
@@ -412,6 +413,96 @@ TEST_F(ChargementPartieTest, EveryCutOfAValidFileFailsCleanlyUntilTheLastLine) {
     std::string entier = JoindreCRLF(lignes);
     entier.resize(entier.size() - 2);
     EXPECT_EQ(ChargerTexte(entier), 1);
+  }
+}
+
+// Every game of the test data with an empty line where the format puts a tag or a label, or right
+// after a text's tag (the text reads empty and the real one stands where the next tag belongs): the
+// file is refused naming that line, and nothing of it is loaded. Read as the game it was, it would
+// load another game without a word (a parameter at its default, a product without its name, the
+// animator's contracts at 0), which the next save would keep.
+TEST_F(ChargementPartieTest, AnEmptyLineOutOfPlaceIsRefusedNamingItsLine) {
+  // The lines that hold a tag or a label of the format, as the file holds them; each is followed by
+  // its value where it has one.
+  const auto etiquette = [](const std::string& ligne) {
+    if (ligne == "!" || (ligne.size() > 1 && ligne.front() == '[')) return true;
+    const TableVariablesFeuilleOrdre& ordres = P().VariablesFeuilleOrdre;
+    for (int i = 0; i < ordres.Nombre(); ++i)
+      if (ligne == ordres[i].libelle) return true;
+    for (const std::string_view libelle :
+         {stn::LIBELLE_COMMENTAIRE, stn::LIBELLE_NOMBRE_SOUS_TRAITANTS, stn::LIBELLE_ACHAT_SOUS_TRAITANCE,
+          stn::LIBELLE_PRIX_SOUS_TRAITANCE, stn::LIBELLE_RESSOURCE_PROPRE_DESCRIPTION,
+          stn::LIBELLE_RESSOURCE_PROPRE_MONTANT, stn::LIBELLE_RESSOURCE_DETTE_DESCRIPTION,
+          stn::LIBELLE_RESSOURCE_DETTE_MONTANT})
+      if (ligne == libelle) return true;
+    for (const std::string_view debut : {stn::LIBELLE_DESCRIPTION_CHARGE, stn::LIBELLE_DESCRIPTION_PRODUIT,
+                                         stn::LIBELLE_MONTANT_CHARGE, stn::LIBELLE_MONTANT_PRODUIT})
+      if (ligne.size() == debut.size() + 1 && ligne.compare(0, debut.size(), debut) == 0) return true;
+    return false;
+  };
+  // The tags and labels followed by one text, and how many (the economic situation has eleven).
+  const auto textes = [](const std::string& ligne) {
+    if (ligne == "[conjoncture]") return 11;
+    for (const std::string_view tag :
+         {"[scenario]", "[Nom Produit A]", "[Nom Produit B]", "[Nom Produit C]",
+          "[RapportNomInvestissementRD]", "[RapportNomDesChercheurs]", "[NomSalarie]", "[Info]",
+          "Comentaire ponctuel", "Ressource Exceptionnelle Propre Description",
+          "Ressource Exceptionnelle Dette Description"})
+      if (ligne == tag) return 1;
+    for (const std::string_view debut :
+         {"[description", "Description Charge Exceptionnelle ", "Description Produit Exceptionnel "})
+      if (ligne.compare(0, debut.size(), debut) == 0) return 1;
+    return 0;
+  };
+  const auto numero = [](std::size_t indice) {
+    return "ligne " + GrouperMilliers(std::to_string(indice + 1));
+  };
+
+  for (const char* nom :
+       {kReference, "partie-ancienne-sans-entete.STN", "partie-blocs-courts.STN", "partie-fin-tn2000.STN",
+        "partie-fin-tn3.STN", "partie-sans-animateur.STN", "partie-sans-parametres.STN", "partie-tnb2b.STN",
+        "partie-web-etat.STN", "partie-web-resultats-envoyes.STN", "partie-webid-en-fin.STN"}) {
+    SCOPED_TRACE(nom);
+    const std::vector<std::string> lignes = LignesCRLF(LireFichierTest(DonneesTest(nom)));
+    ASSERT_GT(lignes.size(), 900u);
+    InitialiserParametresPartie();
+    P().FichierB2B = std::string(nom) != "partie-tnb2b.STN";
+    const EtatAvant avant(changementsMonnaie);
+    // The file's text and where each line starts in it: each case is the text with one line
+    // emptied or one empty line put in.
+    const std::string texte = JoindreCRLF(lignes);
+    std::vector<std::size_t> debut(1, 0);
+    for (const std::string& ligne : lignes) debut.push_back(debut.back() + ligne.size() + 2);
+    const auto avecLigneVide = [&](std::size_t indice) {
+      return texte.substr(0, debut[indice]) + "\r\n" + texte.substr(debut[indice]);
+    };
+    const auto refuse = [&](const std::string& fichier, std::size_t indice, const char* cas) {
+      SCOPED_TRACE(::testing::Message() << cas << " at line " << indice + 1);
+      messages.clear();
+      ASSERT_EQ(ChargerTexte(fichier), 0);
+      ASSERT_EQ(messages.size(), 1u);
+      EXPECT_NE(messages[0].texte.find(numero(indice)), std::string::npos) << messages[0].texte;
+    };
+    std::size_t cas = 0;
+    // Header lines 1 to 3 are no tags: the first says the version, the second is free and the
+    // third gives the edition.
+    for (std::size_t i = 3; i < lignes.size() && !HasFailure(); ++i) {
+      if (!etiquette(lignes[i])) continue;
+      refuse(texte.substr(0, debut[i]) + texte.substr(debut[i + 1] - 2), i, "the tag emptied");
+      refuse(avecLigneVide(i), i, "an empty line before the tag");
+      if (const int n = textes(lignes[i])) {
+        // The last text read stands where the next tag belongs.
+        refuse(avecLigneVide(i + 1), i + 1 + static_cast<std::size_t>(n), "an empty line after a text's tag");
+      } else if (i + 1 < lignes.size() && !etiquette(lignes[i + 1]) && lignes[i] != "[tag inconnu]") {
+        // A number's line: an empty line before it is never passed over. (The value of a tag of
+        // no parameter is passed over whatever it holds: the shifted line after it is refused.)
+        refuse(avecLigneVide(i + 1), i + 1, "an empty line before a number");
+      }
+      ++cas;
+    }
+    EXPECT_GT(cas, 200u);
+    // Anything a refused load left behind would stay until here: nothing else sets the game.
+    avant.VerifierInchange();
   }
 }
 

@@ -210,6 +210,38 @@ TEST_F(RefusCausesTest, EveryRefusalNamesItsCauseInTheSessionsLanguage) {
         "plus que les 999", "\\x01xxxxxxxx"},
        {"Block 1", "line " + NumeroLigne(avecLongue, longue) + " is 1 000 characters long", "than the 999",
         "\\x01xxxxxxxx"}},
+      // A firm's or a year's number written with a separator is refused for it, as a count is.
+      {"a firm number with a thousands separator",
+       true,
+       [](RefusCausesTest& t) {
+         std::vector<std::string> l = FichierOrdres({});
+         l[Ligne(l, "entreprise") + 1] = "1,000";
+         return t.Ecrire("equipe.itn", l);
+       },
+       {"num\u00e9ro d'entreprise : \u00ab 1,000 \u00bb : un nombre entier s'\u00e9crit sans "
+        "s\u00e9parateur"},
+       {"firm number: \u201c1,000\u201d: a whole number is written without a separator"}},
+      {"a year number written 0,0",
+       true,
+       [](RefusCausesTest& t) {
+         std::vector<std::string> l = FichierOrdres({});
+         l[Ligne(l, "annee") + 1] = "0,0";
+         return t.Ecrire("equipe.itn", l);
+       },
+       {"num\u00e9ro d'ann\u00e9e : \u00ab 0,0 \u00bb : un nombre entier s'\u00e9crit sans s\u00e9parateur"},
+       {"year number: \u201c0,0\u201d: a whole number is written without a separator"}},
+      // Lines ended by a lone CR make one line of the whole file: the line ends are named.
+      {"an order file with CR-only line ends",
+       true,
+       [](RefusCausesTest& t) {
+         std::string octets;
+         for (const std::string& ligne : FichierOrdres({})) octets += ligne + "\r";
+         const fs::path chemin = fs::path(t.Dossier()) / "equipe-cr.itn";
+         std::ofstream(chemin, std::ios::binary) << octets;
+         return chemin.string();
+       },
+       {"retour chariot (CR) seul", "fins de ligne Windows (CR LF)"},
+       {"lone carriage return (CR)", "Windows line ends (CR LF)"}},
       {"a count of sellers no block holds",
        true,
        ordres(douzeVendeurs),
@@ -368,8 +400,10 @@ TEST_F(RefusCausesTest, EveryRefusalNamesItsCauseInTheSessionsLanguage) {
       {"a parameter's empty value line",
        false,
        partie("[CAPITAL]", ""),
-       {"Capital de d\u00e9part (balise [CAPITAL] du fichier) : la valeur est vide."},
-       {"Starting capital (tag [CAPITAL] of the file): the value is empty."}},
+       {"Capital de d\u00e9part (balise [CAPITAL] du fichier), ligne " + numero("[CAPITAL]", 1) +
+        " : la valeur est vide."},
+       {"Starting capital (tag [CAPITAL] of the file), line " + numero("[CAPITAL]", 1) +
+        ": the value is empty."}},
       {"a curve's empty value line",
        false,
        [](RefusCausesTest& t) {
@@ -425,8 +459,10 @@ TEST_F(RefusCausesTest, EveryRefusalNamesItsCauseInTheSessionsLanguage) {
       {"a header's empty web identifier",
        false,
        partie("[webIdPartie]", ""),
-       {"identifiant de la partie web (balise [webIdPartie] du fichier) : la valeur est vide."},
-       {"web game identifier (tag [webIdPartie] of the file): the value is empty."}},
+       {"identifiant de la partie web (balise [webIdPartie] du fichier), ligne " +
+        numero("[webIdPartie]", 1) + " : la valeur est vide."},
+       {"web game identifier (tag [webIdPartie] of the file), line " + numero("[webIdPartie]", 1) +
+        ": the value is empty."}},
       {"a web identifier after the series that is not a number",
        false,
        [](RefusCausesTest& t) {
@@ -446,9 +482,10 @@ TEST_F(RefusCausesTest, EveryRefusalNamesItsCauseInTheSessionsLanguage) {
       {"a saved-year mark on an empty line",
        false,
        apres("[AnneeInitiale]", 3, ""),
-       {"liste des ann\u00e9es sauvegard\u00e9es, ligne " + numero("[AnneeInitiale]", 3) +
-        " : la valeur est vide."},
-       {"list of the saved years, line " + numero("[AnneeInitiale]", 3) + ": the value is empty."}},
+       {"marque de l'ann\u00e9e 2023 (liste des ann\u00e9es sauvegard\u00e9es), ligne " +
+        numero("[AnneeInitiale]", 3) + " : la valeur est vide."},
+       {"mark of year 2023 (list of the saved years), line " + numero("[AnneeInitiale]", 3) +
+        ": the value is empty."}},
       {"an animator's count of sellers that is not a number",
        false,
        animateur(2, "deux"),
@@ -468,8 +505,10 @@ TEST_F(RefusCausesTest, EveryRefusalNamesItsCauseInTheSessionsLanguage) {
       {"an animator's empty count of sellers",
        false,
        animateur(2, ""),
-       {"animateur, ann\u00e9e 2023, nombre de sous-traitants : la valeur est vide."},
-       {"facilitator, year 2023, number of sub-contractors: the value is empty."}},
+       {"animateur, ann\u00e9e 2023, nombre de sous-traitants, ligne " + numero("[animateur]", 2) +
+        " : la valeur est vide."},
+       {"facilitator, year 2023, number of sub-contractors, line " + numero("[animateur]", 2) +
+        ": the value is empty."}},
       {"an animator's count of sellers beyond 32 bits",
        false,
        animateur(2, "99999999999"),
@@ -483,8 +522,10 @@ TEST_F(RefusCausesTest, EveryRefusalNamesItsCauseInTheSessionsLanguage) {
       {"an animator's purchase on an empty line",
        false,
        animateur(5, ""),
-       {"animateur, ann\u00e9e 2023, Sous-traitance de", "quantit\u00e9 achet\u00e9e : la valeur est vide."},
-       {"facilitator, year 2023, Sub-contracting of", "quantity bought: the value is empty."}},
+       {"animateur, ann\u00e9e 2023, Sous-traitance de",
+        "quantit\u00e9 achet\u00e9e, ligne " + numero("[animateur]", 5) + " : la valeur est vide."},
+       {"facilitator, year 2023, Sub-contracting of",
+        "quantity bought, line " + numero("[animateur]", 5) + ": the value is empty."}},
       {"a game's sub-contracted figure on an empty line",
        false,
        [](RefusCausesTest& t) {
@@ -492,8 +533,10 @@ TEST_F(RefusCausesTest, EveryRefusalNamesItsCauseInTheSessionsLanguage) {
          l[Ligne(l, "Achat SS Traitance ABC") + 2] = "";
          return t.Ecrire("partie.STN", l);
        },
-       {"Entreprise 1", "\u2014 quantit\u00e9 achet\u00e9e : la valeur est vide."},
-       {"Firm 1", "\u2014 quantity bought: the value is empty."}},
+       {"Entreprise 1", "\u2014 quantit\u00e9 achet\u00e9e, ligne " + numero("Achat SS Traitance ABC", 2) +
+                            " : la valeur est vide."},
+       {"Firm 1",
+        "\u2014 quantity bought, line " + numero("Achat SS Traitance ABC", 2) + ": the value is empty."}},
   };
   for (const std::string langue : {"fr", "en"}) {
     DefinirSourceTextes(test::TextesFichiers(langue));
