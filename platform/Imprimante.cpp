@@ -13,9 +13,11 @@
 #include <QPdfWriter>
 #include <QPicture>
 #include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QSizeF>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -98,6 +100,35 @@ std::shared_ptr<Interrogation> Interroger() {
     --interrogationsEnCours;
   }).detach();
   return interrogation;
+}
+
+// The job options the print server's own properties dialog (its "Advanced" tab) chose, which the
+// print engine keeps under a key of its own.
+constexpr auto OPTIONS_SERVEUR = static_cast<QPrintEngine::PrintEnginePropertyKey>(0xfe00);
+
+// Gives `copie` every setting of `source` that the print dialog shows or changes: the printer or the
+// file, the paper and its margins, the copies, both sides, colour, order, range and the server's
+// job options. The printer's name goes before the file name, which makes a PDF file of a printer.
+void CopierReglages(const QPrinter& source, QPrinter& copie) {
+  copie.setOutputFormat(source.outputFormat());
+  if (source.outputFormat() == QPrinter::NativeFormat) copie.setPrinterName(source.printerName());
+  copie.setOutputFileName(source.outputFileName());
+  copie.setPageLayout(source.pageLayout());
+  copie.setFullPage(source.fullPage());
+  copie.setCopyCount(source.copyCount());
+  copie.setCollateCopies(source.collateCopies());
+  copie.setDuplex(source.duplex());
+  copie.setColorMode(source.colorMode());
+  copie.setPageOrder(source.pageOrder());
+  copie.setPaperSource(source.paperSource());
+  copie.setPrintRange(source.printRange());
+  copie.setFromTo(source.fromPage(), source.toPage());
+  copie.setDocName(source.docName());
+  copie.setCreator(source.creator());
+  if (source.printEngine() != nullptr && copie.printEngine() != nullptr) {
+    const QVariant options = source.printEngine()->property(OPTIONS_SERVEUR);
+    if (options.isValid()) copie.printEngine()->setProperty(OPTIONS_SERVEUR, options);
+  }
 }
 
 // How long the print system is waited for before the wait panel shows.
@@ -370,6 +401,16 @@ struct Imprimante::Etat {
   // The file the print set-up chose, in place while the print system writes its new file beside
   // it: the next print command and the next print set-up find the user's choice, never that file.
   QString fichierConfigure;
+  // The file the print set-up chose took a print: the next print asks for its own file, so that it
+  // never replaces the last one unasked. A new set-up accepted offers its file again.
+  bool fichierConfigureServi = false;
+  bool versFichierConfigure = false;  // the document or command under way writes that file
+  // The pages the last print command (or document outside a command) handed to a printer, and the
+  // printer's name; empty when it went to a file.
+  int pagesEnvoyees = 0;
+  std::string imprimanteEnvoi;
+  // The dialog in place of Qt's print dialog, for tests: it is given the copy Qt's would be.
+  std::function<bool(QPrinter&)> dialogue;
   // A document given up: its file is not kept.
   bool abandon = false;
   // What the system said of the last document's file; 0 when it said nothing against it.
@@ -421,6 +462,19 @@ struct Imprimante::Etat {
   }
 
   QPageLayout MiseEnPage() const { return UtiliseSysteme() ? systeme->pageLayout() : MiseEnPagePdf(); }
+
+  // The area pages are laid out in, in inches: the device's printable area, no larger than the PDF
+  // file's (A4 less a desk printer's margins) in the same orientation, so that a printout breaks its
+  // pages alike whatever the road: a printer, the print system's file or the program's own. Only a
+  // smaller paper lays it out smaller.
+  QSizeF ZoneMiseEnPage() const {
+    const QSizeF appareil = MiseEnPage().paintRect(QPageLayout::Inch).size();
+    if (!UtiliseSysteme()) return appareil;
+    QPageLayout reference = MiseEnPagePdf();
+    reference.setOrientation(systeme->pageLayout().orientation());
+    const QSizeF plafond = reference.paintRect(QPageLayout::Inch).size();
+    return {std::min(appareil.width(), plafond.width()), std::min(appareil.height(), plafond.height())};
+  }
 
   QPagedPaintDevice* Peripherique() const {
     if (pdf != nullptr) return pdf.get();
@@ -486,7 +540,10 @@ struct Imprimante::Etat {
       return reponse == Reponse::Oui ? Route::Pdf : Route::Refus;
     }
     if (aucuneImprimante) return Route::Pdf;
-    return systeme->outputFormat() == QPrinter::PdfFormat ? Route::FichierImprimante : Route::Imprimante;
+    // A printer given a file name writes that file and sends no job, whatever its format says.
+    const bool fichier =
+        systeme->outputFormat() == QPrinter::PdfFormat || !systeme->outputFileName().isEmpty();
+    return fichier ? Route::FichierImprimante : Route::Imprimante;
   }
 
   void Surface(QPaintDevice* device) {
@@ -545,9 +602,20 @@ struct Imprimante::Etat {
       }
       fichierSysteme.clear();
     }
+    if (termine && garder && versFichierConfigure) fichierConfigureServi = true;
+    versFichierConfigure = false;
     RendreFichierConfigure();
     cibleSysteme.reset();
     return termine;
+  }
+
+  // The settings of an accepted print set-up, whole: the file it names takes the next print.
+  void Adopter(std::unique_ptr<QPrinter> reglee) {
+    systeme = std::move(reglee);
+    fichierConfigureServi = false;
+    if (!UtiliseSysteme()) return;
+    orientation = systeme->pageLayout().orientation() == QPageLayout::Landscape ? OrientationPage::Paysage
+                                                                                : OrientationPage::Portrait;
   }
 
   void RendreFichierConfigure() {
@@ -562,14 +630,22 @@ struct Imprimante::Etat {
   // The file of a document that goes to a file: the one the print set-up named, or the one the
   // user chooses. Empty when he declined it.
   std::string ChoisirFichier(Route route) {
-    if (route == Route::FichierImprimante && !systeme->outputFileName().isEmpty())
-      return systeme->outputFileName().toStdString();
+    // Without a printer, the print set-up still names the PDF file of the next print.
+    const bool reglee =
+        route == Route::FichierImprimante || (route == Route::Pdf && aucuneImprimante && systeme != nullptr);
+    const QString configure = reglee ? systeme->outputFileName() : QString();
+    if (!configure.isEmpty() && !fichierConfigureServi) {
+      versFichierConfigure = true;
+      return configure.toStdString();
+    }
     QString nom = QString::fromStdString(commandes > 0 && !nomCommande.empty() ? nomCommande : nomPropose);
     if (nom.isEmpty()) nom = QString::fromStdString(titre);
     for (QChar& c : nom)
       if (QStringLiteral("\\/:*?\"<>|").contains(c)) c = QLatin1Char('_');
     if (nom.isEmpty()) nom = QStringLiteral("Tarnelio");
-    const QString dossier = QString::fromStdString(DossierDocumentsUtilisateur());
+    // Beside the file the print set-up chose, where the user keeps his printouts.
+    const QString dossier = configure.isEmpty() ? QString::fromStdString(DossierDocumentsUtilisateur())
+                                                : QFileInfo(configure).absolutePath();
     const QString proposition =
         (dossier.isEmpty() ? QString() : dossier + QLatin1Char('/')) + nom + QStringLiteral(".pdf");
     const std::string fichier =
@@ -585,6 +661,7 @@ struct Imprimante::Etat {
     const Route route = ChoisirRoute();
     versFichier = route == Route::Pdf || route == Route::FichierImprimante;
     fichierPdf.clear();
+    imprimanteEnvoi.clear();
     FermerSurface(false);
     erreurFichier = 0;
     if (route == Route::Refus) {
@@ -630,6 +707,7 @@ struct Imprimante::Etat {
         systeme->setOutputFileName(fichierSysteme);
       }
       systeme->setDocName(QString::fromStdString(TitreFichier()));
+      if (route == Route::Imprimante) imprimanteEnvoi = systeme->printerName().toStdString();
       device = systeme.get();
     }
     Surface(device);
@@ -703,6 +781,7 @@ std::string Imprimante::GetTitre() const {
 bool Imprimante::DebutDocument() {
   if (etat->imprime) FinDocument();
   etat->decline = false;
+  if (etat->commandes == 0) etat->pagesEnvoyees = 0;
   bool accepte = true;
   if (etat->Groupe() && etat->fichierCommande) {
     // The command's file stays open: the document starts on a new page of it.
@@ -739,6 +818,7 @@ void Imprimante::NouvellePage() {
 
 bool Imprimante::FinDocument() {
   if (!etat->imprime) return false;
+  if (etat->accepte && !etat->abandon) etat->pagesEnvoyees += etat->page;
   if (etat->Groupe() && etat->fichierCommande) {
     // The file stays open for the command's next document.
     etat->imprime = false;
@@ -793,6 +873,14 @@ std::string Imprimante::FichierSortie() const {
   return etat->versFichier ? etat->fichierPdf : std::string();
 }
 
+int Imprimante::PagesEnvoyees() const {
+  return etat->pagesEnvoyees;
+}
+
+std::string Imprimante::ImprimanteEnvoi() const {
+  return etat->versFichier ? std::string() : etat->imprimanteEnvoi;
+}
+
 std::error_code Imprimante::ErreurFichier() const {
   if (!etat->versFichier || etat->erreurFichier == 0) return {};
   return {etat->erreurFichier, std::generic_category()};
@@ -802,6 +890,7 @@ void Imprimante::DebutCommande(const std::string& nomFichier, const std::string&
   if (etat->commandes++ > 0) return;
   etat->nomCommande = nomFichier;
   etat->titreCommande = titre;
+  etat->pagesEnvoyees = 0;
   etat->fichierCommande = false;
   etat->commandePerdue = false;
   etat->commandeDeclinee = false;
@@ -825,11 +914,11 @@ bool Imprimante::FinCommande() {
 }
 
 int Imprimante::LargeurPage() const {
-  return static_cast<int>(etat->MiseEnPage().paintRect(QPageLayout::Inch).width() * UNITES_PAGE_PAR_POUCE);
+  return static_cast<int>(etat->ZoneMiseEnPage().width() * UNITES_PAGE_PAR_POUCE);
 }
 
 int Imprimante::HauteurPage() const {
-  return static_cast<int>(etat->MiseEnPage().paintRect(QPageLayout::Inch).height() * UNITES_PAGE_PAR_POUCE);
+  return static_cast<int>(etat->ZoneMiseEnPage().height() * UNITES_PAGE_PAR_POUCE);
 }
 
 Canvas& Imprimante::CanvasImprimante() {
@@ -841,7 +930,17 @@ bool Imprimante::ParametrerImpression(QWidget* parent) {
     Dialogues().Message(etat->messageSansReponse, etat->titreSansReponse, Icone::Information);
     return false;
   }
-  QPrintDialog dialogue(etat->systeme.get(), parent);
+  // The dialog changes the printer it is given as the user goes (another printer chosen in its list
+  // becomes that printer at once): it is given a copy, which takes the place of the run's printer
+  // only when the user accepts it. Cancelled, the next print goes where the last accepted set-up said.
+  auto copie = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  CopierReglages(*etat->systeme, *copie);
+  if (etat->dialogue) {
+    if (!etat->dialogue(*copie)) return false;
+    etat->Adopter(std::move(copie));
+    return true;
+  }
+  QPrintDialog dialogue(copie.get(), parent);
   // Its box for a file name completes from the home folder's entries, which it never shows with
   // their icons.
   IconesFixes(dialogue);
@@ -852,7 +951,13 @@ bool Imprimante::ParametrerImpression(QWidget* parent) {
     for (QDialogButtonBox* boutons : dialogue.findChildren<QDialogButtonBox*>())
       if (QPushButton* ok = boutons->button(QDialogButtonBox::Ok))
         ok->setText(QString::fromStdString(etat->boutonConfiguration));
-  return dialogue.exec() == QDialog::Accepted;
+  if (dialogue.exec() != QDialog::Accepted) return false;
+  etat->Adopter(std::move(copie));
+  return true;
+}
+
+void Imprimante::DefinirDialogueConfiguration(std::function<bool(QPrinter& copie)> dialogue) {
+  etat->dialogue = std::move(dialogue);
 }
 
 void Imprimante::DefinirChoixFichierPdf(ChoixFichier choix) {
@@ -900,6 +1005,11 @@ void Imprimante::ImiterConfigurationFichierPdf(const std::string& fichier) {
   etat->aucuneImprimante = false;
   etat->systeme->setOutputFormat(QPrinter::PdfFormat);
   etat->systeme->setOutputFileName(QString::fromStdString(fichier));
+  etat->fichierConfigureServi = false;
+}
+
+QPrinter* Imprimante::ImprimanteSysteme() {
+  return etat->systeme.get();
 }
 
 int InterrogationsImpressionEnCours() {

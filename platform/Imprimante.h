@@ -49,6 +49,8 @@ class Imprimante : public SortieImpression {
   int NumeroPage() const override;
   bool FichierDecline() const override;
   std::string FichierSortie() const override;
+  int PagesEnvoyees() const override;
+  std::string ImprimanteEnvoi() const override;
   std::error_code ErreurFichier() const override;
   void DebutCommande(const std::string& nomFichier, const std::string& titre) override;
   bool FinCommande() override;
@@ -59,9 +61,15 @@ class Imprimante : public SortieImpression {
   // The same object for the whole run: its font, pen and brush live on from document to document.
   Canvas& CanvasImprimante() override;
 
-  // The print set-up dialog on this printer; true when the user accepted it. A print system that
-  // does not answer is told in a message instead.
+  // The print set-up dialog, on a copy of this printer's settings that become the printer's only
+  // when the user accepts them; true then. A print system that does not answer is told in a message
+  // instead.
   bool ParametrerImpression(QWidget* parent);
+  // For tests: `dialogue` in place of the print dialog, given the copy it would be given; true
+  // stands for its OK. Empty: the print dialog again.
+  void DefinirDialogueConfiguration(std::function<bool(QPrinter& copie)> dialogue);
+  // For tests: the system's printer as it stands (null before the print system answered).
+  QPrinter* ImprimanteSysteme();
 
   void DefinirChoixFichierPdf(ChoixFichier choix);
   void DefinirTitreChoixPdf(const std::string& titre);

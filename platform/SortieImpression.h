@@ -50,6 +50,10 @@ class SortieImpression {
   virtual bool FichierDecline() const { return false; }
   // The PDF file the last document went to; empty when it went to a printer.
   virtual std::string FichierSortie() const { return {}; }
+  // The pages the last print command (or the last document outside a command) handed to a
+  // printer, and that printer's name; empty when they went to a file.
+  virtual int PagesEnvoyees() const { return 0; }
+  virtual std::string ImprimanteEnvoi() const { return {}; }
   // What the system answered when that file could not be created, written, put on the disk or
   // closed (the file is then gone); no error when it refused nothing.
   virtual std::error_code ErreurFichier() const { return {}; }

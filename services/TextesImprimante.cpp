@@ -18,7 +18,15 @@ void TraduireImprimante() {
 
 std::string TexteImprime(const SortieImpression& sortie, const std::string& cle) {
   const std::string fichier = sortie.FichierSortie();
-  if (fichier.empty()) return Msg(cle);
+  if (fichier.empty()) {
+    // One click may send many pages: the message says how many, and to which printer.
+    const std::string imprimante = sortie.ImprimanteEnvoi();
+    const int pages = sortie.PagesEnvoyees();
+    if (imprimante.empty() || pages <= 0) return Msg(cle);
+    return Msg(cle) + "\n" +
+           Composer(Msg(pages == 1 ? "Imprimante_PageEnvoyee" : "Imprimante_PagesEnvoyees"),
+                    {std::to_string(pages), imprimante});
+  }
   return Composer(Msg("Imprimante_EnregistreeDansFichier"), {fichier});
 }
 

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <memory>
+#include <optional>
 
 #include "files/FichierTexte.h"
 #include "files/Persistence.h"
@@ -55,15 +56,17 @@ std::string LireReglage(const std::string& cle) {
 }  // namespace TN_FICHIER
 }  // namespace
 
-void ChoisirLangueDemarrage(const std::function<bool()>& choisirLangue) {
+bool ChoisirLangueDemarrage(const std::function<bool()>& choisirLangue) {
   TNMessages& catalogue = Catalogue();
   ChargerLangueEnregistree();
   if (!catalogue.LangueConnue(catalogue.LangueCourante())) catalogue.ChangerLangue("");
   while (catalogue.LangueCourante().empty()) {
     if (!choisirLangue) break;
-    choisirLangue();
+    // The choice cancelled (its button, Escape, its close box) is the way out of the program.
+    if (!choisirLangue()) return false;
   }
   DefinirFichierAide(CheminFichierAide(catalogue.LangueCourante()));
+  return true;
 }
 
 void InitialiserGestionnaireMonnaie() {
@@ -120,7 +123,7 @@ std::string CheminSonDemarrage() {
   return DossierProgramme() + "MediaData/jeuentr.wav";
 }
 
-std::string Demarrer(const ActionsDemarrage& actions) {
+std::optional<std::string> Demarrer(const ActionsDemarrage& actions) {
   const DescriptionEdition edition = AppliquerEdition(EditionCode, VarianteScenario);
 
   // The program's files are found from its folder: the working folder of the process is left
@@ -151,7 +154,7 @@ std::string Demarrer(const ActionsDemarrage& actions) {
     if (actions.creerModuleWeb) actions.creerModuleWeb();
   }
 
-  ChoisirLangueDemarrage(actions.choisirLangue);
+  if (!ChoisirLangueDemarrage(actions.choisirLangue)) return std::nullopt;
 
   if (actions.tailleEcran) {
     int largeur = 0, hauteur = 0;

@@ -6,6 +6,7 @@
 // module) comes from the caller, so that tests run the same steps with fakes.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "files/FichierTexte.h"  // CauseEchecEcriture
@@ -15,7 +16,8 @@ namespace tn {
 class SortieImpression;
 
 struct ActionsDemarrage {
-  // Shows the language choice; true when a language was applied. Shown until one is.
+  // Shows the language choice; true when a language was applied. Shown until one is, or until the
+  // animator cancels it.
   std::function<bool()> choisirLangue;
   // Creates the web-service client, when the edition offers web games.
   std::function<void()> creerModuleWeb;
@@ -27,12 +29,15 @@ struct ActionsDemarrage {
 };
 
 // Runs the start-up steps up to the opening of a game. Returns the value of "Monnaie" in the
-// settings store, which decides whether the currency settings are offered.
-std::string Demarrer(const ActionsDemarrage& actions);
+// settings store, which decides whether the currency settings are offered; nothing when the
+// animator cancelled the choice of the language, which ends the program (nothing kept: the next
+// start asks again).
+std::optional<std::string> Demarrer(const ActionsDemarrage& actions);
 
 // The interface language: the one kept in the settings store when the language list has it,
-// otherwise the animator's choice; then the help file of that language.
-void ChoisirLangueDemarrage(const std::function<bool()>& choisirLangue);
+// otherwise the animator's choice; then the help file of that language. False when the animator
+// cancelled the choice.
+bool ChoisirLangueDemarrage(const std::function<bool()>& choisirLangue);
 
 // A new currency manager with the one currency of the run, in the interface language, as both
 // reference and display currency.

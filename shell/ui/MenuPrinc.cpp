@@ -2,6 +2,7 @@
 
 #include "services/PartieOuverteAilleurs.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -761,6 +763,11 @@ void TFMenuPrinc::AfficherAnnonce() {
   LabelAnnonce->setText(annonce);
   LabelAnnonce->setAccessibleName(annonce);
   if (annonce.isEmpty()) return;
+  // One text at a time in the status line: the news of the command just carried out takes the
+  // place of the hint the pointer left there, which the next command the pointer reaches gives
+  // again.
+  statusBar()->clearMessage();
+  LabelAnnonce->show();
   // Told as it comes to a screen reader listening to the window, as a message box would be.
   QAccessibleEvent alerte(LabelAnnonce, QAccessible::Alert);
   QAccessible::updateAccessibility(&alerte);
@@ -842,6 +849,19 @@ void TFMenuPrinc::closeEvent(QCloseEvent* evenement) {
     MontrerFenetreOuverte();
   else
     QMetaObject::invokeMethod(this, &TFMenuPrinc::QuitterClick, Qt::QueuedConnection);
+}
+
+void TFMenuPrinc::keyPressEvent(QKeyEvent* evenement) {
+  // Enter presses the command that has the keyboard, as in the title screen and every dialog: a
+  // command button of this window takes only Space by itself, and passes Enter on to here.
+  const bool entree = evenement->key() == Qt::Key_Return || evenement->key() == Qt::Key_Enter;
+  auto* bouton = qobject_cast<QAbstractButton*>(focusWidget());
+  if (entree && evenement->modifiers() == Qt::NoModifier && bouton != nullptr && bouton->isEnabled() &&
+      bouton->isVisible()) {
+    bouton->click();
+    return;
+  }
+  QMainWindow::keyPressEvent(evenement);
 }
 
 bool TFMenuPrinc::eventFilter(QObject* objet, QEvent* evenement) {

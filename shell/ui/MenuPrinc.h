@@ -246,6 +246,7 @@ class TFMenuPrinc : public QMainWindow, public FenetreCompactable {
   void showEvent(QShowEvent* evenement) override;
   void changeEvent(QEvent* evenement) override;
   void closeEvent(QCloseEvent* evenement) override;
+  void keyPressEvent(QKeyEvent* evenement) override;
   bool eventFilter(QObject* objet, QEvent* evenement) override;
 
  private:

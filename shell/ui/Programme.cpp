@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <exception>
 #include <functional>
+#include <optional>
 
 #include "model/Defaults.h"
 #include "model/Edition.h"
@@ -115,13 +116,13 @@ int ExecuterProgramme(const OptionsProgramme& options) {
       hauteur = ecran != nullptr ? ecran->size().height() : 0;
       echelle = ecran != nullptr ? ecran->devicePixelRatio() : 1;
     };
-    const std::string optionMonnaie = Demarrer(actions);
+    const std::optional<std::string> optionMonnaie = Demarrer(actions);
 
     // The title screen comes first, over no window: the main window, with its menus, pictures and
     // loading dialog, is built only once a game stands in memory, so that the start is not held by
     // a window nobody sees yet.
     QPointer<TFMenuPrinc> fenetre;
-    const bool partieOuverte = OuvrirPartieParTitre(nullptr);
+    const bool partieOuverte = optionMonnaie.has_value() && OuvrirPartieParTitre(nullptr);
     // A title screen left before its first paint (a game chosen at once) still gives the main
     // window its icon.
     if (partieOuverte) {
@@ -129,7 +130,7 @@ int ExecuterProgramme(const OptionsProgramme& options) {
       QApplication::setOverrideCursor(Qt::WaitCursor);
       QApplication::processEvents();
       fenetre = new TFMenuPrinc();
-      fenetre->Controleur().LireOptionMonnaie(optionMonnaie);
+      fenetre->Controleur().LireOptionMonnaie(*optionMonnaie);
       fenetre->PartieOuverte();
       QApplication::restoreOverrideCursor();
     }

@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -49,6 +50,7 @@
 #include <utility>
 #include <vector>
 
+#include "files/FichierTexte.h"
 #include "files/Persistence.h"
 #include "orders/ControlesOrdre.h"
 #include "orders/ui/AlerteSaisie.h"
@@ -61,7 +63,9 @@
 #include "orders/ui/ParcMachines.h"
 #include "orders/ui/PrintPreviewOrdre.h"
 #include "platform/CanvasQt.h"
+#include "platform/Dossiers.h"
 #include "platform/IconesDialogues.h"
+#include "platform/Imprimante.h"
 #include "platform/LecteurEcran.h"
 #include "reports/Rapport.h"
 #include "reports/ui/Etudes.h"
@@ -72,6 +76,7 @@
 #include "services/DossierTravail.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/LigneCatalogue.h"
+#include "services/Logger.h"
 #include "services/Messages.h"
 #include "services/ui/AjustementEcran.h"
 #include "services/ui/BoiteNombre.h"
@@ -1259,28 +1264,77 @@ TEST_P(EveryWindow, EveryValueABoxShowsReadsAtTheContrastOfSmallText) {
   fenetre->hide();
 }
 
-// Escape and the close box are harmless on every window: the game in memory is the same after
-// either as before (nothing stored, dropped or computed), and a question asked on the way, closed in
-// its turn, leaves no box behind. A window that opens over no game leaves none.
-TEST_P(EveryWindow, EscapeAndTheCloseBoxLeaveTheGameAsItWas) {
+// What a window changes nothing of unless it is accepted, beside the game: the printer's settings,
+// the settings store and every file of the documents folder, the log aside, which tells what happened.
+std::string HorsPartie() {
+  std::ostringstream etat;
+  etat << "orientation " << static_cast<int>(Printer().GetOrientation()) << '\n';
+  if (const QPrinter* systeme = Printer().ImprimanteSysteme(); systeme != nullptr)
+    etat << "printer " << systeme->printerName().toStdString() << ' ' << systeme->outputFormat() << ' '
+         << systeme->outputFileName().toStdString() << ' ' << systeme->pageLayout().orientation() << ' '
+         << systeme->pageLayout().pageSize().key().toStdString() << ' ' << systeme->copyCount() << '\n';
+  const std::filesystem::path documents = CheminUtf8(DossierDocumentsUtilisateur());
+  std::error_code erreur;
+  std::set<std::string> fichiers;
+  for (auto it = std::filesystem::recursive_directory_iterator(documents, erreur);
+       !erreur && it != std::filesystem::recursive_directory_iterator(); it.increment(erreur))
+    if (it->is_regular_file() && it->path().filename() != NOM_FICHIER_LOG)
+      fichiers.insert(it->path().string());
+  for (const std::string& chemin : fichiers) {
+    std::ifstream flux(chemin, std::ios::binary);
+    etat << chemin << '\n' << flux.rdbuf() << '\n';
+  }
+  return etat.str();
+}
+
+// The window's own button that cancels it, when it has one: "Annuler" in French.
+QAbstractButton* BoutonAnnuler(QWidget& fenetre) {
+  for (QAbstractButton* bouton : fenetre.findChildren<QAbstractButton*>()) {
+    if (!bouton->isVisible() || !bouton->isEnabled() || bouton->window() != &fenetre) continue;
+    if (bouton->text()
+            .remove(QLatin1Char('&'))
+            .trimmed()
+            .compare(QStringLiteral("Annuler"), Qt::CaseInsensitive) == 0)
+      return bouton;
+  }
+  return nullptr;
+}
+
+// Escape, the close box and the window's Annuler button are harmless on every window: the game in
+// memory is the same after each as before (nothing stored, dropped or computed), and so are the
+// printer's settings, the settings store and the files; a question asked on the way, closed in its
+// turn, leaves no box behind. A window that opens over no game leaves none.
+TEST_P(EveryWindow, EscapeTheCloseBoxAndAnnulerLeaveTheGameAndTheRestAsTheyWere) {
   const Fenetre& f = GetParam();
   dialogues.fermerLesAutres = true;
-  for (const bool echap : {true, false}) {
-    SCOPED_TRACE(echap ? "Escape" : "the close box");
+  catalogue.ChangerLangue("00");
+  enum class Sortie { Echap, Fermeture, Annuler };
+  for (const Sortie sortie : {Sortie::Echap, Sortie::Fermeture, Sortie::Annuler}) {
+    SCOPED_TRACE(sortie == Sortie::Echap       ? "Escape"
+                 : sortie == Sortie::Fermeture ? "the close box"
+                                               : "Annuler");
     std::unique_ptr<QWidget> fenetre = f.construire(contexte);
     fenetre->show();
     fenetre->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+    QAbstractButton* annuler = sortie == Sortie::Annuler ? BoutonAnnuler(*fenetre) : nullptr;
+    if (sortie == Sortie::Annuler && annuler == nullptr) {
+      fenetre->hide();
+      continue;
+    }
     // A window that deletes itself as it closes is no longer the test's to delete.
     const QPointer<QWidget> garde(fenetre.get());
     if (fenetre->testAttribute(Qt::WA_DeleteOnClose)) (void)fenetre.release();
     std::ostringstream avant;
     Persistence::Instance().EcrirePartie(avant);
-    if (echap) {
+    const std::string resteAvant = HorsPartie();
+    if (sortie == Sortie::Echap) {
       QWidget* clavier = QApplication::focusWidget();
       QTest::keyClick(clavier != nullptr ? clavier : garde.data(), Qt::Key_Escape);
-    } else {
+    } else if (sortie == Sortie::Fermeture) {
       garde->close();
+    } else {
+      annuler->click();
     }
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -1291,6 +1345,7 @@ TEST_P(EveryWindow, EscapeAndTheCloseBoxLeaveTheGameAsItWas) {
       Persistence::Instance().EcrirePartie(apres);
       EXPECT_TRUE(avant.str() == apres.str()) << "the game changed";
     }
+    EXPECT_EQ(HorsPartie(), resteAvant) << "the printer, the settings or a file changed";
     const QWidget* modale = QApplication::activeModalWidget();
     EXPECT_TRUE(modale == nullptr || modale == garde.data())
         << "a box is left open: " << modale->metaObject()->className();

@@ -6,9 +6,12 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QPageLayout>
+#include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -17,6 +20,7 @@
 #include "platform/SortieImpression.h"
 #include "tests/support/ChienDeGarde.h"
 #include "tests/support/DisquePlein.h"
+#include "tests/support/ServeurImpressionLocal.h"
 #include "tests/support/ServeurMuet.h"
 #include "tests/support/qt/FakePlatform.h"
 
@@ -193,9 +197,9 @@ TEST_F(ImprimantePdf, AFailedPrintOverAnExistingFileKeepsItAndLeavesNoTemporaryF
   }
 }
 
-// The print set-up chose to print into a PDF file: every later print goes into that very file,
-// however many came before, without a question; the printer's own new file never outlives a job
-// and is never taken for the user's choice, and an old one a killed print left goes.
+// The print set-up chose to print into a PDF file: the print after it goes into that very file,
+// whatever it prints, without a question; the printer's own new file never outlives a job and is
+// never taken for the user's choice, and an old one a killed print left goes.
 TEST(ImprimanteFichierConfigure, EveryPrintOfTheRunGoesToTheFileThePrintSetUpChose) {
   QTemporaryDir dossier;
   ASSERT_TRUE(dossier.isValid());
@@ -227,6 +231,8 @@ TEST(ImprimanteFichierConfigure, EveryPrintOfTheRunGoesToTheFileThePrintSetUpCho
   } impressions[] = {{"Rapport", 1}, {"Classement", 3}, {"Graphique", 1}, {"Synthese", 1}, {"Parametres", 2}};
   for (const auto& impression : impressions) {
     SCOPED_TRACE(impression.quoi);
+    // The set-up accepted again before each print: its file takes that print.
+    imprimante.ImiterConfigurationFichierPdf(fichier.toStdString());
     {
       CommandeImpression commande(imprimante, impression.quoi);
       for (int d = 0; d < impression.documents; ++d) ASSERT_TRUE(document(impression.quoi));
@@ -238,6 +244,127 @@ TEST(ImprimanteFichierConfigure, EveryPrintOfTheRunGoesToTheFileThePrintSetUpCho
               QStringList{QStringLiteral("choisi.pdf")});
   }
   EXPECT_TRUE(propositions.empty()) << "the file the print set-up chose was asked again";
+}
+
+// A print command of one document per firm, each page naming its firm; true when it went out.
+bool ImprimerEntreprises(Imprimante& imprimante, const char* quoi, int entreprises) {
+  CommandeImpression commande(imprimante, quoi);
+  for (int e = 1; e <= entreprises; ++e) {
+    if (!imprimante.DebutDocument()) return false;
+    const std::string texte = std::string(quoi) + " entreprise " + std::to_string(e);
+    imprimante.CanvasImprimante().SortieTexte(600, 600, texte);
+    imprimante.NouvellePage();
+    imprimante.CanvasImprimante().SortieTexte(600, 600, texte);
+    if (!imprimante.FinDocument()) return false;
+  }
+  return commande.Terminer();
+}
+
+// The print set-up's dialog changes the printer it is given as the user goes (another entry of its
+// list, another file typed, the paper turned). Cancelled, whatever it changed, the next print goes
+// where the last accepted set-up said, every firm's pages in that one file, and nowhere else.
+TEST(ImprimanteConfiguration, ACancelledSetUpLeavesThePrinterAsTheLastAcceptedOneLeftIt) {
+  QTemporaryDir dossier;
+  ASSERT_TRUE(dossier.isValid());
+  const QString choisi = dossier.filePath(QStringLiteral("choisi.pdf"));
+  const QString autre = dossier.filePath(QStringLiteral("autre.pdf"));
+  Imprimante imprimante;
+  imprimante.DefinirChoixFichierPdf([](const std::string&) {
+    ADD_FAILURE() << "the file the accepted set-up chose was asked again";
+    return std::string();
+  });
+  const struct {
+    const char* quoi;
+    std::function<void(QPrinter&)> changer;
+  } annulations[] = {
+      {"un autre fichier", [&autre](QPrinter& p) { p.setOutputFileName(autre); }},
+      {"une file d'impression", [](QPrinter& p) { p.setOutputFormat(QPrinter::NativeFormat); }},
+      {"aucun fichier", [](QPrinter& p) { p.setOutputFileName(QString()); }},
+      {"le papier tourne", [](QPrinter& p) { p.setPageOrientation(QPageLayout::Landscape); }},
+  };
+  for (const auto& annulation : annulations) {
+    SCOPED_TRACE(annulation.quoi);
+    imprimante.ImiterConfigurationFichierPdf(choisi.toStdString());
+    QPrinter* avant = imprimante.ImprimanteSysteme();
+    ASSERT_NE(avant, nullptr);
+    const OrientationPage orientation = imprimante.GetOrientation();
+    bool donne = false;
+    imprimante.DefinirDialogueConfiguration([&](QPrinter& copie) {
+      donne = true;
+      EXPECT_NE(&copie, avant) << "the dialog was given the printer the next print uses";
+      EXPECT_EQ(copie.outputFileName(), choisi) << "the dialog does not show the set-up as it stands";
+      annulation.changer(copie);
+      return false;
+    });
+    EXPECT_FALSE(imprimante.ParametrerImpression(nullptr));
+    EXPECT_TRUE(donne);
+    EXPECT_EQ(imprimante.ImprimanteSysteme()->outputFileName(), choisi);
+    EXPECT_EQ(imprimante.ImprimanteSysteme()->outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(imprimante.GetOrientation(), orientation);
+
+    ASSERT_TRUE(ImprimerEntreprises(imprimante, "Rapport", 3));
+    EXPECT_EQ(imprimante.FichierSortie(), choisi.toStdString()) << "the message names another place";
+    EXPECT_TRUE(imprimante.ImprimanteEnvoi().empty());
+    const QString texte = TexteDuPdf(choisi);
+    for (int e = 1; e <= 3; ++e)
+      EXPECT_EQ(texte.count(QStringLiteral("Rapport entreprise %1").arg(e)), 2) << e;
+    EXPECT_EQ(texte.count(QChar('\f')), 6);
+    EXPECT_FALSE(QFile::exists(autre));
+  }
+
+  // Accepted, the copy becomes the printer whole: the next print goes where it says.
+  imprimante.DefinirDialogueConfiguration([&autre](QPrinter& copie) {
+    copie.setOutputFileName(autre);
+    return true;
+  });
+  EXPECT_TRUE(imprimante.ParametrerImpression(nullptr));
+  ASSERT_TRUE(ImprimerEntreprises(imprimante, "Synthese", 1));
+  EXPECT_EQ(imprimante.FichierSortie(), autre.toStdString());
+  EXPECT_EQ(TexteDuPdf(autre).count(QStringLiteral("Synthese entreprise 1")), 2);
+}
+
+// A print set up once into a file: the first print takes that file; the next asks for its own,
+// proposing its own name beside it, and replaces nothing unasked: declined, every file stays as
+// it was and no other is written.
+TEST(ImprimanteConfiguration, APrintAfterTheFirstIntoTheChosenFileAsksForItsOwn) {
+  QTemporaryDir dossier;
+  ASSERT_TRUE(dossier.isValid());
+  const QString choisi = dossier.filePath(QStringLiteral("choisi.pdf"));
+  Imprimante imprimante;
+  std::vector<std::string> propositions;
+  std::string reponse;
+  imprimante.DefinirChoixFichierPdf([&](const std::string& proposition) {
+    propositions.push_back(proposition);
+    return reponse;
+  });
+  imprimante.ImiterConfigurationFichierPdf(choisi.toStdString());
+  ASSERT_TRUE(ImprimerEntreprises(imprimante, "Rapport", 10));
+  EXPECT_TRUE(propositions.empty());
+  const QString rapports = TexteDuPdf(choisi);
+  for (int e = 1; e <= 10; ++e)
+    EXPECT_TRUE(rapports.contains(QStringLiteral("Rapport entreprise %1").arg(e)));
+  QFile f(choisi);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray octets = f.readAll();
+  f.close();
+
+  imprimante.SetTitre("Synthese");
+  EXPECT_FALSE(ImprimerEntreprises(imprimante, "Synthese", 1));  // its own file declined
+  EXPECT_TRUE(imprimante.FichierDecline());
+  ASSERT_EQ(propositions.size(), 1u);
+  EXPECT_EQ(propositions[0], dossier.filePath(QStringLiteral("Synthese.pdf")).toStdString());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), octets) << "the chosen file was replaced unasked";
+  f.close();
+  EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList{QStringLiteral("choisi.pdf")});
+
+  reponse = dossier.filePath(QStringLiteral("synthese.pdf")).toStdString();
+  ASSERT_TRUE(ImprimerEntreprises(imprimante, "Synthese", 1));
+  EXPECT_EQ(imprimante.FichierSortie(), reponse);
+  EXPECT_EQ(TexteDuPdf(QString::fromStdString(reponse)).count(QStringLiteral("Synthese entreprise 1")), 2);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), octets);
 }
 
 TEST_F(ImprimantePdf, PageSizeIsInPageUnitsAndFollowsTheOrientation) {
@@ -252,6 +379,24 @@ TEST_F(ImprimantePdf, PageSizeIsInPageUnitsAndFollowsTheOrientation) {
   EXPECT_EQ(Printer().HauteurPage(), largeur);
   Printer().ForcerSortiePdf(1200);
   EXPECT_EQ(Printer().HauteurPage(), largeur);
+}
+
+// The pages are laid out alike whatever the road: the print system's own PDF file (its wider
+// margins) gives the page of the program's PDF file, in both orientations, so that a printout
+// breaks its pages at the same lines.
+TEST(ImprimanteConfiguration, EveryRoadLaysThePagesOutOnTheSameArea) {
+  Imprimante pdf;
+  pdf.ForcerSortiePdf(300);
+  QTemporaryDir dossier;
+  ASSERT_TRUE(dossier.isValid());
+  Imprimante systeme;
+  systeme.ImiterConfigurationFichierPdf(dossier.filePath(QStringLiteral("choisi.pdf")).toStdString());
+  for (const OrientationPage orientation : {OrientationPage::Portrait, OrientationPage::Paysage}) {
+    ASSERT_TRUE(pdf.SetOrientation(orientation));
+    ASSERT_TRUE(systeme.SetOrientation(orientation));
+    EXPECT_EQ(systeme.LargeurPage(), pdf.LargeurPage());
+    EXPECT_EQ(systeme.HauteurPage(), pdf.HauteurPage());
+  }
 }
 
 // Once the silent server is gone, every question it held ends, freeing what it made; the print
@@ -311,6 +456,37 @@ TEST(ImprimanteSansReponse, AFreshPrinterGivesUpOnASilentServerWithinSeconds) {
     imprimante.FinDocument();
   }
   serveur.reset();
+  AttendreFinInterrogations();
+}
+
+// Without any printer, the print set-up offers only a PDF file: the print after its OK goes into the
+// file it named, without a question; the next one asks for its own.
+TEST(ImprimanteConfiguration, WithoutAPrinterTheFileTheSetUpNamedTakesTheNextPrint) {
+  test::ServeurImpressionLocal serveur;
+  ASSERT_NE(serveur.Port(), 0);
+  qputenv("CUPS_SERVER", QByteArray::fromStdString(serveur.Adresse()));
+  QTemporaryDir dossier;
+  ASSERT_TRUE(dossier.isValid());
+  const QString choisi = dossier.filePath(QStringLiteral("choisi.pdf"));
+  {
+    Imprimante imprimante;
+    int questions = 0;
+    imprimante.DefinirChoixFichierPdf([&questions](const std::string&) {
+      ++questions;
+      return std::string();
+    });
+    imprimante.DefinirDialogueConfiguration([&choisi](QPrinter& copie) {
+      copie.setOutputFileName(choisi);
+      return true;
+    });
+    ASSERT_TRUE(imprimante.ParametrerImpression(nullptr));
+    ASSERT_TRUE(ImprimerEntreprises(imprimante, "Rapport", 2));
+    EXPECT_EQ(questions, 0);
+    EXPECT_EQ(imprimante.FichierSortie(), choisi.toStdString());
+    EXPECT_EQ(TexteDuPdf(choisi).count(QStringLiteral("Rapport entreprise 2")), 2);
+    EXPECT_FALSE(ImprimerEntreprises(imprimante, "Synthese", 1));
+    EXPECT_EQ(questions, 1);
+  }
   AttendreFinInterrogations();
 }
 

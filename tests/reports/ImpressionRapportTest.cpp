@@ -282,6 +282,30 @@ TEST_F(ImpressionRapport, ThePrintMenuSetsThePrinterUpPrintsEveryFirmAndSaysItIn
   }
 }
 
+// Every firm's reports at one click to a printer: the message says how many pages went, and to
+// which printer.
+TEST_F(ImpressionRapport, ThePrintMenuSaysHowManyPagesWentToWhichPrinter) {
+  struct Imprimante : test::ImprimanteEnregistreuse {
+    int total = 0;
+    void DebutCommande(const std::string&, const std::string&) override { total = 0; }
+    bool FinDocument() override {
+      const bool fini = ImprimanteEnregistreuse::FinDocument();
+      total += static_cast<int>(pages.size());
+      return fini;
+    }
+    int PagesEnvoyees() const override { return total; }
+    std::string ImprimanteEnvoi() const override { return "Salle 12"; }
+  } sortie;
+  test::FauxDialogues dialogues;
+  EXPECT_TRUE(ImprimerToutesEntreprises(rapport, false, sortie, "EcranPrincipal_EnvoiImprimante"));
+  EXPECT_GT(sortie.total, 1);
+  ASSERT_EQ(dialogues.demandes.size(), 1u);
+  EXPECT_EQ(dialogues.demandes[0].texte,
+            Msg("EcranPrincipal_EnvoiImprimante") + "\n" +
+                Composer(Msg("Imprimante_PagesEnvoyees"), {std::to_string(sortie.total), "Salle 12"}));
+  EXPECT_NE(dialogues.demandes[0].texte.find("Salle 12"), std::string::npos);
+}
+
 TEST_F(ImpressionRapport, ARefusedJobStopsBeforeTheNextFirmAndSaysNotSent) {
   test::FauxDialogues dialogues;
   imprimante.accepter = false;

@@ -13,14 +13,17 @@
 #include "model/GameData.h"
 #include "platform/Dossiers.h"
 #include "platform/Son.h"
+#include "services/ChangementLangue.h"
 #include "services/DossierTravail.h"
 #include "services/FichierAide.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Logger.h"
 #include "services/Messages.h"
 #include "services/TnRegistry.h"
+#include "tests/support/DisquePlein.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/ImprimanteEnregistreuse.h"
+#include "tests/support/LireOctets.h"
 #include "tests/support/qt/FakePlatform.h"
 
 namespace tn {
@@ -35,7 +38,7 @@ class DemarrageTest : public test::GameFixture {
     DefinirLecteurSon([this](const std::string& chemin) { sons.push_back(chemin); });
     actions.choisirLangue = [this] {
       ++choix;
-      if (choix < 2) return false;  // the first showing is cancelled: shown again
+      if (annuler) return false;
       TNRegistry registre;
       registre.ajouter("Langue", "01");
       Catalogue().ChangerLangue("01");
@@ -66,6 +69,7 @@ class DemarrageTest : public test::GameFixture {
   ActionsDemarrage actions;
   std::vector<std::string> sons;
   int choix = 0;
+  bool annuler = false;  // the language choice is cancelled
   int modulesWeb = 0;
   int largeur = 1280;
   int hauteur = 1024;
@@ -105,7 +109,7 @@ TEST_F(DemarrageTest, AnUnusableWorkingFolderIsToldOnceInTheSystemsLanguage) {
       << texte;
   EXPECT_NE(texte.find(francais ? "ne seront pas conservés" : "will not be kept"), std::string::npos)
       << texte;
-  EXPECT_EQ(choix, 2) << "the language is chosen afterwards as usual";
+  EXPECT_EQ(choix, 1) << "the language is chosen afterwards as usual";
 }
 
 // Without a home (HOME unset, as a service may start the program), there is no documents folder:
@@ -139,11 +143,52 @@ TEST_F(DemarrageTest, WithoutAKnownLanguageTheDialogIsShownUntilOneIsChosen) {
     choix = 0;
     Regler("Langue", stocke);
     Demarrer(actions);
-    EXPECT_EQ(choix, 2);
+    EXPECT_EQ(choix, 1);
     EXPECT_EQ(Catalogue().LangueCourante(), "01");
     EXPECT_EQ(FichierAide(), std::string(TN_PROGRAM_DIR) + "/Aide/TARNELIO01.hlp");
     Arreter();
   }
+}
+
+// The first start's language choice cancelled (its button, Escape or its close box): the start
+// ends there, its question asked once, no setting kept, no sound; the next start asks again.
+TEST_F(DemarrageTest, CancellingTheFirstLanguageChoiceEndsTheStartAndKeepsNothing) {
+  annuler = true;
+  EXPECT_FALSE(Demarrer(actions).has_value());
+  EXPECT_EQ(choix, 1);
+  EXPECT_TRUE(sons.empty());
+  const std::string reglages = test::LireOctets(CheminUtf8(DossierDocuments() + NOM_FICHIER_REGISTRE));
+  EXPECT_EQ(reglages.find("Langue"), std::string::npos) << reglages;
+  Arreter();
+
+  annuler = false;
+  choix = 0;
+  EXPECT_TRUE(Demarrer(actions).has_value());
+  EXPECT_EQ(choix, 1);
+  EXPECT_EQ(Catalogue().LangueCourante(), "01");
+}
+
+// At the first start on a full disk, the language chosen cannot be kept: the one box that says so
+// is in that language's words, never the catalogue's keys.
+TEST_F(DemarrageTest, AFullDiskAtTheFirstLanguageChoiceIsToldInWords) {
+  CreerDossierTravail();
+  actions.choisirLangue = [this] {
+    ++choix;
+    const test::DisquePlein plein;
+    if (!plein.Actif()) return false;
+    AppliquerLangue("00");
+    return true;
+  };
+  Demarrer(actions);
+  ASSERT_EQ(choix, 1);
+  ASSERT_EQ(Catalogue().LangueCourante(), "00");
+  ASSERT_FALSE(dialogues.demandes.empty());
+  for (const auto& demande : dialogues.demandes) {
+    EXPECT_EQ(demande.texte.find("!msg!!"), std::string::npos) << demande.texte;
+    EXPECT_EQ(demande.titre.find("!msg!!"), std::string::npos) << demande.titre;
+  }
+  EXPECT_NE(dialogues.demandes[0].texte.find(NOM_FICHIER_REGISTRE), std::string::npos)
+      << dialogues.demandes[0].texte;
 }
 
 TEST_F(DemarrageTest, ExactlyOneCurrencyInTheInterfaceLanguage) {

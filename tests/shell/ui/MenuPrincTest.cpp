@@ -17,14 +17,17 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionToolButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 #include "files/Persistence.h"
 #include "model/Defaults.h"
 #include "model/GameData.h"
+#include "orders/FinDeSaisie.h"
 #include "platform/Dossiers.h"
 #include "platform/ImageJpeg.h"
 #include "platform/VerrouFichier.h"
@@ -197,6 +200,45 @@ TEST_F(MainWindow, TheFramedCommandAndTheYearsAreToldInWords) {
             std::string::npos);
 
   EXPECT_TRUE(fenetre.BoutonQuitter->focusPolicy() & Qt::TabFocus);
+}
+
+// Enter and Return press the command that has the keyboard, as Space does. The news of the command
+// carried out is then the one text of the status line: the hint the pointer left there goes.
+TEST_F(MainWindow, EnterPressesTheFramedCommandAndItsNewsIsTheStatusLinesOneText) {
+  for (const Qt::Key touche : {Qt::Key_Return, Qt::Key_Enter}) {
+    SCOPED_TRACE(touche);
+    AnneeCourante = 2;
+    auto* fenetre = new TFMenuPrinc();
+    fenetre->setAttribute(Qt::WA_DeleteOnClose, false);
+    int saisies = 0;
+    fenetre->Controleur().services.SaisirOrdres = [&saisies] {
+      ++saisies;
+      IssueSaisie issue;
+      issue.finDeSaisie = issue.ordresModifies = true;
+      return issue;
+    };
+    fenetre->Controleur().services.CalculerAnnee = [] {};
+    fenetre->Controleur().AttendreOrdresAnnee();
+    AfficherMenuPrinc(fenetre);
+    fenetre->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre));
+    ASSERT_EQ(fenetre->focusWidget(), fenetre->BoutonFeuilleOrdres);
+    fenetre->statusBar()->showMessage(QStringLiteral("Quitter Tarnelio"));
+
+    QTest::keyClick(fenetre->BoutonFeuilleOrdres, touche);
+    EXPECT_EQ(saisies, 1);
+    const auto* annonce = fenetre->findChild<QLabel*>(QStringLiteral("LabelAnnonce"));
+    ASSERT_NE(annonce, nullptr);
+    EXPECT_FALSE(annonce->text().isEmpty());
+    EXPECT_TRUE(fenetre->statusBar()->currentMessage().isEmpty()) << "two texts in the status line";
+    EXPECT_TRUE(annonce->isVisible());
+    // The pointer on another command: its hint alone, the news back once it leaves.
+    fenetre->statusBar()->showMessage(QStringLiteral("Quitter Tarnelio"));
+    EXPECT_FALSE(annonce->isVisible());
+    fenetre->statusBar()->clearMessage();
+    EXPECT_TRUE(annonce->isVisible());
+    delete fenetre;
+  }
 }
 
 // Large text: every command's label stays whole in the font the window is given, on two lines, or
