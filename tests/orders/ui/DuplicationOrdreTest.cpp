@@ -229,6 +229,45 @@ TEST_F(ImportDansLeFormulaire, ImportedContractsAndThoseTypedBeforeSurviveTheEnd
   EXPECT_EQ(PrixSsTraitB[2][3][2], 25.0f);
 }
 
+// An import cancelled at its question brings nothing in and stores nothing: the contract typed on the
+// tab and the quantity typed on the sheet stay as typed, still to be stored, and the end of entry
+// then stores them.
+TEST_F(ImportDansLeFormulaire, ACancelledImportLeavesWhatWasTypedToBeStored) {
+  DefinirRepondeurImport([this](const std::string&) {
+    ++questions;
+    return ReponseImport::Annuler;
+  });
+  TFFOrdre ordre(nullptr, services.monnaies);
+  ordre.show();
+  auto* quantite = qobject_cast<QLineEdit*>(ordre.Controle("EditQPA"));
+  quantite->clear();
+  QTest::keyClicks(quantite, "42");
+  RangeeSousTraitance* tapee = ordre.Rangees(1)[0];
+  tapee->CBAcheteur->activated(2);
+  tapee->CBVendeur->activated(3);
+  QTest::keyClicks(tapee->EditQuantite, "40");
+  QTest::keyClicks(tapee->EditPrix, "25");
+
+  const std::string fichier = FichierAvecContrats();
+  DefinirChoixFichiersImport([fichier] { return std::vector<std::string>{fichier}; });
+  ordre.BoutonImporterClick(ordre);
+  EXPECT_EQ(questions, 1);
+  EXPECT_FALSE(ordre.OrdresModifies());
+  EXPECT_EQ(QPA[0][2], 0.0f);
+  EXPECT_EQ(QPA[1][2], 0.0f);
+  EXPECT_EQ(AchatSsTraitB[2][3][2], 0.0f);
+  ASSERT_EQ(ordre.Rangees(1).size(), 1u);
+  EXPECT_EQ(ordre.Rangees(1)[0], tapee) << "the lines are not built again";
+  EXPECT_EQ(tapee->EditQuantite->text(), "40");
+  EXPECT_EQ(quantite->text(), "42");
+
+  QTest::mouseClick(qobject_cast<QPushButton*>(ordre.Controle("BoutonFin")), Qt::LeftButton);
+  EXPECT_EQ(ordre.result(), QDialog::Accepted);
+  EXPECT_EQ(QPA[0][2], 42.0f);
+  EXPECT_EQ(AchatSsTraitB[2][3][2], 40.0f);
+  EXPECT_EQ(PrixSsTraitB[2][3][2], 25.0f);
+}
+
 }  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn
