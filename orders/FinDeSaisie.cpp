@@ -39,8 +39,10 @@ bool SaisieEnAttente(const FeuilleOrdre& feuille, const SousTraitanceOrdre& lign
 }  // namespace
 
 bool EnregistrerSaisie(FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes) {
-  // A contract line that does not read is refused before the sheet is stored: nothing is.
-  if (!lignes.ChampsLisibles()) return false;
+  // A contract line that does not read, or half filled in, is refused before the sheet is stored:
+  // nothing is. (A field left empty on a line with both its parties reads as no number, and is
+  // named so.)
+  if (!lignes.ChampsLisibles() || !lignes.LignesCompletes()) return false;
   if (!feuille.EnregistrerFeuilleControlee()) return false;
   if (lignes.Ecrire()) feuille.OrdresModifies = true;
   return true;

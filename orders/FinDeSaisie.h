@@ -23,8 +23,9 @@ struct IssueSaisie {
   bool nomsModifies = false;
 };
 
-// The lines of the sub-contracting tab must read, the sheet shown goes through its checks, then
-// both are stored as the year's orders. False when a line or a check refused (nothing is stored).
+// The lines of the sub-contracting tab must be complete and read, the sheet shown goes through its
+// checks, then both are stored as the year's orders. False when a line or a check refused (nothing
+// is stored).
 bool EnregistrerSaisie(FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes);
 
 // The sheet shown and the contract lines stored for a command that still has a question to ask (the

@@ -2024,6 +2024,44 @@ TEST_F(FenetreOrdre, ANumberTypedAroundADismissedQuestionIsStoredWholeOrNotAtAll
     }
 }
 
+// A contract line with a buyer, a quantity and a price but no seller stops the end of entry: the
+// message names its product, its line and the seller it lacks, and the seller's list has the
+// keyboard; nothing is stored and the form stays open.
+TEST_F(FenetreOrdre, AContractLineWithoutItsSellerIsNamedAndGetsTheKeyboard) {
+  NomProduitB = "Bravo";
+  ModuleSousTraitance = 1;
+  autoriseSousTraitance = 1;
+  fenetre = std::make_unique<TFFOrdre>(nullptr, services.monnaies);
+  fenetre->show();
+  fenetre->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+  QLineEdit* quantite = Champ<QLineEdit>("EditQPA");
+  quantite->clear();
+  QTest::keyClicks(quantite, "42");
+  QTest::mouseClick(Champ<QPushButton>("BoutonPlusSousTraitanceB"), Qt::LeftButton);
+  RangeeSousTraitance* rangee = fenetre->Rangees(1)[1];
+  rangee->CBAcheteur->activated(0);
+  QTest::keyClicks(rangee->EditQuantite, "10");
+  QTest::keyClicks(rangee->EditPrix, "5");
+  QTest::keyClick(rangee->EditPrix, Qt::Key_Return, Qt::ControlModifier);
+  ASSERT_EQ(dialogues.demandes.size(), 1u);
+  EXPECT_EQ(dialogues.demandes[0].titre, Msg("Ordre_ST_LigneIncomplete_Title"));
+  EXPECT_EQ(dialogues.demandes[0].texte,
+            Composer(Msg("Ordre_ST_LigneIncomplete"), {NomProduitB, 2, Msg("Ordre_ST_ManqueVendeur")}));
+  EXPECT_TRUE(fenetre->isVisible());
+  EXPECT_EQ(fenetre->PageControl->currentWidget(), fenetre->TabST);
+  EXPECT_EQ(QApplication::focusWidget(), rangee->CBVendeur);
+  EXPECT_EQ(QPA[0][2], 0.0f);
+  EXPECT_FALSE(fenetre->OrdresModifies());
+  // The seller chosen, the end of entry stores both.
+  rangee->CBVendeur->activated(3);
+  QTest::mouseClick(Champ<QPushButton>("BoutonFin"), Qt::LeftButton);
+  EXPECT_EQ(fenetre->result(), QDialog::Accepted);
+  EXPECT_EQ(QPA[0][2], 42.0f);
+  EXPECT_EQ(AchatSsTraitB[0][3][2], 10.0f);
+  EXPECT_EQ(PrixSsTraitB[0][3][2], 5.0f);
+}
+
 TEST_F(FenetreOrdre, OpeningAndClosingChangesNothing) {
   EXPECT_FALSE(fenetre->OrdresModifies());
   fenetre->reject();
