@@ -184,6 +184,21 @@ class ImportDansLeFormulaire : public test::GameFixture {
     return chemin;
   }
 
+  // A contract typed on `rangee`, not yet written into the tables: firm 3 buys B from the animator.
+  static void TaperContrat(RangeeSousTraitance* rangee) {
+    rangee->CBAcheteur->activated(2);
+    rangee->CBVendeur->activated(3);
+    QTest::keyClicks(rangee->EditQuantite, "40");
+    QTest::keyClicks(rangee->EditPrix, "25");
+  }
+
+  // The form's import of the file of FichierAvecContrats.
+  void Importer(TFFOrdre& ordre) {
+    const std::string fichier = FichierAvecContrats();
+    DefinirChoixFichiersImport([fichier] { return std::vector<std::string>{fichier}; });
+    ordre.BoutonImporterClick(ordre);
+  }
+
   test::ServicesDeTest services{std::string("00")};
   test::FauxDialogues dialogues;
   std::filesystem::path dossier;
@@ -194,18 +209,11 @@ TEST_F(ImportDansLeFormulaire, ImportedContractsAndThoseTypedBeforeSurviveTheEnd
   TFFOrdre ordre(nullptr, services.monnaies);
   ordre.show();
 
-  // A contract typed on the tab, not yet written into the tables: firm 3 buys B from the animator.
   QTest::mouseClick(qobject_cast<QPushButton*>(ordre.Controle("BoutonPlusSousTraitanceB")), Qt::LeftButton);
   ASSERT_EQ(ordre.Rangees(1).size(), 2u);
-  RangeeSousTraitance* tapee = ordre.Rangees(1)[1];
-  tapee->CBAcheteur->activated(2);
-  tapee->CBVendeur->activated(3);
-  QTest::keyClicks(tapee->EditQuantite, "40");
-  QTest::keyClicks(tapee->EditPrix, "25");
+  TaperContrat(ordre.Rangees(1)[1]);
 
-  const std::string fichier = FichierAvecContrats();
-  DefinirChoixFichiersImport([fichier] { return std::vector<std::string>{fichier}; });
-  ordre.BoutonImporterClick(ordre);
+  Importer(ordre);
   EXPECT_EQ(questions, 1);
   EXPECT_TRUE(dialogues.demandes.empty());
   EXPECT_TRUE(ordre.OrdresModifies());
@@ -243,14 +251,9 @@ TEST_F(ImportDansLeFormulaire, ACancelledImportLeavesWhatWasTypedToBeStored) {
   quantite->clear();
   QTest::keyClicks(quantite, "42");
   RangeeSousTraitance* tapee = ordre.Rangees(1)[0];
-  tapee->CBAcheteur->activated(2);
-  tapee->CBVendeur->activated(3);
-  QTest::keyClicks(tapee->EditQuantite, "40");
-  QTest::keyClicks(tapee->EditPrix, "25");
+  TaperContrat(tapee);
 
-  const std::string fichier = FichierAvecContrats();
-  DefinirChoixFichiersImport([fichier] { return std::vector<std::string>{fichier}; });
-  ordre.BoutonImporterClick(ordre);
+  Importer(ordre);
   EXPECT_EQ(questions, 1);
   EXPECT_FALSE(ordre.OrdresModifies());
   EXPECT_EQ(QPA[0][2], 0.0f);
