@@ -39,10 +39,42 @@ bool SaisieEnAttente(const FeuilleOrdre& feuille, const SousTraitanceOrdre& lign
 }  // namespace
 
 bool EnregistrerSaisie(FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes) {
-  // A contract line that does not read is refused before the sheet is stored: nothing is.
-  if (!lignes.ChampsLisibles()) return false;
+  // A contract line that does not read, or half filled in, is refused before the sheet is stored:
+  // nothing is. (A field left empty on a line with both its parties reads as no number, and is
+  // named so.)
+  if (!lignes.ChampsLisibles() || !lignes.LignesCompletes()) return false;
   if (!feuille.EnregistrerFeuilleControlee()) return false;
   if (lignes.Ecrire()) feuille.OrdresModifies = true;
+  return true;
+}
+
+EnregistrementProvisoire::EnregistrementProvisoire(FeuilleOrdre& feuille_)
+    : feuille(feuille_),
+      tables([](Famille f) {
+        return f == Famille::Decision || f == Famille::Animateur || f == Famille::SousTraitance ||
+               f == Famille::Personnalisation;
+      }),
+      ordresModifies(feuille_.OrdresModifies),
+      nomsModifies(feuille_.NomsModifies),
+      saisieNonEnregistree(feuille_.SaisieNonEnregistree) {}
+
+EnregistrementProvisoire::~EnregistrementProvisoire() {
+  if (garde) return;
+  tables.Restaurer();
+  feuille.OrdresModifies = ordresModifies;
+  feuille.NomsModifies = nomsModifies;
+  feuille.SaisieNonEnregistree = saisieNonEnregistree;
+}
+
+bool EnregistrementProvisoire::Enregistrer(const SousTraitanceOrdre& lignes) {
+  return EnregistrerSaisie(feuille, lignes);
+}
+
+bool EnregistrerPourCommande(FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes,
+                             const std::function<bool()>& commande) {
+  EnregistrementProvisoire provisoire(feuille);
+  if (!provisoire.Enregistrer(lignes) || !commande()) return false;
+  provisoire.Garder();
   return true;
 }
 
@@ -57,8 +89,13 @@ std::vector<int> FeuillesVides() {
 bool BouttonFinClick(FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes, const DemandeAlerte& alerte) {
   // A web game's past turn is read-only: the form closes whatever the following steps decide.
   const bool fermer = FeuilleOrdre::PartieWeb() && AnneeCourante != TourWeb;
-  if (!EnregistrerSaisie(feuille, lignes)) return fermer;
-  return TN_FICHIER::SaisiesCompletesConfirmees(alerte) || fermer;
+  // The never-filled question reads the sheets as stored: the one shown is stored for it, and put
+  // back unless the form closes.
+  EnregistrementProvisoire provisoire(feuille);
+  if (!provisoire.Enregistrer(lignes)) return fermer;
+  if (!TN_FICHIER::SaisiesCompletesConfirmees(alerte) && !fermer) return false;
+  provisoire.Garder();
+  return true;
 }
 
 bool FermetureSansEffet(const FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes) {
@@ -67,6 +104,7 @@ bool FermetureSansEffet(const FeuilleOrdre& feuille, const SousTraitanceOrdre& l
 
 bool FermerSaisie(FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes, BoitesDialogue& dialogues,
                   const DemandeAlerte& alerte) {
+  EnregistrementProvisoire provisoire(feuille);
   if (TN_FICHIER::SaisieEnAttente(feuille, lignes)) {
     // Dropping the typing still computes the year from the sheets stored on the way.
     const std::string question =
@@ -76,7 +114,7 @@ bool FermerSaisie(FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes, Boite
     switch (dialogues.Question(question, Msg("Ordre_FermerSaisieNonEnregistree_Title"),
                                Boutons::OuiNonAnnuler, Reponse::Annuler, Reponse::Annuler, Icone::Question)) {
       case Reponse::Oui:
-        if (!EnregistrerSaisie(feuille, lignes)) return false;
+        if (!provisoire.Enregistrer(lignes)) return false;
         break;
       case Reponse::Non:
         break;
@@ -86,7 +124,9 @@ bool FermerSaisie(FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes, Boite
   }
   // Orders stored on the way are computed once the form is closed: the same question as at the
   // end of entry comes first.
-  return !feuille.OrdresModifies || TN_FICHIER::SaisiesCompletesConfirmees(alerte);
+  if (feuille.OrdresModifies && !TN_FICHIER::SaisiesCompletesConfirmees(alerte)) return false;
+  provisoire.Garder();
+  return true;
 }
 
 }  // namespace tn

@@ -4,8 +4,10 @@
 // whose sheets look never filled in (no wage, no selling price) bring one question before the form
 // closes.
 
+#include <functional>
 #include <vector>
 
+#include "model/CopiePartie.h"
 #include "orders/ValiderSaisie.h"
 
 namespace tn {
@@ -21,16 +23,53 @@ struct IssueSaisie {
   bool nomsModifies = false;
 };
 
-// The lines of the sub-contracting tab must read, the sheet shown goes through its checks, then
-// both are stored as the year's orders. False when a line or a check refused (nothing is stored).
+// The lines of the sub-contracting tab must be complete and read, the sheet shown goes through its
+// checks, then both are stored as the year's orders. False when a line or a check refused (nothing
+// is stored).
 bool EnregistrerSaisie(FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes);
+
+// The sheet shown and the contract lines stored for a command that still has a question to ask (the
+// sheets never filled in, the print options, an import's blocks), which reads them from the tables:
+// unless the command is carried out (Garder), the tables and the form's flags go back as they stood
+// when it began, as it goes out of scope. What was typed stays on screen, still to be stored, so
+// that a number typed half before the question and half after it is never stored by its first
+// digits.
+class EnregistrementProvisoire {
+ public:
+  explicit EnregistrementProvisoire(FeuilleOrdre& feuille);
+  ~EnregistrementProvisoire();
+  EnregistrementProvisoire(const EnregistrementProvisoire&) = delete;
+  EnregistrementProvisoire& operator=(const EnregistrementProvisoire&) = delete;
+
+  // EnregistrerSaisie. False when a line or a check refused (nothing is stored).
+  bool Enregistrer(const SousTraitanceOrdre& lignes);
+  // The command was carried out: what it stored stays stored.
+  void Garder() { garde = true; }
+
+ private:
+  FeuilleOrdre& feuille;
+  // What a sheet, the contracts and an import write: the decisions, the animator's inputs, the
+  // contracts and the firms' names.
+  CopiePartie tables;
+  bool ordresModifies;
+  bool nomsModifies;
+  bool saisieNonEnregistree;
+  bool garde = false;
+};
+
+// A command that reads the sheet from the tables and asks first (printing: the print options, the
+// printer): the sheet and the lines stored through their checks, then `commande`, which answers
+// whether it was carried out; what was stored stays only then. False when a check refused the
+// sheet or the command was not carried out.
+bool EnregistrerPourCommande(FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes,
+                             const std::function<bool()>& commande);
 
 // "Fin de saisie", by its button or its keys: the animator's own act of ending the entry, which
 // stores what is typed without asking whether to. True when the order form closes. A sheet that a
 // check refuses or corrects keeps the form open on the field it names, nothing stored, and the next
-// end of entry goes on from there; a No to the never-filled question keeps it open too, after the
-// sheet and the contracts are stored. In a web game on a year other than the server's turn the form
-// closes whatever the checks decide.
+// end of entry goes on from there; a No to the never-filled question keeps it open too, with
+// nothing stored: what was typed is still to be stored. In a web game on a year other than the
+// server's turn the form closes whatever the checks decide.
 bool BouttonFinClick(FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes, const DemandeAlerte& alerte);
 
 // The firms of the game whose sheet of the current year looks never filled in: no wage and no
@@ -49,7 +88,8 @@ bool FermetureSansEffet(const FeuilleOrdre& feuille, const SousTraitanceOrdre& l
 // the default and the answer of Escape: Oui stores it as "Fin de saisie" does (a refused sheet
 // keeps the form open) and the year is computed, Non drops it, Annuler goes back to the sheet.
 // Orders stored meanwhile make the caller compute the year: a sheet never filled in is asked about
-// first, as at the end of entry, and only Oui goes on.
+// first, as at the end of entry, and only Oui goes on; any other answer leaves the form open with
+// nothing more stored.
 bool FermerSaisie(FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes, BoitesDialogue& dialogues,
                   const DemandeAlerte& alerte);
 

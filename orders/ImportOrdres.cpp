@@ -6,6 +6,7 @@
 #include "files/Persistence.h"
 #include "model/GameData.h"
 #include "orders/FeuilleOrdre.h"
+#include "orders/FinDeSaisie.h"
 #include "orders/LigneSousTraitance.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
@@ -36,17 +37,20 @@ std::string BilanImport(const std::vector<std::string>& fichiers,
 
 int ImporterOrdres(FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes,
                    const std::vector<std::string>& fichiers, ConfirmationImport& confirmation) {
-  // Stored without the checks, as printing every sheet does: the animator may be half-way through.
-  // The lines of the tab are then in the tables, where the import sees the contracts it would replace.
-  feuille.EnregistrerOrdres();
-  if (lignes.Ecrire()) feuille.OrdresModifies = true;
+  // Through the checks, as any road that stores a sheet: the lines of the tab are then in the
+  // tables, where the import sees the contracts it would replace.
+  EnregistrementProvisoire provisoire(feuille);
+  if (!provisoire.Enregistrer(lignes)) return 0;
   int blocs = 0;
   std::vector<std::vector<std::pair<int, int>>> venus(fichiers.size());
   for (std::size_t f = 0; f < fichiers.size(); ++f)
     blocs += Persistence::Instance().ImporterFichier(fichiers[f], confirmation, feuille.entrepriseCourante,
                                                      &venus[f]);
-  if (blocs > 0) feuille.OrdresModifies = true;
-  feuille.AfficherOrdres();
+  if (blocs > 0) {
+    provisoire.Garder();
+    feuille.OrdresModifies = true;
+    feuille.AfficherOrdres();
+  }
   if (fichiers.size() > 1) confirmation.SignalerBilan(TN_FICHIER::BilanImport(fichiers, venus, blocs));
   return blocs;
 }

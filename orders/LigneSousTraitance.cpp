@@ -88,6 +88,16 @@ bool LigneSousTraitance::BoutonSupprimerClick(BoitesDialogue& dialogues) {
   return true;
 }
 
+std::vector<ChampLigne> LigneSousTraitance::Manquants() const {
+  std::vector<ChampLigne> manquants;
+  if (Vide()) return manquants;
+  if (indiceAcheteur < 0) manquants.push_back(ChampLigne::Acheteur);
+  if (indiceVendeur < 0) manquants.push_back(ChampLigne::Vendeur);
+  if (quantite.empty()) manquants.push_back(ChampLigne::Quantite);
+  if (prix.empty() && PrixTape()) manquants.push_back(ChampLigne::Prix);
+  return manquants;
+}
+
 void LigneSousTraitance::DefinirValeursChargees(float quantiteTable_, float prixTable_) {
   quantiteTable = quantiteTable_;
   prixTable = prixTable_;
@@ -234,6 +244,41 @@ bool SousTraitanceOrdre::PrixLisible(const std::string& texte) const {
   return LireChampBorne(texte, PlagePrix()).has_value();
 }
 
+namespace {
+namespace TN_FICHIER {
+
+// What a line lacks, as its message lists it: "the buyer, the seller and the unit price".
+std::string TexteManquants(const std::vector<ChampLigne>& manquants) {
+  static constexpr const char* kCles[] = {"Ordre_ST_ManqueAcheteur", "Ordre_ST_ManqueVendeur",
+                                          "Ordre_ST_ManqueQuantite", "Ordre_ST_ManquePrix"};
+  std::string texte;
+  for (std::size_t k = 0; k < manquants.size(); ++k) {
+    if (k > 0) texte += Msg(k + 1 == manquants.size() ? "Ordre_ST_ManqueEt" : "Ordre_ST_ManqueVirgule");
+    texte += Msg(kCles[static_cast<int>(manquants[k])]);
+  }
+  return texte;
+}
+
+}  // namespace TN_FICHIER
+}  // namespace
+
+bool SousTraitanceOrdre::LignesCompletes() const {
+  for (int produit = 0; produit < 3; ++produit) {
+    if (!existe[produit]) continue;
+    for (const auto& ligne : lignes[produit]) {
+      const std::vector<ChampLigne> manquants = ligne->Manquants();
+      if (manquants.empty()) continue;
+      if (refuserChamp)
+        refuserChamp(*ligne, manquants.front(),
+                     Composer(Msg("Ordre_ST_LigneIncomplete"),
+                              {NomProduit(produit), ligne->Rang(), TN_FICHIER::TexteManquants(manquants)}),
+                     Msg("Ordre_ST_LigneIncomplete_Title"));
+      return false;
+    }
+  }
+  return true;
+}
+
 bool SousTraitanceOrdre::ChampsLisibles() const {
   for (int produit = 0; produit < 3; ++produit) {
     if (!existe[produit]) continue;
@@ -247,10 +292,11 @@ bool SousTraitanceOrdre::ChampsLisibles() const {
         const std::string nom = Composer(Msg(prix ? "Ordre_NomChamp_STPrix" : "Ordre_NomChamp_STQuantite"),
                                          {NomProduit(produit), ligne->Rang()});
         if (refuserChamp)
-          refuserChamp(*ligne, prix,
+          refuserChamp(*ligne, prix ? ChampLigne::Prix : ChampLigne::Quantite,
                        prix && monnaie.AutreMonnaieAffichee()
                            ? MessagePrixConvertiIllisible(nom, texte, plage, monnaie)
-                           : MessageChampIllisible(nom, texte, plage));
+                           : MessageChampIllisible(nom, texte, plage),
+                       Msg("Ordre_SaisieInvalide_Title"));
         return false;
       }
     }
@@ -259,11 +305,13 @@ bool SousTraitanceOrdre::ChampsLisibles() const {
 }
 
 bool SousTraitanceOrdre::NonEcrites() const {
-  // A typed text that does not read as a number would be written as 0 and then seen as nothing new:
-  // it still differs from what the tables hold, and Escape must not drop it in silence.
+  // A typed text that does not read as a number would be written as 0 and then seen as nothing new,
+  // and a line half filled in would not be written at all: either still differs from what the
+  // tables hold, and Escape must not drop it in silence.
   for (int produit = 0; produit < 3; ++produit) {
     if (!existe[produit]) continue;
     for (const auto& ligne : lignes[produit]) {
+      if (!ligne->Manquants().empty()) return true;
       if (!ligne->Complete()) continue;
       if (ligne->QuantiteTapee() && !LireChampBorne(ligne->TexteQuantite(), PlageQuantite())) return true;
       if (ligne->PrixTape() && !PrixLisible(ligne->TextePrix())) return true;

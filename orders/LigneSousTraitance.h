@@ -26,6 +26,9 @@ constexpr int HAUTEUR_LIGNE = 20;
 // the animator. The item index of a party is its party index.
 std::vector<std::string> PartiesSousTraitance();
 
+// The parts of a line, in the order of its controls.
+enum class ChampLigne { Acheteur, Vendeur, Quantite, Prix };
+
 class LigneSousTraitance {
  public:
   // `rang` from 1; buyer and seller are party indices, -1 for none. A quantity or price text "0"
@@ -70,6 +73,12 @@ class LigneSousTraitance {
   // Whether the end of entry writes this line (both parties chosen), and whether it reads the
   // typed quantity or price rather than the value the line was built from.
   bool Complete() const { return indiceAcheteur >= 0 && indiceVendeur >= 0; }
+  // Nothing chosen nor typed: a line added and left blank, or cleared, which buys nothing.
+  bool Vide() const { return indiceAcheteur < 0 && indiceVendeur < 0 && quantite.empty() && prix.empty(); }
+  // What a line that is not blank lacks to be a contract, in the order of its controls: a party not
+  // chosen, a quantity or a price not typed. A price left empty since the line was built from a
+  // stored contract is that contract's price of 0, not a price missing.
+  std::vector<ChampLigne> Manquants() const;
   bool QuantiteTapee() const { return !chargee || quantite != quantiteChargee; }
   bool PrixTape() const { return !chargee || prix != prixCharge; }
 
@@ -115,7 +124,8 @@ class SousTraitanceOrdre {
   // line showed nor names keeps what the tables hold. True when a cell of the tables changed: the
   // year must be computed again.
   bool Ecrire() const;
-  // What was typed on the tab and not written yet: writing the lines would change the tables.
+  // What was typed on the tab and not written yet: writing the lines would change the tables, or a
+  // line is half filled in.
   bool NonEcrites() const;
 
   // What the quantity and the price fields take: whole numbers of zero or more; a price in a
@@ -125,12 +135,18 @@ class SousTraitanceOrdre {
   // Whether a price's text reads within PlagePrix, and, in another display currency, stores a
   // price within a decision's bounds (LirePrixConverti).
   bool PrixLisible(const std::string& texte) const;
+  // Before anything is stored: the first line that is neither blank nor a whole contract (Manquants)
+  // is refused through `refuserChamp`, naming its product, its line and what it lacks, on the first
+  // part it lacks; writing it would drop it without a word. False when one was refused.
+  bool LignesCompletes() const;
   // Before anything is stored: the first quantity or price that the end of entry would read from
   // its text and that does not read as a number of its range (a price: PrixLisible) is refused
-  // through `refuserChamp` (its line, whether it is the price, the message naming it). False when
-  // one was refused.
+  // through `refuserChamp` (its line, the field, the message naming it). False when one was refused.
   bool ChampsLisibles() const;
-  std::function<void(const LigneSousTraitance& ligne, bool prix, const std::string& message)> refuserChamp;
+  // A line refused: the line, the part to correct, the message and its title.
+  std::function<void(const LigneSousTraitance& ligne, ChampLigne champ, const std::string& message,
+                     const std::string& titre)>
+      refuserChamp;
 
   const std::vector<std::unique_ptr<LigneSousTraitance>>& Lignes(int produit) const {
     return lignes[produit];

@@ -135,8 +135,9 @@ void BoutonImporterClick(TFFOrdre& ordre) {
   }
   if (fichiers.empty()) return;
   ConfirmationImportFenetre confirmation(&ordre);
-  ImporterOrdres(ordre.Feuille(), ordre.SousTraitance(), fichiers, confirmation);
-  ordre.ReconstruireSousTraitance();
+  // An import that brought nothing in leaves the lines as typed, still to be written.
+  if (ImporterOrdres(ordre.Feuille(), ordre.SousTraitance(), fichiers, confirmation) > 0)
+    ordre.ReconstruireSousTraitance();
   ordre.Rafraichir();
 }
 

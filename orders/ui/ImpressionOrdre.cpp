@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QStyle>
 #include <QToolTip>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -22,6 +23,7 @@
 #include "files/LectureNombre.h"
 #include "model/GameData.h"
 #include "orders/BoitesNombreOrdres.h"
+#include "orders/FinDeSaisie.h"
 #include "orders/ui/ChoixNombreFeuilleOrdreDlg.h"
 #include "orders/ui/Ordre.h"
 #include "orders/ui/PrintPreviewOrdre.h"
@@ -513,38 +515,44 @@ namespace TN_FICHIER {
 
 // The printouts read the tables: what was typed on the sheet shown and on the sub-contracting tab
 // goes there first, through the checks a move to another firm makes. A refused sheet stays on
-// screen for correction, unprinted.
-bool StockerAvantImpression(TFFOrdre& ordre) {
-  const bool stockee = EnregistrerSaisie(ordre.Feuille(), ordre.SousTraitance());
+// screen for correction, unprinted. The options cancelled, or no document gone out, the print was
+// not carried out: what it stored goes back, and the typing stays on screen to be stored.
+void ImprimerSaisie(TFFOrdre& ordre, const std::function<bool()>& imprimer) {
+  EnregistrerPourCommande(ordre.Feuille(), ordre.SousTraitance(), [&] {
+    // A check may have corrected a field: the options and their preview come over the sheet as stored.
+    ordre.Rafraichir();
+    return imprimer();
+  });
   ordre.Rafraichir();
-  return stockee;
 }
 
 }  // namespace TN_FICHIER
 }  // namespace
 
 void Imprimer1Click(TFFOrdre& ordre) {
-  if (!TN_FICHIER::StockerAvantImpression(ordre)) return;
-  ReglagesImpressionOrdre& r = ordre.reglagesImpression;
-  r.entrepriseDebutDefaut = r.entrepriseFinDefaut = ordre.Feuille().entrepriseCourante + 1;
-  const int apercu = ordre.Feuille().entrepriseCourante;
-  ImprimerOrdres(
-      r,
-      [&](ReglagesImpressionOrdre& reglages) {
-        return AfficherImpressionOrdre(&ordre, reglages, apercu, ordre.Monnaie());
-      },
-      ordre.Imprimante(), ordre.Monnaie());
+  TN_FICHIER::ImprimerSaisie(ordre, [&ordre] {
+    ReglagesImpressionOrdre& r = ordre.reglagesImpression;
+    r.entrepriseDebutDefaut = r.entrepriseFinDefaut = ordre.Feuille().entrepriseCourante + 1;
+    const int apercu = ordre.Feuille().entrepriseCourante;
+    return ImprimerOrdres(
+        r,
+        [&](ReglagesImpressionOrdre& reglages) {
+          return AfficherImpressionOrdre(&ordre, reglages, apercu, ordre.Monnaie());
+        },
+        ordre.Imprimante(), ordre.Monnaie());
+  });
 }
 
 void ImprimerTouslesOrdres1Click(TFFOrdre& ordre) {
-  if (!TN_FICHIER::StockerAvantImpression(ordre)) return;
-  ReglagesImpressionOrdre r = ordre.reglagesImpression;
-  r.entrepriseDebutDefaut = 1;
-  r.entrepriseFinDefaut = NombreEntreprises;
-  ReglerImpressionDirecte(r);
-  r.imprimeVertical = ordre.reglagesImpression.imprimeVertical;
-  ImprimerOrdres(
-      r, [](ReglagesImpressionOrdre&) { return true; }, ordre.Imprimante(), ordre.Monnaie());
+  TN_FICHIER::ImprimerSaisie(ordre, [&ordre] {
+    ReglagesImpressionOrdre r = ordre.reglagesImpression;
+    r.entrepriseDebutDefaut = 1;
+    r.entrepriseFinDefaut = NombreEntreprises;
+    ReglerImpressionDirecte(r);
+    r.imprimeVertical = ordre.reglagesImpression.imprimeVertical;
+    return ImprimerOrdres(
+        r, [](ReglagesImpressionOrdre&) { return true; }, ordre.Imprimante(), ordre.Monnaie());
+  });
 }
 
 void MenuImprimerLesOrdres(QWidget* fenetre) {

@@ -219,19 +219,23 @@ TFFOrdre::TFFOrdre(QWidget* proprietaire, GestionnaireMonnaie& monnaie, SortieIm
         [this](std::string_view onglet, std::string_view champ) { MontrerChamp(onglet, champ); }};
     return ValiderSaisie(*feuille, monnaie, avec);
   };
-  // A contract line that does not read: its product's page, the message, the focus in its field.
-  sousTraitance->refuserChamp = [this](const LigneSousTraitance& ligne, bool prix,
-                                       const std::string& message) {
+  // A contract line half filled in or that does not read: its product's page, the message, the
+  // focus on the part to correct.
+  sousTraitance->refuserChamp = [this](const LigneSousTraitance& ligne, ChampLigne partie,
+                                       const std::string& message, const std::string& titre) {
     const int p = ligne.Produit();
     PageControl->setCurrentWidget(TabST);
     PageControlST->setCurrentWidget(p == 0 ? TabSTProduitA : p == 1 ? TabSTProduitB : TabSTProduitC);
-    Dialogues().Message(message, Msg("Ordre_SaisieInvalide_Title"), Icone::Avertissement);
+    Dialogues().Message(message, titre, Icone::Avertissement);
     for (RangeeSousTraitance* rangee : rangees[p])
       if (&rangee->Ligne() == &ligne) {
-        QLineEdit* champ = prix ? rangee->EditPrix : rangee->EditQuantite;
+        QWidget* champ = partie == ChampLigne::Acheteur  ? static_cast<QWidget*>(rangee->CBAcheteur)
+                         : partie == ChampLigne::Vendeur ? static_cast<QWidget*>(rangee->CBVendeur)
+                         : partie == ChampLigne::Prix    ? static_cast<QWidget*>(rangee->EditPrix)
+                                                         : static_cast<QWidget*>(rangee->EditQuantite);
         ScrollST[p]->ensureWidgetVisible(champ);
         champ->setFocus();
-        champ->selectAll();
+        if (auto* edit = qobject_cast<QLineEdit*>(champ)) edit->selectAll();
         champACorriger = true;
       }
   };

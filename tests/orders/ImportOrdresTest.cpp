@@ -208,7 +208,8 @@ class Repondeur final : public ConfirmationImport {
 
 // A team's file over what the animator typed for its firm and year (contracts typed on the tab, a
 // sheet already filled) asks a question of its own, naming the file, the firm, the year and what it
-// replaces; its default keeps what was typed. Over nothing typed, the plain question, naming the
+// replaces; its default keeps what was typed (an import that brings nothing in stores nothing: the
+// contract stays on the tab). Over nothing typed, the plain question, naming the
 // file; even after « Oui à tout », a block that replaces asks.
 TEST_F(Import, ABlockOverWhatWasTypedAsksNamingItAndItsDefaultKeepsIt) {
   ModuleSousTraitance = 1;
@@ -257,6 +258,13 @@ TEST_F(Import, ABlockOverWhatWasTypedAsksNamingItAndItsDefaultKeepsIt) {
       EXPECT_NE(question.find("2021"), std::string::npos) << question;
       const std::string nomme = std::string(c.nomme).rfind("Persistence_", 0) == 0 ? Msg(c.nomme) : c.nomme;
       EXPECT_NE(question.find(nomme), std::string::npos) << question;
+      // The contract stays: in the tables when the import brought a block in, else on the tab, still
+      // to be written, the import having stored nothing.
+      if (c.reponse != ReponseImport::OuiPourTous) {
+        EXPECT_EQ(AchatSsTraitA[0][1][AnneeCourante], 0.0f) << "an import that brings nothing stores nothing";
+        EXPECT_EQ(lignes.NonEcrites(), c.contrat);
+        lignes.Ecrire();
+      }
       EXPECT_EQ(AchatSsTraitA[0][1][AnneeCourante], c.contrat ? 50.0f : 0.0f) << "the contract stays";
       EXPECT_EQ(QPA[0][AnneeCourante], c.quantite) << "the sheet stays";
     } else {

@@ -188,15 +188,97 @@ TEST_F(SousTraitance, ALaterLineOfTheSamePairReplacesTheEarlier) {
   EXPECT_EQ(PrixSsTraitB[0][2][2], 7.0f);
 }
 
-TEST_F(SousTraitance, IncompleteLinesWriteNothing) {
-  SousTraitanceOrdre st(services.monnaies);
-  st.Ajouter(2, 1, -1, "10", "5");
-  st.Ajouter(2, -1, 1, "10", "5");
-  st.Ajouter(2, -1, -1, "", "");
-  EXPECT_TRUE(Fin(st));
-  EXPECT_FALSE(feuille->OrdresModifies);
-  for (int b = 0; b <= 5; ++b)
-    for (int s = 0; s <= 5; ++s) EXPECT_EQ(AchatSsTraitC[b][s][2], 0.0f);
+// A line half filled in is never dropped without a word: the end of entry names its product, its
+// line and what it lacks, goes back to the first part it lacks, and stores nothing, neither the
+// sheet nor any line; closing asks about it as about any typing. A line with both its parties and
+// an empty field is refused by that field's name. A blank line, and a stored contract whose price
+// of 0 shows as an empty field, are no incomplete lines.
+TEST_F(SousTraitance, AnIncompleteLineIsNamedWithWhatItLacksAndNothingIsStored) {
+  NomProduitC = "Gamma";
+  struct Cas {
+    const char* nom;
+    int acheteur, vendeur;
+    const char* quantite;
+    const char* prix;
+    std::optional<ChampLigne> refus;  // nothing: the end of entry goes through
+    std::vector<const char*> manque;  // what the message lists, in order
+    const char* vide = nullptr;       // or the field it names as empty
+  };
+  const Cas cas[] = {
+      {"no seller", 1, -1, "10", "5", ChampLigne::Vendeur, {"Ordre_ST_ManqueVendeur"}},
+      {"no buyer", -1, 1, "10", "5", ChampLigne::Acheteur, {"Ordre_ST_ManqueAcheteur"}},
+      {"no quantity", 1, 2, "", "5", ChampLigne::Quantite, {}, "Ordre_NomChamp_STQuantite"},
+      {"no price", 1, 2, "10", "", ChampLigne::Prix, {}, "Ordre_NomChamp_STPrix"},
+      {"a buyer alone",
+       0,
+       -1,
+       "",
+       "",
+       ChampLigne::Vendeur,
+       {"Ordre_ST_ManqueVendeur", "Ordre_ST_ManqueQuantite", "Ordre_ST_ManquePrix"}},
+      {"a quantity alone",
+       -1,
+       -1,
+       "10",
+       "",
+       ChampLigne::Acheteur,
+       {"Ordre_ST_ManqueAcheteur", "Ordre_ST_ManqueVendeur", "Ordre_ST_ManquePrix"}},
+      {"a blank line", -1, -1, "", "", std::nullopt, {}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Contrat(2, 3, 4, 7, 0);  // a stored contract at a price of 0: an empty price field, untouched
+    SousTraitanceOrdre st(services.monnaies);
+    st.Construire();
+    ASSERT_EQ(st.Lignes(2).size(), 2u);
+    LigneSousTraitance& ligne = *st.Lignes(2)[1];
+    ligne.CBAcheteurChange(c.acheteur);
+    ligne.CBVendeurChange(c.vendeur);
+    ligne.SaisirQuantite(c.quantite);
+    ligne.SaisirPrix(c.prix);
+    st.Lignes(2)[0]->SaisirQuantite("8");  // a whole contract changed beside it
+    struct Refus {
+      const LigneSousTraitance* ligne;
+      ChampLigne champ;
+      std::string message, titre;
+    };
+    std::vector<Refus> refus;
+    st.refuserChamp = [&](const LigneSousTraitance& l, ChampLigne champ, const std::string& message,
+                          const std::string& titre) {
+      refus.push_back({&l, champ, message, titre});
+    };
+    EXPECT_TRUE(st.NonEcrites()) << "closing asks about it";
+    EXPECT_EQ(Fin(st), !c.refus);
+    if (!c.refus) {
+      EXPECT_TRUE(refus.empty());
+      EXPECT_EQ(AchatSsTraitC[3][4][2], 8.0f);
+      continue;
+    }
+    ASSERT_EQ(refus.size(), 1u);
+    EXPECT_EQ(refus[0].ligne, &ligne);
+    EXPECT_EQ(refus[0].champ, *c.refus);
+    if (c.vide != nullptr) {
+      EXPECT_EQ(refus[0].message,
+                MessageChampIllisible(
+                    Composer(Msg(c.vide), {NomProduitC, 2}), "",
+                    *c.refus == ChampLigne::Prix ? st.PlagePrix() : SousTraitanceOrdre::PlageQuantite()));
+      EXPECT_EQ(refus[0].titre, Msg("Ordre_SaisieInvalide_Title"));
+    } else {
+      // "…, ligne 2 : il manque le vendeur, la quantité achetée et le prix unitaire."
+      std::string liste;
+      for (std::size_t k = 0; k < c.manque.size(); ++k)
+        liste += (k == 0                     ? ""
+                  : k + 1 == c.manque.size() ? Msg("Ordre_ST_ManqueEt")
+                                             : Msg("Ordre_ST_ManqueVirgule")) +
+                 Msg(c.manque[k]);
+      EXPECT_EQ(refus[0].message, Composer(Msg("Ordre_ST_LigneIncomplete"), {NomProduitC, 2, liste}));
+      EXPECT_EQ(refus[0].titre, Msg("Ordre_ST_LigneIncomplete_Title"));
+    }
+    // Nothing written: the stored contract as it was, no other.
+    for (int b = 0; b <= 5; ++b)
+      for (int s = 0; s <= 5; ++s) EXPECT_EQ(AchatSsTraitC[b][s][2], b == 3 && s == 4 ? 7.0f : 0.0f);
+    EXPECT_FALSE(feuille->OrdresModifies);
+  }
 }
 
 TEST_F(SousTraitance, AClearedContractIsGoneAndTheYearIsComputedAgain) {
@@ -260,8 +342,9 @@ TEST_F(SousTraitance, AConvertedContractPriceStoresZeroOrAtLeastTheReferenceCent
     SousTraitanceOrdre st(services.monnaies);
     st.Construire();
     std::vector<std::string> refus;
-    st.refuserChamp = [&](const LigneSousTraitance&, bool prix, const std::string& message) {
-      EXPECT_TRUE(prix);
+    st.refuserChamp = [&](const LigneSousTraitance&, ChampLigne champ, const std::string& message,
+                          const std::string&) {
+      EXPECT_EQ(champ, ChampLigne::Prix);
       refus.push_back(message);
     };
     st.Lignes(0)[0]->SaisirPrix(c.tape);
@@ -429,7 +512,8 @@ TEST_F(SousTraitance, ClosingAsksAboutAFieldThatDoesNotRead) {
     ligne.SaisirQuantite(texte);
     EXPECT_TRUE(st.NonEcrites());
     std::string refus;
-    st.refuserChamp = [&](const LigneSousTraitance&, bool, const std::string& message) { refus = message; };
+    st.refuserChamp = [&](const LigneSousTraitance&, ChampLigne, const std::string& message,
+                          const std::string&) { refus = message; };
     FeuilleOrdre f(services.monnaies);
     f.FormShow();
     test::FauxDialogues questions;

@@ -73,8 +73,8 @@ TEST_F(AlerteFermee, EscapeAndTheCloseBoxAnswerCancel) {
 }
 
 // « Feuille d'ordres vide » at the end of entry, closed by Escape or by its close box: back to
-// the sheets, the form open and the year not computed; the same for the exceptional items' warning,
-// with the sheet not stored.
+// the sheets, the form open, the sheet not stored and the year not computed; the same for the
+// exceptional items' warning.
 TEST_F(AlerteFermee, TheEndOfEntrysWarningsClosedGoBackToTheSheets) {
   struct Cas {
     const char* nom;
@@ -116,7 +116,8 @@ TEST_F(AlerteFermee, TheEndOfEntrysWarningsClosedGoBackToTheSheets) {
         << titre;
     EXPECT_TRUE(fenetre.isVisible());
     EXPECT_NE(fenetre.result(), QDialog::Accepted);
-    EXPECT_EQ(QPA[0][2], c.exceptionnels ? 0.0f : 42.0f) << "stored only past the checks";
+    EXPECT_EQ(QPA[0][2], 0.0f) << "stored only by an end of entry carried out";
+    EXPECT_EQ(quantite->text(), "42") << "still to be stored";
     EXPECT_EQ(AlerteSaisieIncompleteActive, 1);
     EXPECT_EQ(AlerteChargeProduitExceptionnelActive, 1);
   }

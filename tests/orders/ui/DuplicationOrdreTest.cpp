@@ -184,6 +184,21 @@ class ImportDansLeFormulaire : public test::GameFixture {
     return chemin;
   }
 
+  // A contract typed on `rangee`, not yet written into the tables: firm 3 buys B from the animator.
+  static void TaperContrat(RangeeSousTraitance* rangee) {
+    rangee->CBAcheteur->activated(2);
+    rangee->CBVendeur->activated(3);
+    QTest::keyClicks(rangee->EditQuantite, "40");
+    QTest::keyClicks(rangee->EditPrix, "25");
+  }
+
+  // The form's import of the file of FichierAvecContrats.
+  void Importer(TFFOrdre& ordre) {
+    const std::string fichier = FichierAvecContrats();
+    DefinirChoixFichiersImport([fichier] { return std::vector<std::string>{fichier}; });
+    ordre.BoutonImporterClick(ordre);
+  }
+
   test::ServicesDeTest services{std::string("00")};
   test::FauxDialogues dialogues;
   std::filesystem::path dossier;
@@ -194,18 +209,11 @@ TEST_F(ImportDansLeFormulaire, ImportedContractsAndThoseTypedBeforeSurviveTheEnd
   TFFOrdre ordre(nullptr, services.monnaies);
   ordre.show();
 
-  // A contract typed on the tab, not yet written into the tables: firm 3 buys B from the animator.
   QTest::mouseClick(qobject_cast<QPushButton*>(ordre.Controle("BoutonPlusSousTraitanceB")), Qt::LeftButton);
   ASSERT_EQ(ordre.Rangees(1).size(), 2u);
-  RangeeSousTraitance* tapee = ordre.Rangees(1)[1];
-  tapee->CBAcheteur->activated(2);
-  tapee->CBVendeur->activated(3);
-  QTest::keyClicks(tapee->EditQuantite, "40");
-  QTest::keyClicks(tapee->EditPrix, "25");
+  TaperContrat(ordre.Rangees(1)[1]);
 
-  const std::string fichier = FichierAvecContrats();
-  DefinirChoixFichiersImport([fichier] { return std::vector<std::string>{fichier}; });
-  ordre.BoutonImporterClick(ordre);
+  Importer(ordre);
   EXPECT_EQ(questions, 1);
   EXPECT_TRUE(dialogues.demandes.empty());
   EXPECT_TRUE(ordre.OrdresModifies());
@@ -225,6 +233,40 @@ TEST_F(ImportDansLeFormulaire, ImportedContractsAndThoseTypedBeforeSurviveTheEnd
   // A fraction from the file is kept as the file gave it, not as the whole number the field shows.
   EXPECT_EQ(AchatSsTraitC[1][3][2], 7.5f);
   EXPECT_EQ(PrixSsTraitC[1][3][2], 2.25f);
+  EXPECT_EQ(AchatSsTraitB[2][3][2], 40.0f);
+  EXPECT_EQ(PrixSsTraitB[2][3][2], 25.0f);
+}
+
+// An import cancelled at its question brings nothing in and stores nothing: the contract typed on the
+// tab and the quantity typed on the sheet stay as typed, still to be stored, and the end of entry
+// then stores them.
+TEST_F(ImportDansLeFormulaire, ACancelledImportLeavesWhatWasTypedToBeStored) {
+  DefinirRepondeurImport([this](const std::string&) {
+    ++questions;
+    return ReponseImport::Annuler;
+  });
+  TFFOrdre ordre(nullptr, services.monnaies);
+  ordre.show();
+  auto* quantite = qobject_cast<QLineEdit*>(ordre.Controle("EditQPA"));
+  quantite->clear();
+  QTest::keyClicks(quantite, "42");
+  RangeeSousTraitance* tapee = ordre.Rangees(1)[0];
+  TaperContrat(tapee);
+
+  Importer(ordre);
+  EXPECT_EQ(questions, 1);
+  EXPECT_FALSE(ordre.OrdresModifies());
+  EXPECT_EQ(QPA[0][2], 0.0f);
+  EXPECT_EQ(QPA[1][2], 0.0f);
+  EXPECT_EQ(AchatSsTraitB[2][3][2], 0.0f);
+  ASSERT_EQ(ordre.Rangees(1).size(), 1u);
+  EXPECT_EQ(ordre.Rangees(1)[0], tapee) << "the lines are not built again";
+  EXPECT_EQ(tapee->EditQuantite->text(), "40");
+  EXPECT_EQ(quantite->text(), "42");
+
+  QTest::mouseClick(qobject_cast<QPushButton*>(ordre.Controle("BoutonFin")), Qt::LeftButton);
+  EXPECT_EQ(ordre.result(), QDialog::Accepted);
+  EXPECT_EQ(QPA[0][2], 42.0f);
   EXPECT_EQ(AchatSsTraitB[2][3][2], 40.0f);
   EXPECT_EQ(PrixSsTraitB[2][3][2], 25.0f);
 }

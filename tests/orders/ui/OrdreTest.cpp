@@ -1900,9 +1900,10 @@ TEST_F(FenetreOrdre, PrintingStoresTheSheetShownFirst) {
   EXPECT_EQ(imprimante.debuts, 1);
 }
 
-// Printing stores the contract lines with the sheet (the printouts read the tables): the close box
-// afterwards has nothing left to ask, and the year is computed with the contracts.
-TEST_F(FenetreOrdre, PrintingStoresTheContractLinesAsWellAndClosingThenAsksNothing) {
+// Printing stores the contract lines with the sheet (the printouts read the tables), but only once
+// it prints: the options cancelled, the tables are as they were and the close box asks about the
+// typing still to store; Oui stores it, and the year is computed with the contracts.
+TEST_F(FenetreOrdre, PrintingStoresTheContractLinesAsWellButOnlyWhenItPrints) {
   test::ImprimanteEnregistreuse imprimante;
   fenetre = std::make_unique<TFFOrdre>(nullptr, services.monnaies, imprimante);
   fenetre->show();
@@ -1916,20 +1917,149 @@ TEST_F(FenetreOrdre, PrintingStoresTheContractLinesAsWellAndClosingThenAsksNothi
   QTest::keyClicks(rangee->EditPrix, "25");
   fenetre->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
-  // The print options are cancelled: what was stored before them stays stored.
   garde.Attendre([](QWidget* dialogue) {
     QTest::mouseClick(dialogue->findChild<QPushButton*>(QStringLiteral("BoutonAnnuler")), Qt::LeftButton);
   });
   QTest::keyClick(fenetre.get(), Qt::Key_I, Qt::ControlModifier);
+  EXPECT_TRUE(imprimante.pages.empty());
+  EXPECT_EQ(QPA[0][2], 0.0f);
+  EXPECT_EQ(AchatSsTraitB[1][2][2], 0.0f);
+  EXPECT_EQ(PrixSsTraitB[1][2][2], 0.0f);
+  EXPECT_FALSE(fenetre->OrdresModifies());
+  EXPECT_EQ(rangee->EditQuantite->text(), "40") << "the line stays as typed";
+
+  // Printed, the sheet and the line are stored: the close box has nothing left to ask.
+  fenetre->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+  garde.Attendre([](QWidget* dialogue) {
+    QTest::mouseClick(dialogue->findChild<QRadioButton*>(QStringLiteral("BoutonAvecOrdre")), Qt::LeftButton);
+    QTest::mouseClick(dialogue->findChild<QPushButton*>(QStringLiteral("BoutonOK")), Qt::LeftButton);
+  });
+  QTest::keyClick(fenetre.get(), Qt::Key_I, Qt::ControlModifier);
+  EXPECT_FALSE(imprimante.pages.empty());
   EXPECT_EQ(QPA[0][2], 42.0f);
   EXPECT_EQ(AchatSsTraitB[1][2][2], 40.0f);
   EXPECT_EQ(PrixSsTraitB[1][2][2], 25.0f);
-
+  dialogues.demandes.clear();
   fenetre->close();
   EXPECT_TRUE(dialogues.demandes.empty());
   EXPECT_FALSE(fenetre->isVisible());
   EXPECT_TRUE(fenetre->OrdresModifies());
   EXPECT_EQ(AchatSsTraitB[1][2][2], 40.0f);
+}
+
+// A number begun before a command whose question is dismissed goes on after it, and is stored whole
+// or not at all: « 1 » typed over the 250 of the quantity; « Fin de saisie » (its button or
+// Ctrl+Entrée) with another firm's sheet empty, Return on that question (Non), or « Imprimer… »
+// and Escape on its options; « 75 » typed after (the box shows 175); the close box: Oui computes
+// the year with 175, Non leaves the 250 there was before the number was begun.
+TEST_F(FenetreOrdre, ANumberTypedAroundADismissedQuestionIsStoredWholeOrNotAtAll) {
+  test::ImprimanteEnregistreuse imprimante;
+  enum class Route { Bouton, CtrlEntree, Imprimer };
+  for (const Route route : {Route::Bouton, Route::CtrlEntree, Route::Imprimer})
+    for (const Reponse fermeture : {Reponse::Oui, Reponse::Non}) {
+      SCOPED_TRACE(std::string(route == Route::Bouton       ? "the button"
+                               : route == Route::CtrlEntree ? "Ctrl+Enter"
+                                                            : "print, Escape") +
+                   ", then the close box: " + (fermeture == Reponse::Oui ? "Oui" : "Non"));
+      QPA[0][2] = 250.0f;
+      PVA[0][2] = 10.0f;  // firm 1's sheet filled in, the others' never
+      SAL[0][2] = SAL[1][2] = SAL[2][2] = 0.0f;
+      AlerteSaisieIncompleteActive = 1;
+      alertes.clear();
+      dialogues.demandes.clear();
+      DefinirRepondeurAlerteSaisie([this](const std::string&, const std::string& titre) {
+        alertes.push_back(titre);
+        return ReponseAlerte{Reponse::Non, false};
+      });
+      fenetre = std::make_unique<TFFOrdre>(nullptr, services.monnaies, imprimante);
+      fenetre->show();
+      fenetre->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+      QLineEdit* quantite = Champ<QLineEdit>("EditQPA");
+      quantite->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(quantite, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(quantite, "1");
+      switch (route) {
+        case Route::Bouton: {
+          auto* fin = Champ<QPushButton>("BoutonFin");
+          fin->setFocus(Qt::MouseFocusReason);
+          QTest::mouseClick(fin, Qt::LeftButton);
+          break;
+        }
+        case Route::CtrlEntree:
+          QTest::keyClick(quantite, Qt::Key_Return, Qt::ControlModifier);
+          break;
+        case Route::Imprimer: {
+          garde.Attendre([](QWidget* dialogue) { QTest::keyClick(dialogue, Qt::Key_Escape); });
+          auto* imprimer = Champ<QPushButton>("BoutonImprimer");
+          imprimer->setFocus(Qt::MouseFocusReason);
+          QTest::mouseClick(imprimer, Qt::LeftButton);
+          break;
+        }
+      }
+      EXPECT_EQ(alertes.size(), route == Route::Imprimer ? 0u : 1u);
+      ASSERT_TRUE(fenetre->isVisible());
+      // (Offscreen, the window closing a modal one is not made active again by itself.)
+      fenetre->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+      EXPECT_EQ(QPA[0][2], 250.0f) << "a command not carried out stores nothing";
+      EXPECT_FALSE(fenetre->OrdresModifies());
+      ASSERT_EQ(QApplication::focusWidget(), quantite);
+      QTest::keyClicks(quantite, "75");
+      ASSERT_EQ(qobject_cast<TBoiteNombre*>(quantite)->TexteMontre(), "175");
+
+      alertes.clear();
+      DefinirRepondeurAlerteSaisie([this](const std::string&, const std::string& titre) {
+        alertes.push_back(titre);
+        return ReponseAlerte{Reponse::Oui, false};
+      });
+      dialogues.Repondre({fermeture});
+      fenetre->close();
+      EXPECT_FALSE(fenetre->isVisible());
+      EXPECT_EQ(QPA[0][2], fermeture == Reponse::Oui ? 175.0f : 250.0f);
+      EXPECT_EQ(fenetre->OrdresModifies(), fermeture == Reponse::Oui) << "the year is computed with 175 only";
+      EXPECT_EQ(alertes.size(), fermeture == Reponse::Oui ? 1u : 0u);
+      EXPECT_TRUE(imprimante.pages.empty());
+    }
+}
+
+// A contract line with a buyer, a quantity and a price but no seller stops the end of entry: the
+// message names its product, its line and the seller it lacks, and the seller's list has the
+// keyboard; nothing is stored and the form stays open.
+TEST_F(FenetreOrdre, AContractLineWithoutItsSellerIsNamedAndGetsTheKeyboard) {
+  NomProduitB = "Bravo";
+  ModuleSousTraitance = 1;
+  autoriseSousTraitance = 1;
+  fenetre = std::make_unique<TFFOrdre>(nullptr, services.monnaies);
+  fenetre->show();
+  fenetre->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+  QLineEdit* quantite = Champ<QLineEdit>("EditQPA");
+  quantite->clear();
+  QTest::keyClicks(quantite, "42");
+  QTest::mouseClick(Champ<QPushButton>("BoutonPlusSousTraitanceB"), Qt::LeftButton);
+  RangeeSousTraitance* rangee = fenetre->Rangees(1)[1];
+  rangee->CBAcheteur->activated(0);
+  QTest::keyClicks(rangee->EditQuantite, "10");
+  QTest::keyClicks(rangee->EditPrix, "5");
+  QTest::keyClick(rangee->EditPrix, Qt::Key_Return, Qt::ControlModifier);
+  ASSERT_EQ(dialogues.demandes.size(), 1u);
+  EXPECT_EQ(dialogues.demandes[0].titre, Msg("Ordre_ST_LigneIncomplete_Title"));
+  EXPECT_EQ(dialogues.demandes[0].texte,
+            Composer(Msg("Ordre_ST_LigneIncomplete"), {NomProduitB, 2, Msg("Ordre_ST_ManqueVendeur")}));
+  EXPECT_TRUE(fenetre->isVisible());
+  EXPECT_EQ(fenetre->PageControl->currentWidget(), fenetre->TabST);
+  EXPECT_EQ(QApplication::focusWidget(), rangee->CBVendeur);
+  EXPECT_EQ(QPA[0][2], 0.0f);
+  EXPECT_FALSE(fenetre->OrdresModifies());
+  // The seller chosen, the end of entry stores both.
+  rangee->CBVendeur->activated(3);
+  QTest::mouseClick(Champ<QPushButton>("BoutonFin"), Qt::LeftButton);
+  EXPECT_EQ(fenetre->result(), QDialog::Accepted);
+  EXPECT_EQ(QPA[0][2], 42.0f);
+  EXPECT_EQ(AchatSsTraitB[0][3][2], 10.0f);
+  EXPECT_EQ(PrixSsTraitB[0][3][2], 5.0f);
 }
 
 TEST_F(FenetreOrdre, OpeningAndClosingChangesNothing) {
