@@ -300,12 +300,8 @@ bool CreerPartieWeb(WebModule& module, QWidget* parent, const std::function<int(
     const bool resultats = module.uploadResultats(parent, -1);
     // The teams start on the first year the history leaves to them; a history of every year
     // leaves none, and its last turn is closed to them.
-    const int tour = PremiereAnneeSansDecisions();
-    if (tour != TourWeb && module.changementTourCourant(parent, tour, OrdresEnregistres[tour] != 0))
-      TourWeb = tour;
-    if (tour == TourWeb && OrdresEnregistres[tour] != 0 && !VerrouillerAnneeWeb(module, parent))
-      complete = false;
-    if (!complete || !resultats || tour != TourWeb) suite.Echouer();
+    if (!PlacerTourPartieCreee(module, parent, PremiereAnneeSansDecisions())) complete = false;
+    if (!complete || !resultats) suite.Echouer();
     // The file written below says whether the turn's results went out.
     TourResultatsWeb = resultats && TourWebValide(TourWeb) && OrdresEnregistres[TourWeb] != 0 ? TourWeb : -1;
     TN_FICHIER::Avancer(progression, 80);

@@ -302,6 +302,52 @@ TEST_F(PartieWebBoutEnBoutTest, TheRoadAfterTheSiteWentBackAYearBringsTheTeamsNe
   EXPECT_EQ(AnneeCourante, 3);
 }
 
+// A game that goes on the site with years already played, from the conversion or from « Nouvelle
+// partie » with history: turn 1, which the service opens and the animator decided, is locked before
+// the service moves to the game's turn, whether that turn is decided or left to the teams.
+TEST_F(PartieWebBoutEnBoutTest, TheHistorysFirstTurnIsLockedOnTheSite) {
+  struct Cas {
+    const char* nom;
+    bool conversion;
+    bool courantDecide;  // the game's turn holds its decisions
+  };
+  const Cas cas[] = {
+      {"conversion on a decided year", true, true},
+      {"conversion on a year left to the teams", true, false},
+      {"new game with history", false, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    serveur.ServirPartieWeb(4);
+    serveur.partieWeb = {};
+    serveur.requetes.clear();
+    webIdPartie = -1;
+    TourWeb = -1;
+    OrdresEnregistres[2] = c.courantDecide ? 1 : 0;
+    NouvellePartieAvecHistorique = c.conversion ? 0 : 1;
+    ASSERT_EQ(Persistence::Instance().SauvegarderPartie(), 1);
+    Boites().clear();
+    if (c.conversion)
+      ASSERT_TRUE(ConvertirEnPartieWeb(*module, &fenetre, Ecrire()));
+    else
+      ASSERT_TRUE(CreerPartieWeb(*module, &fenetre, Ecrire()));
+    EXPECT_TRUE(Boites().empty()) << Boites().front().texte;
+    EXPECT_TRUE(serveur.partieWeb.TourVerrouille(1));
+    EXPECT_EQ(serveur.partieWeb.tour, 2);
+    EXPECT_EQ(serveur.partieWeb.verrou, c.courantDecide);
+    EXPECT_EQ(TourWebVerrouille, c.courantDecide ? 1 : 0);
+    // Turn 1 is locked while the service still holds it, as the next year locks the turn it leaves.
+    const std::vector<std::string> pages = PagesAvecRequete();
+    const auto verrou =
+        std::find(pages.begin(), pages.end(), "app-tn-lock-tour.php5?action=lock&idPartie=12&tour=1");
+    const auto changement = std::find_if(pages.begin(), pages.end(), [](const std::string& p) {
+      return p.rfind("app-change-tour.php5", 0) == 0;
+    });
+    ASSERT_NE(verrou, pages.end());
+    EXPECT_LT(verrou, changement);
+  }
+}
+
 // A new web game without history: the site opens its first turn, and the first save locks it.
 TEST_F(PartieWebBoutEnBoutTest, ANewWebGameWithoutHistoryLocksItsFirstTurn) {
   for (int a = 0; a <= NombreAnnees; ++a) {
