@@ -208,6 +208,14 @@ void NoterSuiviSitePartie(const SuiviSiteWeb& suivi) {
               CheminSuiviSite(fichier).string());
 }
 
+void SuiviSiteSuitPartie(const std::string& ancienNom) {
+  if (ancienNom.empty() || NomFichierPartie.empty() || ancienNom == NomFichierPartie) return;
+  const std::filesystem::path ancien = CibleSauvegarde(ancienNom);
+  if (!DeplacerSuiviSite(ancien, CibleSauvegarde(NomFichierPartie)))
+    LogErreur("Ce que le site attend n'a pas pu suivre la partie sous son nouveau nom : " +
+              CheminSuiviSite(ancien).string());
+}
+
 std::string NomPartieWeb(const std::string& chemin) {
   // A path of this system uses "/", one written on Windows "\": either ends the folders, which
   // name the user's own files and stay on this computer.
