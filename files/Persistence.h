@@ -192,6 +192,8 @@ class Persistence {
   // `echecSauvegarde` holds the cause the system reported (Aucune when the write was not allowed).
   // The file written is noted as the game's (files/FichierPartieConnu.h). Beside a web game's file, the
   // record of the results it sent (files/EtatWebPartie.h) is written with it, or removed when none went out.
+  // When the question before the write gives the game another name, the record of what the web site
+  // is owed (files/SuiviSiteWeb.h) follows it from the file it was read from or last written to.
   int SauvegarderPartie();
   CauseEchecEcriture echecSauvegarde = CauseEchecEcriture::Aucune;
 

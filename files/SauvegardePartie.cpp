@@ -14,6 +14,7 @@
 #include "files/FichierTexte.h"
 #include "files/Persistence.h"
 #include "files/SavedGameFormat.h"
+#include "files/SuiviSiteWeb.h"
 #include "model/Arithmetic.h"
 #include "model/GameData.h"
 
@@ -108,6 +109,10 @@ int Persistence::SauvegarderPartie() {
     echecSauvegarde = CauseEchecEcriture::Autre;
     return 0;
   }
+  // The question before the write may give the game another name: its record of what the site is
+  // owed then follows it from the file it was read from or last written to.
+  const std::string nomAvant = NomFichierPartie;
+  const std::optional<FichierPartieConnu> connuAvant = FichierPartieNote();
   if (services.AutoriserEcriturePartie && !services.AutoriserEcriturePartie()) {
     echecSauvegarde = CauseEchecEcriture::Aucune;
     return 0;
@@ -127,6 +132,12 @@ int Persistence::SauvegarderPartie() {
     return 0;
   NoterFichierPartie(cible, EmpreinteDe(contenu));
   NoterResultatsWeb(cible, contenu);
+  if (NomFichierPartie != nomAvant && !nomAvant.empty() && connuAvant) {
+    const fs::path ancien = CibleSauvegarde(nomAvant);
+    if (MemeFichier(connuAvant->chemin, ancien) && !DeplacerSuiviSite(ancien, cible))
+      services.Erreur("Sauvegarde de la partie : " + CheminSuiviSite(ancien).string() +
+                      " n'a pas pu suivre la partie \u00e0 c\u00f4t\u00e9 de " + cible.string());
+  }
   return 1;
 }
 

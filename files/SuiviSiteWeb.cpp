@@ -53,4 +53,16 @@ bool EcrireSuiviSite(const std::filesystem::path& fichierPartie, const SuiviSite
   });
 }
 
+bool DeplacerSuiviSite(const std::filesystem::path& ancien, const std::filesystem::path& nouveau) {
+  const std::filesystem::path source = CheminSuiviSite(ancien);
+  std::error_code erreur;
+  if (!std::filesystem::exists(source, erreur)) return !erreur;
+  const std::filesystem::path cible = CheminSuiviSite(nouveau);
+  if (std::filesystem::exists(cible, erreur) && std::filesystem::equivalent(source, cible, erreur))
+    return true;
+  erreur.clear();
+  std::filesystem::rename(source, cible, erreur);
+  return !erreur;
+}
+
 }  // namespace tn

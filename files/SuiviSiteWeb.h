@@ -48,4 +48,12 @@ SuiviSiteWeb LireSuiviSite(const std::filesystem::path& fichierPartie);
 // empty. True once the disk holds it.
 bool EcrireSuiviSite(const std::filesystem::path& fichierPartie, const SuiviSiteWeb& suivi);
 
+// The game, written under another name, takes its record along: the record beside the game file
+// `ancien` goes beside `nouveau` in one rename, over whatever record stood there (it spoke of the
+// file the game just replaced). One of the two names holds it whatever stops the program, so that
+// what it owes is sent once. The file left under the old name is the game as it was: it owes
+// nothing more, since the game that goes on under the new name sends it. Nothing is done when
+// `ancien` has no record or both name one file. False when a record stays beside `ancien`.
+bool DeplacerSuiviSite(const std::filesystem::path& ancien, const std::filesystem::path& nouveau);
+
 }  // namespace tn

@@ -28,13 +28,15 @@ void ParametrageWeb::Afficher() {
   motDePasse = WebPassword;
   client = WebClient;
   site = module != nullptr ? module->urlSite : std::string();
-  focusMotDePasse = false;
   if (login.empty() && client.empty()) {
     TNRegistry registre;
     login = registre.lire("webLogin");
     client = registre.lire("webClient");
-    focusMotDePasse = true;
   }
+  champFocus = client.empty()       ? Champ::Client
+               : login.empty()      ? Champ::Login
+               : motDePasse.empty() ? Champ::MotDePasse
+                                    : Champ::Aucun;
   parametresAvancesAffiches = false;
 }
 

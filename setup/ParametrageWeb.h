@@ -28,8 +28,10 @@ class ParametrageWeb {
   void Afficher();
 
   std::string client, login, motDePasse, site;
-  // The password field takes the focus: the login and the entity came from the settings store.
-  bool focusMotDePasse = false;
+  // The field that takes the keyboard: the first empty one in their order on screen, so that what
+  // the animator types at once goes where it is missing. None when all are filled.
+  enum class Champ { Aucun, Client, Login, MotDePasse };
+  Champ champFocus = Champ::Aucun;
   // A web game shows its identifier, read-only; a local game hides it.
   bool IdVisible() const;
   std::string TexteId() const;

@@ -83,6 +83,12 @@ bool TourServiceAttendu(WebModule& module, QWidget* parent, IssueEchangeWeb& iss
   return true;
 }
 
+// The step that sends the orders a creation left owed: its message says what the service holds of
+// the turn, as just read from it (the conversion may have locked it).
+const char* EtapeOrdresEnSuspens() {
+  return TourWebVerrouille != 0 ? "EtapeWeb_OrdresEnSuspens_TourVerrouille" : "EtapeWeb_OrdresEnSuspens";
+}
+
 void SignalerNouveauxOrdres(const ComparaisonSite& site) {
   Dialogues().Message(site.ecarts, Msg("EcranPrincipal_OrdreRecuperesWeb"), Icone::Aucune);
 }
@@ -206,7 +212,7 @@ IssueEchangeWeb EchangeWebSauvegarde(WebModule& module, QWidget* parent,
   {
     // Orders of the years played before the game went on the site, which it did not take then:
     // without them the comparison below would find the teams' sheets missing.
-    EtapeWeb etape("EtapeWeb_OrdresEnSuspens");
+    EtapeWeb etape(TN_FICHIER::EtapeOrdresEnSuspens());
     if (!TN_FICHIER::AvecReconnexion(module, parent,
                                      [&] { return EnvoyerOrdresEnSuspens(module, parent); })) {
       etape.Echouer();
@@ -300,12 +306,8 @@ bool CreerPartieWeb(WebModule& module, QWidget* parent, const std::function<int(
     const bool resultats = module.uploadResultats(parent, -1);
     // The teams start on the first year the history leaves to them; a history of every year
     // leaves none, and its last turn is closed to them.
-    const int tour = PremiereAnneeSansDecisions();
-    if (tour != TourWeb && module.changementTourCourant(parent, tour, OrdresEnregistres[tour] != 0))
-      TourWeb = tour;
-    if (tour == TourWeb && OrdresEnregistres[tour] != 0 && !VerrouillerAnneeWeb(module, parent))
-      complete = false;
-    if (!complete || !resultats || tour != TourWeb) suite.Echouer();
+    if (!PlacerTourPartieCreee(module, parent, PremiereAnneeSansDecisions())) complete = false;
+    if (!complete || !resultats) suite.Echouer();
     // The file written below says whether the turn's results went out.
     TourResultatsWeb = resultats && TourWebValide(TourWeb) && OrdresEnregistres[TourWeb] != 0 ? TourWeb : -1;
     TN_FICHIER::Avancer(progression, 80);

@@ -94,7 +94,8 @@ int PremiereAnneeSansDecisions();
 // log-in (EcriturePartieAvantCreation, which may ask or tell: nothing is sent otherwise), the
 // game created on the service, its history's orders and results sent, the first year without
 // stored decisions made the server's turn, open to the teams (the last year, locked, when the
-// history holds them all), the file written again with its web identifier (when it is not, the
+// history holds them all), turn 1 locked first when the history decided it (PlacerTourPartieCreee),
+// the file written again with its web identifier (when it is not, the
 // animator is told: EcrirePartieCreeeSurSite). A failure after the creation is told once, with what
 // the site holds (SuiteCreationWeb). False when the write was declined or the service did
 // not create the game (the file then stays a local game's).

@@ -246,6 +246,7 @@ class AvantSauvegarde {
   AvantSauvegarde() : nom_(NomFichierPartie) {
     std::copy(std::begin(OrdresEnregistres), std::end(OrdresEnregistres), std::begin(ordres_));
   }
+  const std::string& Nom() const { return nom_; }
   void Retablir(bool garderFichier) const {
     std::copy(std::begin(ordres_), std::end(ordres_), std::begin(OrdresEnregistres));
     NomFichierPartie = nom_;
@@ -287,6 +288,9 @@ bool MenuPrinc::Sauvegarder(bool sousAutreNom) {
     avant.Retablir(true);
     return false;
   }
+  // Named anew before the write: what the web site is owed goes on with the game, not with the file
+  // left under the old name.
+  SuiviSiteSuitPartie(avant.Nom());
 
   cycle = Sauver(cycle, sousAutreNom);
   if (cycle.decisionsAcceptees) TN_FICHIER::MarquerAnneeSauvee(true);

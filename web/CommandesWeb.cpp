@@ -70,17 +70,7 @@ bool PlacerTourConversion(WebModule& module, QWidget* parent) {
     LogErreur("ConvertirEnPartieWeb : année courante " + std::to_string(annee) + " hors de la partie");
     return false;
   }
-  const bool decidee = OrdresEnregistres[annee] != 0;
-  if (annee != TourWeb) {
-    // A decided year is made the server's turn closed: the teams never find it open.
-    if (!module.changementTourCourant(parent, annee, decidee)) {
-      RelireTourWeb(module, parent);
-      return false;
-    }
-    TourWeb = annee;
-    TourWebVerrouille = 0;
-  }
-  return !decidee || VerrouillerAnneeWeb(module, parent);
+  return PlacerTourPartieCreee(module, parent, annee);
 }
 
 // The number of years whose orders the game holds without a gap from year 1.
@@ -224,6 +214,26 @@ bool EnvoyerOrdresEnSuspens(WebModule& module, QWidget* parent) {
   suivi.anneesOrdresAEnvoyer = 0;
   NoterSuiviSitePartie(suivi);
   return true;
+}
+
+bool PlacerTourPartieCreee(WebModule& module, QWidget* parent, int tour) {
+  if (!TourWebValide(tour)) return false;
+  const bool decidee = OrdresEnregistres[tour] != 0;
+  bool verrous = true;
+  if (tour != TourWeb) {
+    // The turn the service opened holds the animator's decisions: it is locked before the service
+    // leaves it, as every turn left at the next year is, so that no team finds it open again.
+    if (TourWebValide(TourWeb) && OrdresEnregistres[TourWeb] != 0 && TourWebVerrouille == 0)
+      verrous = VerrouillerAnneeWeb(module, parent);
+    // A decided year is made the server's turn closed: the teams never find it open.
+    if (!module.changementTourCourant(parent, tour, decidee)) {
+      TN_FICHIER::RelireTourWeb(module, parent);
+      return false;
+    }
+    TourWeb = tour;
+    TourWebVerrouille = 0;
+  }
+  return (!decidee || VerrouillerAnneeWeb(module, parent)) && verrous;
 }
 
 bool PeutRevenirTourWebPrecedent() {

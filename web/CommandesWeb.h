@@ -104,6 +104,13 @@ bool EnvoyerOrdresHistorique(WebModule& module, QWidget* parent);
 // them. True when nothing is owed any more.
 bool EnvoyerOrdresEnSuspens(WebModule& module, QWidget* parent);
 
+// The service opens a game it creates on turn 1, open to the teams. A game that goes on from turn
+// `tour` (its conversion: the current year; a new game with history: the first year without stored
+// decisions) has turn 1, which the animator decided, locked first, then `tour` made the server's
+// turn, locked when its decisions are stored. A move the service refused reads its turn back. True
+// when the service took all of it.
+bool PlacerTourPartieCreee(WebModule& module, QWidget* parent, int tour);
+
 // The previous turn is offered only from turn 2 on.
 bool PeutRevenirTourWebPrecedent();
 
@@ -124,7 +131,8 @@ bool TransformerEnPartieLocale(const std::function<int()>& sauvegarder);
 // the log-in (EcriturePartieAvantCreation, which may ask or tell: otherwise nothing is sent nor
 // written); only then its stored orders, its parameters, its results and the synchronisation date
 // go up, and the server moves to the game's current year, open to the teams while that year's
-// decisions are not stored and locked once they are. The file is rewritten by `sauvegarder` in
+// decisions are not stored and locked once they are, turn 1 locked first when it was decided
+// (PlacerTourPartieCreee). The file is rewritten by `sauvegarder` in
 // every case, with the new identifier when the service created the game (which it keeps even when
 // the file cannot be written: the game exists on the service, and EcrirePartieCreeeSurSite says
 // so). A failure after the creation is told once, with what the site holds (SuiteCreationWeb).

@@ -2,6 +2,7 @@
 // the local game, and the query of its state.
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <filesystem>
 #include <optional>
@@ -183,6 +184,17 @@ bool LireIdentifiant(const std::string& reponse, const char* operation) {
   return true;
 }
 
+// A web page (an HTML or XHTML document: a maintenance or error page that a server or a proxy
+// answers in place of the service) may well be well-formed XML, yet holds no state of the game,
+// whatever its elements are named.
+bool PageWeb(const ElementXml& racine) {
+  std::string nom = racine.Nom();
+  if (const auto deuxPoints = nom.rfind(':'); deuxPoints != std::string::npos) nom.erase(0, deuxPoints + 1);
+  std::transform(nom.begin(), nom.end(), nom.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return nom == "html";
+}
+
 // The service's reply to the state query could not be read: the log keeps it whole, the animator
 // reads its text.
 int ReponseIllisible(const std::string& reponse) {
@@ -206,6 +218,14 @@ void NoterSuiviSitePartie(const SuiviSiteWeb& suivi) {
   if (!EcrireSuiviSite(fichier, suivi))
     LogErreur("Ce que le site a reçu n'a pas pu être noté à côté du fichier : " +
               CheminSuiviSite(fichier).string());
+}
+
+void SuiviSiteSuitPartie(const std::string& ancienNom) {
+  if (ancienNom.empty() || NomFichierPartie.empty() || ancienNom == NomFichierPartie) return;
+  const std::filesystem::path ancien = CibleSauvegarde(ancienNom);
+  if (!DeplacerSuiviSite(ancien, CibleSauvegarde(NomFichierPartie)))
+    LogErreur("Ce que le site attend n'a pas pu suivre la partie sous son nouveau nom : " +
+              CheminSuiviSite(ancien).string());
 }
 
 std::string NomPartieWeb(const std::string& chemin) {
@@ -315,6 +335,9 @@ int WebModule::getInfoEtatPartie(QWidget* parent) {
   DocumentXml document;
   if (!document.Charger(*reponse)) return TN_FICHIER::ReponseIllisible(*reponse);
   const ElementXml racine = document.Racine();
+  // The root of a state may bear any name, but a web page is no state: read as one it would open
+  // the game on a state of 0 without a word.
+  if (TN_FICHIER::PageWeb(racine)) return TN_FICHIER::ReponseIllisible(*reponse);
 
   std::string texteErreur;
   int code = -1;

@@ -282,6 +282,10 @@ void SignalerEchecWeb(const std::string& texte, const std::string& titre);
 // for a game without a file name. Noter writes it at once, a failure going to the log.
 SuiviSiteWeb SuiviSitePartie();
 void NoterSuiviSitePartie(const SuiviSiteWeb& suivi);
+// The game was the file of `ancienNom` and has just been written under NomFichierPartie, named anew
+// before the write (the save under another name): its record follows it (DeplacerSuiviSite), a
+// failure going to the log.
+void SuiviSiteSuitPartie(const std::string& ancienNom);
 
 // A turn that a web command may carry: one of the game's years.
 bool TourWebValide(int tour);

@@ -113,7 +113,19 @@ void TFParametrageWeb::FormShow() {
   EditClient->setText(Qt8(parametrage.client));
   EditSite->setText(Qt8(parametrage.site));
   EditSite->setCursorPosition(0);
-  if (parametrage.focusMotDePasse) EditPassword->setFocus();
+  switch (parametrage.champFocus) {
+    case ParametrageWeb::Champ::Client:
+      EditClient->setFocus();
+      break;
+    case ParametrageWeb::Champ::Login:
+      EditLogin->setFocus();
+      break;
+    case ParametrageWeb::Champ::MotDePasse:
+      EditPassword->setFocus();
+      break;
+    case ParametrageWeb::Champ::Aucun:
+      break;
+  }
   GBParam->hide();
   DefinirHauteur(ParametrageWeb::HauteurRepliee());
 }

@@ -71,6 +71,25 @@ TEST_F(SuiviSiteWebTest, ARecordThatCannotBeReadWholeSaysNothing) {
   EXPECT_EQ(LireSuiviSite(partie), (SuiviSiteWeb{true, -1, 0}));
 }
 
+// The game written under another name takes its record along: exactly one of the two names holds
+// it, over the record of the file the game replaced; a game that owes nothing leaves that one be.
+TEST_F(SuiviSiteWebTest, ARecordFollowsItsGameToAnotherName) {
+  const fs::path autre = dossier / "Autre.STN";
+  const SuiviSiteWeb du{false, 12, 2};
+  ASSERT_TRUE(EcrireSuiviSite(partie, du));
+  ASSERT_TRUE(EcrireSuiviSite(autre, SuiviSiteWeb{true, 40, 1}));
+  EXPECT_TRUE(DeplacerSuiviSite(partie, autre));
+  EXPECT_EQ(LireSuiviSite(autre), du);
+  EXPECT_FALSE(fs::exists(CheminSuiviSite(partie)));
+
+  // Nothing owed: nothing moves, nothing is removed.
+  EXPECT_TRUE(DeplacerSuiviSite(partie, autre));
+  EXPECT_EQ(LireSuiviSite(autre), du);
+  // One file under two spellings keeps its record.
+  EXPECT_TRUE(DeplacerSuiviSite(autre, dossier / "." / "Autre.STN"));
+  EXPECT_EQ(LireSuiviSite(autre), du);
+}
+
 }  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -69,12 +69,34 @@ TEST_F(ParametrageWebTest, WithoutCredentialsTheLoginAndEntityComeFromTheSetting
   p.Afficher();
   EXPECT_EQ(p.login, "anim");
   EXPECT_EQ(p.client, "ecole");
-  EXPECT_TRUE(p.focusMotDePasse);
+  EXPECT_EQ(p.champFocus, ParametrageWeb::Champ::MotDePasse);
 
   WebIdentifiant = "autre";
   p.Afficher();
   EXPECT_EQ(p.login, "autre") << "the credentials of the run come first";
-  EXPECT_FALSE(p.focusMotDePasse);
+  EXPECT_EQ(p.champFocus, ParametrageWeb::Champ::Client);
+}
+
+TEST_F(ParametrageWebTest, TheKeyboardGoesToTheFirstEmptyField) {
+  struct Cas {
+    const char *client, *login, *motDePasse;
+    ParametrageWeb::Champ champ;
+  };
+  using Champ = ParametrageWeb::Champ;
+  const Cas cas[] = {
+      {"lycee", "prof", "", Champ::MotDePasse},  // only the password missing, as after a refusal
+      {"lycee", "", "", Champ::Login},          {"lycee", "", "pw", Champ::Login},
+      {"", "prof", "", Champ::Client},          {"lycee", "prof", "pw", Champ::Aucun},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.client) + "|" + c.login + "|" + c.motDePasse);
+    WebClient = c.client;
+    WebIdentifiant = c.login;
+    WebPassword = c.motDePasse;
+    ParametrageWeb p(&module);
+    p.Afficher();
+    EXPECT_EQ(p.champFocus, c.champ);
+  }
 }
 
 TEST_F(ParametrageWebTest, ShowingMakesTheNextRequestLogInAgain) {

@@ -21,7 +21,8 @@ class EchangesWebTest : public test::PartieWebDeTest {};
 TEST_F(EchangesWebTest, ConversionCreatesTheGameThenSendsItAndWritesItsIdentifier) {
   EXPECT_TRUE(ConvertirEnPartieWeb(*module, &fenetre, Ecrire()));
   EXPECT_EQ(webIdPartie, 12);
-  // The game stands on its year 2, computed: the server's turn, closed to the teams.
+  // The game stands on its year 2, computed: the server's turn, closed to the teams; turn 1, which
+  // the service opened, is locked before it leaves it.
   EXPECT_EQ(TourWeb, 2);
   EXPECT_EQ(TourWebVerrouille, 1);
   EXPECT_EQ(PagesAvecRequete(),
@@ -29,6 +30,7 @@ TEST_F(EchangesWebTest, ConversionCreatesTheGameThenSendsItAndWritesItsIdentifie
                 "app-create-update-partie-action.php5?", "app-update-ordres.php5?idPartie=12",
                 "app-create-update-partie-action.php5?", "app-update-resultats.php5?idPartie=12&tour=-1",
                 "app-update-date-synchro-partie.php5?idPartie=12",
+                "app-tn-lock-tour.php5?action=lock&idPartie=12&tour=1",
                 "app-change-tour.php5?idPartie=12&tour=2&lock=true",
                 "app-tn-lock-tour.php5?action=lock&idPartie=12&tour=2"}));
   EXPECT_EQ(serveur.partieWeb.ordresRecus, 2);     // the last year sent
@@ -316,6 +318,7 @@ TEST_F(EchangesWebTest, ANewWebGameWithHistoryIsCreatedSentAndOpenedOnTheTurnAft
       PagesAvecRequete(),
       (std::vector<std::string>{"app-create-update-partie-action.php5?", "app-update-ordres.php5?idPartie=12",
                                 "app-update-resultats.php5?idPartie=12&tour=-1",
+                                "app-tn-lock-tour.php5?action=lock&idPartie=12&tour=1",
                                 "app-change-tour.php5?idPartie=12&tour=3&lock=false"}));
   EXPECT_EQ(etapes, (std::vector<int>{20, 40, 60, 80, 100}));
   EXPECT_EQ(WebIdFichier(), 12);

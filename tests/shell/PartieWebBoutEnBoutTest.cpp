@@ -45,6 +45,25 @@ class PartieWebBoutEnBoutTest : public test::PartieWebDeTest {
   }
 
   std::string Chemin() const { return NomFichierPartie + ".STN"; }
+
+  // The conversion, the site refusing the orders of the years played: they are owed.
+  void ConvertirSiteRefusantOrdres() {
+    menu.OuvrirPartie();
+    ASSERT_EQ(Persistence::Instance().SauvegarderPartie(), 1);
+    serveur.Repondre(PAGE_ORDRES, test::Statut(500, "Internal Server Error"));
+    ASSERT_TRUE(ConvertirEnPartieWeb(*module, &fenetre, Ecrire()));
+    menu.ApresConversionWeb();
+  }
+
+  // The site takes orders again, and keeps them as the teams' sheets.
+  void SitePrendOrdres() {
+    serveur.Retablir(PAGE_ORDRES);
+    serveur.surRequete = [this](const test::RequeteRecue& r) {
+      if (r.page == PAGE_ORDRES) PartieJoueeSurSite(std::stoi(r.Champ("a")));
+    };
+  }
+
+  static constexpr const char* PAGE_ORDRES = "app-update-ordres.php5";
 };
 
 TEST_F(PartieWebBoutEnBoutTest, AWebGameFromConversionToReload) {
@@ -240,22 +259,13 @@ TEST_F(PartieWebBoutEnBoutTest, ACreationWhoseReplyWasLostIsAskedAboutAfterARest
 // site, and the next save sends them before it compares the site's sheets with the game's, so that
 // it asks nothing about years the teams never had to enter.
 TEST_F(PartieWebBoutEnBoutTest, OrdersTheConversionCouldNotSendGoWithTheNextSave) {
-  const std::string page = "app-update-ordres.php5";
-  menu.OuvrirPartie();
-  ASSERT_EQ(Persistence::Instance().SauvegarderPartie(), 1);
-  serveur.Repondre(page, test::Statut(500, "Internal Server Error"));
-  ASSERT_TRUE(ConvertirEnPartieWeb(*module, &fenetre, Ecrire()));
-  menu.ApresConversionWeb();
+  ASSERT_NO_FATAL_FAILURE(ConvertirSiteRefusantOrdres());
   EXPECT_EQ(serveur.partieWeb.uploadsOrdres, 0);
   ASSERT_EQ(Boites().size(), 1u);
   EXPECT_EQ(Boites()[0].texte, Msg("PartieWeb_SuiteCreationIncomplete"));
   EXPECT_EQ(LireSuiviSite(Chemin()).idOrdresAEnvoyer, 12);
 
-  // The service takes orders again, and keeps them as the teams' sheets.
-  serveur.Retablir(page);
-  serveur.surRequete = [this, page](const test::RequeteRecue& r) {
-    if (r.page == page) PartieJoueeSurSite(std::stoi(r.Champ("a")));
-  };
+  SitePrendOrdres();
   Boites().clear();
   ASSERT_TRUE(menu.actions.sauvegarde);
   ASSERT_TRUE(menu.ButtonSauvegardeClick());
@@ -266,6 +276,83 @@ TEST_F(PartieWebBoutEnBoutTest, OrdersTheConversionCouldNotSendGoWithTheNextSave
   EXPECT_EQ(Boites()[0].texte, Msg("EcranPrincipal_OrdresValides"));
   EXPECT_TRUE(serveur.partieWeb.verrou);
   EXPECT_EQ(LireSuiviSite(Chemin()).idOrdresAEnvoyer, -1);
+}
+
+// The conversion could not send the orders of the years played, and the game is saved under another
+// name while the site still refuses them: what the site is owed goes with the game to its new name,
+// and the file left under the old one owes nothing. The box of the refusal says that the turn the
+// conversion locked stays locked. Once the site takes orders again, the next save sends them, once,
+// and asks nothing about the animator's own years.
+TEST_F(PartieWebBoutEnBoutTest, OrdersOwedFollowTheGameSavedUnderAnotherName) {
+  ASSERT_NO_FATAL_FAILURE(ConvertirSiteRefusantOrdres());
+  const std::string ancien = Chemin();
+  ASSERT_EQ(LireSuiviSite(ancien).idOrdresAEnvoyer, 12);
+  ASSERT_TRUE(serveur.partieWeb.verrou);
+
+  const std::string nouveauNom = dossier.path().toStdString() + "/renommee";
+  menu.services.ChoisirNom = [&](bool) {
+    NomFichierPartie = nouveauNom;
+    return true;
+  };
+  Boites().clear();
+  ASSERT_TRUE(menu.MenuSauverSousClick());
+  EXPECT_EQ(Chemin(), nouveauNom + ".STN");
+  EXPECT_EQ(LireSuiviSite(Chemin()), (SuiviSiteWeb{false, 12, 2}));
+  EXPECT_TRUE(LireSuiviSite(ancien).Vide()) << "the file left under the old name owes nothing";
+  ASSERT_EQ(Boites().size(), 1u);
+  EXPECT_EQ(Boites()[0].texte, Msg("EtapeWeb_OrdresEnSuspens_TourVerrouille"));
+  EXPECT_TRUE(serveur.partieWeb.verrou) << "what the box says the site holds";
+  EXPECT_EQ(serveur.partieWeb.uploadsResultats, 1) << "nothing else was sent";
+
+  SitePrendOrdres();
+  for (int sauvegarde = 1; sauvegarde <= 2; ++sauvegarde) {
+    SCOPED_TRACE(sauvegarde);
+    Boites().clear();
+    ASSERT_TRUE(menu.ButtonSauvegardeClick());
+    for (const auto& b : Boites()) EXPECT_FALSE(b.question) << b.texte;
+    ASSERT_EQ(Boites().size(), 1u);
+    EXPECT_EQ(Boites()[0].texte, Msg("EcranPrincipal_OrdresValides"));
+    EXPECT_EQ(serveur.partieWeb.uploadsOrdres, 1) << "sent once";
+    EXPECT_EQ(serveur.partieWeb.ordresRecus, 2);
+    EXPECT_TRUE(LireSuiviSite(Chemin()).Vide());
+  }
+  serveur.surRequete = {};
+  EXPECT_TRUE(LireSuiviSite(ancien).Vide());
+}
+
+// The question before a write, finding the game's file changed elsewhere, gives the game another
+// name: what the site is owed follows it there too.
+TEST_F(PartieWebBoutEnBoutTest, OrdersOwedFollowTheGameToTheNameItsQuestionGave) {
+  ASSERT_NO_FATAL_FAILURE(ConvertirSiteRefusantOrdres());
+  const std::string ancien = Chemin();
+  ASSERT_EQ(LireSuiviSite(ancien).idOrdresAEnvoyer, 12);
+
+  const std::string nouveauNom = dossier.path().toStdString() + "/ailleurs";
+  Persistence::Instance().services.AutoriserEcriturePartie = [&] {
+    NomFichierPartie = nouveauNom;
+    return true;
+  };
+  EXPECT_EQ(Persistence::Instance().SauvegarderPartie(), 1);
+  Persistence::Instance().services.AutoriserEcriturePartie = {};
+  EXPECT_EQ(LireSuiviSite(nouveauNom + ".STN").idOrdresAEnvoyer, 12);
+  EXPECT_TRUE(LireSuiviSite(ancien).Vide());
+}
+
+// A new game whose name was never the game's file takes no record from the file it replaces.
+TEST_F(PartieWebBoutEnBoutTest, ARecordStaysWithItsOwnGame) {
+  ASSERT_EQ(Persistence::Instance().SauvegarderPartie(), 1);
+  const std::string premier = Chemin();
+  ASSERT_TRUE(EcrireSuiviSite(premier, SuiviSiteWeb{false, 40, 1}));
+  // Another game, named anew before its first write, as « Nouvelle partie » names it.
+  NomFichierPartie = dossier.path().toStdString() + "/autre";
+  Persistence::Instance().services.AutoriserEcriturePartie = [] {
+    NomFichierPartie += "-bis";
+    return true;
+  };
+  EXPECT_EQ(Persistence::Instance().SauvegarderPartie(), 1);
+  Persistence::Instance().services.AutoriserEcriturePartie = {};
+  EXPECT_EQ(LireSuiviSite(premier).idOrdresAEnvoyer, 40);
+  EXPECT_TRUE(LireSuiviSite(Chemin()).Vide());
 }
 
 // After the site went back a year, the road its message gives: the previous year, the teams' new
@@ -300,6 +387,52 @@ TEST_F(PartieWebBoutEnBoutTest, TheRoadAfterTheSiteWentBackAYearBringsTheTeamsNe
   ASSERT_TRUE(menu.ButtonSuivanteClick());
   EXPECT_EQ(serveur.partieWeb.tour, 3);
   EXPECT_EQ(AnneeCourante, 3);
+}
+
+// A game that goes on the site with years already played, from the conversion or from « Nouvelle
+// partie » with history: turn 1, which the service opens and the animator decided, is locked before
+// the service moves to the game's turn, whether that turn is decided or left to the teams.
+TEST_F(PartieWebBoutEnBoutTest, TheHistorysFirstTurnIsLockedOnTheSite) {
+  struct Cas {
+    const char* nom;
+    bool conversion;
+    bool courantDecide;  // the game's turn holds its decisions
+  };
+  const Cas cas[] = {
+      {"conversion on a decided year", true, true},
+      {"conversion on a year left to the teams", true, false},
+      {"new game with history", false, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    serveur.ServirPartieWeb(4);
+    serveur.partieWeb = {};
+    serveur.requetes.clear();
+    webIdPartie = -1;
+    TourWeb = -1;
+    OrdresEnregistres[2] = c.courantDecide ? 1 : 0;
+    NouvellePartieAvecHistorique = c.conversion ? 0 : 1;
+    ASSERT_EQ(Persistence::Instance().SauvegarderPartie(), 1);
+    Boites().clear();
+    if (c.conversion)
+      ASSERT_TRUE(ConvertirEnPartieWeb(*module, &fenetre, Ecrire()));
+    else
+      ASSERT_TRUE(CreerPartieWeb(*module, &fenetre, Ecrire()));
+    EXPECT_TRUE(Boites().empty()) << Boites().front().texte;
+    EXPECT_TRUE(serveur.partieWeb.TourVerrouille(1));
+    EXPECT_EQ(serveur.partieWeb.tour, 2);
+    EXPECT_EQ(serveur.partieWeb.verrou, c.courantDecide);
+    EXPECT_EQ(TourWebVerrouille, c.courantDecide ? 1 : 0);
+    // Turn 1 is locked while the service still holds it, as the next year locks the turn it leaves.
+    const std::vector<std::string> pages = PagesAvecRequete();
+    const auto verrou =
+        std::find(pages.begin(), pages.end(), "app-tn-lock-tour.php5?action=lock&idPartie=12&tour=1");
+    const auto changement = std::find_if(pages.begin(), pages.end(), [](const std::string& p) {
+      return p.rfind("app-change-tour.php5", 0) == 0;
+    });
+    ASSERT_NE(verrou, pages.end());
+    EXPECT_LT(verrou, changement);
+  }
 }
 
 // A new web game without history: the site opens its first turn, and the first save locks it.

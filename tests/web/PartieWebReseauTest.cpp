@@ -103,6 +103,21 @@ TEST_F(PartieWebReseauTest, TheStateAndTheQuietLogIn) {
   EXPECT_EQ(Requetes("app-connexion.php5").back()->Entete("Referer"), serveur.Adresse());
 }
 
+// A server in maintenance answers the state query with its own page, well-formed XHTML under status
+// 200: the opening stops on the unreadable reply's box, which quotes the page's words.
+TEST_F(PartieWebReseauTest, AMaintenancePageIsNoState) {
+  webIdPartie = 12;
+  serveur.Repondre(
+      "app-info-etat-partie.php5",
+      Corps("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>Maintenance</title></head>"
+            "<body><p>Le site revient vite.</p></body></html>"));
+  EXPECT_EQ(module->getInfoEtatPartie(&fenetre), -1);
+  ASSERT_EQ(Boites().size(), 1u);
+  EXPECT_EQ(Boites()[0].texte,
+            Composer(Msg("WebModule_EtatIllisible"), {"Maintenance Le site revient vite."}));
+}
+
 TEST_F(PartieWebReseauTest, FailuresOnTheGamesPagesThroughTheRealClient) {
   webIdPartie = 12;
   const std::string echec = LibelleDeuxPoints(Msg("WebModuleEchecAcces")) + " ";

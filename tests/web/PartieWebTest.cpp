@@ -349,6 +349,7 @@ TEST_F(EtatPartieTest, StateErrorAndInformation) {
        -1,
        {erreur("Non", "7"), info("Tiens")}},
       {"two etat", "<r><etat>5</etat><etat>6</etat></r>", 5, {}},
+      {"a state whose root is not a page", "<htmlx><etat>2</etat></htmlx>", 2, {}},
       {"CDATA", "<r><info><![CDATA[a < b]]></info></r>", 0, {info("a < b")}},
       {"not XML", "<OK>", -1, {illisible("<OK>")}},
       {"etat not a number", "<r><etat>x</etat></r>", -1, {illisible("x")}},
@@ -357,6 +358,16 @@ TEST_F(EtatPartieTest, StateErrorAndInformation) {
        "<html>\n<body><h1>Maintenance</h1><br>\n<p>" + std::string(400, 'z') + "</p></body></html>",
        -1,
        {illisible("Maintenance " + std::string(LONGUEUR_EXTRAIT_REPONSE - 13, 'z') + "\u2026")}},
+      // Well-formed pages: their root, whatever its case or prefix, says they are no state.
+      {"an XHTML page",
+       "<html xmlns=\"http://www.w3.org/1999/xhtml\"><body><p>En travaux</p></body></html>",
+       -1,
+       {illisible("En travaux")}},
+      {"an HTML page in capitals", "<HTML><BODY>Ferm\u00e9</BODY></HTML>", -1, {illisible("Ferm\u00e9")}},
+      {"a prefixed XHTML page",
+       "<h:html xmlns:h=\"http://www.w3.org/1999/xhtml\"><h:p>Pause</h:p></h:html>",
+       -1,
+       {illisible("Pause")}},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);

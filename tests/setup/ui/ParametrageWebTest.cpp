@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "model/GameData.h"
 #include "services/DossierTravail.h"
@@ -79,6 +80,21 @@ TEST_F(FenetreParametrageWebTest, CancelFromTheLogInGivesUpWithCredentialsUnchan
   EXPECT_EQ(WebClient, "lycee");
   EXPECT_EQ(WebPassword, "");
   EXPECT_FALSE(module.connecte);
+}
+
+// The log-in box asked again in a run that knows the log-in and the entity: what the animator types
+// at once is the password.
+TEST_F(FenetreParametrageWebTest, ThePasswordTypedAtOnceGoesIntoThePasswordField) {
+  WebIdentifiant = "prof";
+  WebClient = "lycee";
+  WebPassword.clear();
+  TFParametrageWeb d(nullptr, &module);
+  d.show();
+  EXPECT_EQ(d.focusWidget(), d.EditPassword);
+  QTest::keyClicks(d.focusWidget(), "S3cret");
+  d.BoutonOK->click();
+  EXPECT_EQ(WebPassword, "S3cret");
+  EXPECT_EQ(WebClient, "lycee");
 }
 
 TEST_F(FenetreParametrageWebTest, OkSetsTheCredentialsTyped) {

@@ -430,6 +430,7 @@ std::optional<ReponseWeb> ServeurWebTest::ReponsePartieWeb(const RequeteRecue& r
       p.id = p.idAttribue;
       p.tour = 1;
       p.verrou = false;
+      p.verrousTours.clear();
       ++p.creations;
     } else {
       if (std::atoi(id.c_str()) != p.id) return Corps("<KO>Partie inconnue</KO>");
@@ -444,14 +445,16 @@ std::optional<ReponseWeb> ServeurWebTest::ReponsePartieWeb(const RequeteRecue& r
     return Corps("<partie><id>" + std::to_string(p.id) + "</id><tour>" + std::to_string(p.tour) +
                  "</tour><lock>" + (p.verrou ? "1" : "0") + "</lock></partie>");
   if (page == "app-change-tour.php5") {
+    p.verrousTours[p.tour] = p.verrou;
     p.tour = std::atoi(TN_FICHIER::ParametresRequete(requete.requete)["tour"].c_str());
     p.verrou = TN_FICHIER::ParametresRequete(requete.requete)["lock"] == "true";
     ++p.changementsTour;
     return Corps("<OK>");
   }
   if (page == "app-tn-lock-tour.php5") {
-    if (std::atoi(TN_FICHIER::ParametresRequete(requete.requete)["tour"].c_str()) == p.tour)
-      p.verrou = TN_FICHIER::ParametresRequete(requete.requete)["action"] == "lock";
+    const int tour = std::atoi(TN_FICHIER::ParametresRequete(requete.requete)["tour"].c_str());
+    const bool verrou = TN_FICHIER::ParametresRequete(requete.requete)["action"] == "lock";
+    (tour == p.tour ? p.verrou : p.verrousTours[tour]) = verrou;
     return ReponseOrdresEquipes(requete);
   }
   if (page == "app-update-ordres.php5") {

@@ -101,6 +101,16 @@ struct PartieWebServie {
   // -1 while none came.
   int ordresRecus = -1, resultatsRecus = -1;
   int uploadsOrdres = 0, uploadsResultats = 0;
+  // The lock of every turn the service has left, as it was when it left it or as a lock of that
+  // turn set it since; the current turn's is `verrou`.
+  std::map<int, bool> verrousTours;
+
+  // Whether turn `t` is locked on the service (a turn it never held is open).
+  bool TourVerrouille(int t) const {
+    if (t == tour) return verrou;
+    const auto trouve = verrousTours.find(t);
+    return trouve != verrousTours.end() && trouve->second;
+  }
 };
 
 class ServeurWebTest : public QObject {
