@@ -449,6 +449,7 @@ class Graphique {
       Boite boite;
       std::size_t valeur;  // in valeurs.somme, then valeurs.firmes
       bool debout;
+      bool surRelief;  // over a relief of another bar, which its white outline parts it from
     };
     std::vector<Place> places;
     double manque = 0;
@@ -470,9 +471,10 @@ class Graphique {
   int TailleValeursBarres(Canvas& canvas) const;
   // Every value placed on bars laid out in the plot as it stands, the labels kept within the room
   // from `hautCadre` down, clear of every bar and relief: each over its own bar (under it below
-  // zero), or in a block over the year's group: with `blocs`, the values of a year whose bars are
-  // narrower than a line of text, and over bars narrower than a relief is deep, those that a
-  // taller neighbour's relief would lift more than a line from their own.
+  // zero) at its end, where the reliefs of the bars on its left may reach, moved further only by
+  // the other values; or in a block over the year's group: with `blocs`, the values of a year
+  // whose bars are narrower than a line of text, and over bars narrower than a relief is deep,
+  // those that would climb more than a line over their own relief.
   ValeursPlacees PlacerValeursBarres(Canvas& canvas, double hautCadre, TextesValeurs& textes, bool blocs);
 };
 

@@ -191,9 +191,9 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
   canvas.brosse.style = BROSSE_VIDE;
   DessineGraduations(canvas);
   PoserBarres(canvas, true);
-  // A value over a line of the grid is outlined: written in white, then in black one unit right and
-  // lower. All the white copies first, then the black ones, each the upright then the level, so
-  // that a page writes the values in a few runs of text, not one for each.
+  // A value over a line of the grid, or over a relief of another bar, is outlined: written in white, then in
+  // black one unit right and lower. All the white copies first, then the black ones, each the upright then
+  // the level, so that a page writes the values in a few runs of text, not one for each.
   const std::size_t sommes = placees.valeurs.somme.size();
   const auto valeur = [&](const ValeursPlacees::Place& p) -> const ValeurBarre& {
     return p.valeur < sommes ? placees.valeurs.somme[p.valeur] : placees.valeurs.firmes[p.valeur - sommes];
@@ -209,7 +209,7 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
   for (const bool blanc : {true, false})
     for (const bool debout : {true, false})
       for (const ValeursPlacees::Place& p : placees.places)
-        if (p.debout == debout && (!blanc || surGrille(p.boite)))
+        if (p.debout == debout && (!blanc || p.surRelief || surGrille(p.boite)))
           EcrireValeurBarre(canvas, p.boite.gauche, p.boite.haut, p.boite.bas, valeur(p).v, p.debout, blanc);
   canvas.police = police;
 
@@ -317,6 +317,31 @@ Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double 
     occuper(dessus, x - 1, x + 1, y0 - 4, true);
     occuper(dessous, x - 1, x + 1, y0 + 4, false);
   }
+  // How near the bars a value's ink may stand over the columns from `gauche` to `droite`: beyond
+  // every bar and relief, but across its own bar (`propre`, `largeurPropre` wide) no further from
+  // its end than its own relief's depth, whatever reliefs of the bars on its left reach over it (a
+  // taller neighbour's side face, the sum's over the next year's first bars): only texts move it
+  // further. With whether such a relief then lies under it.
+  const auto extremeDepuis = [&](const ValeurBarre* propre, double largeurPropre, double gauche,
+                                 double droite, bool haut) {
+    const std::vector<double>& cote = haut ? dessus : dessous;
+    if (propre == nullptr || propre->v == 0 || (propre->v < 0) == haut)
+      return std::pair{extreme(cote, gauche, droite, haut), false};
+    const std::size_t debutPropre = colonne(propre->centre - largeurPropre / 2);
+    const std::size_t finPropre = colonne(propre->centre + largeurPropre / 2);
+    const double limite = haut ? propre->bout - TN_FICHIER::kRelief : propre->bout + TN_FICHIER::kRelief;
+    double y = cote[colonne(gauche)];
+    bool surRelief = false;
+    for (std::size_t c = colonne(gauche), fin = colonne(droite); c <= fin; ++c) {
+      double yc = cote[c];
+      if (c >= debutPropre && c <= finPropre && (haut ? yc < limite : yc > limite)) {
+        yc = limite;
+        surRelief = true;
+      }
+      y = c == colonne(gauche) ? yc : haut ? std::min(y, yc) : std::max(y, yc);
+    }
+    return std::pair{y, surRelief};
+  };
 
   // Each value's text measured once, level; written upright, the same box turned a quarter.
   const auto mesurer = [&](const std::vector<ValeurBarre>& serie, std::vector<std::pair<int, int>>& tailles) {
@@ -386,21 +411,25 @@ Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double 
   // may stand over a neighbouring bar. A value of 0 has no bar of its own: its digit stands on the
   // zero line between its neighbours' bars, which its box, wider than a narrow bar, overlaps by the
   // room the digit leaves on its sides; only its ink keeps clear of them.
-  const auto appui = [&](double gauche, double largeur, bool dessousZero, bool debout, bool zero) {
+  const auto appui = [&](double gauche, double largeur, bool dessousZero, bool debout, bool zero,
+                         const ValeurBarre* propre = nullptr, double largeurPropre = 0,
+                         bool* surRelief = nullptr) {
     const double droite = gauche + largeur;
     const double ligne = largeur - 1;
     const double encreGauche = zero ? gauche + 2 : debout ? gauche + ligne / 10 : gauche;
     const double encreDroite = zero ? droite - 1 : debout ? gauche + 1 + ligne * 5 / 6 : droite;
-    const double barres = extreme(dessousZero ? dessous : dessus, encreGauche, encreDroite, !dessousZero);
+    const auto [barres, relief] =
+        extremeDepuis(zero ? nullptr : propre, largeurPropre, encreGauche, encreDroite, !dessousZero);
+    if (surRelief != nullptr) *surRelief = relief;
     return dessousZero ? barres + ecartY : barres - ecartY;
   };
   // The room a value's box takes over the bars (or under them below zero): at its foot's height,
   // kept from the boxes placed before it by a gap.
   const auto niveau = [&](double gauche, double largeur, double hauteur, bool dessousZero, bool debout,
-                          const ValeurBarre* propre) {
+                          const ValeurBarre* propre, double demi, bool* surRelief = nullptr) {
     const bool zero = !debout && propre != nullptr && propre->v == 0;
     return eviter(gauche, gauche + largeur, hauteur, dessousZero,
-                  appui(gauche, largeur, dessousZero, debout, zero));
+                  appui(gauche, largeur, dessousZero, debout, zero, propre, 2 * demi, surRelief));
   };
   // The box at the height niveau gave it, taken.
   const auto prendre = [&](double gauche, double largeur, double hauteur, bool dessousZero, double y) {
@@ -494,7 +523,7 @@ Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double 
                                       : b.bas - static_cast<double>(ligne + 1) * hauteurLigne;
       const double droite = b.gauche + static_cast<double>(i % colonnesBloc) * pas + largeurMax;
       const auto [l, h] = attentes[i].taille;
-      placees.places.push_back({{droite - l, haut, droite, haut + h}, attentes[i].numero, false});
+      placees.places.push_back({{droite - l, haut, droite, haut + h}, attentes[i].numero, false, false});
     }
   };
 
@@ -542,10 +571,11 @@ Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double 
     const bool dessousZero = e.v < 0;
     const bool zero = !debout && e.v == 0;
     const double largeur = boite(texte, debout).first;
-    double y = appui(dansCadre(e.centre - largeur / 2, largeur), largeur, dessousZero, debout, zero);
+    double y =
+        appui(dansCadre(e.centre - largeur / 2, largeur), largeur, dessousZero, debout, zero, &e, 2 * demi);
     if (largeur > 2 * demi)
       for (const double g : aCote(e, largeur, debout, demi)) {
-        const double yg = appui(g, largeur, dessousZero, debout, zero);
+        const double yg = appui(g, largeur, dessousZero, debout, zero, &e, 2 * demi);
         y = dessousZero ? std::min(y, yg) : std::max(y, yg);
       }
     const double propre = dessousZero ? e.bout + ecartY
@@ -616,21 +646,25 @@ Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double 
       const double largeur = v.taille.first;
       const double demi = v.numero < valeurs.somme.size() ? demiSomme : demiFirme;
       double gauche = v.gauche;
-      double y = niveau(gauche, largeur, v.taille.second, dessousZero, v.debout, v.e);
+      bool surRelief = false;
+      double y = niveau(gauche, largeur, v.taille.second, dessousZero, v.debout, v.e, demi, &surRelief);
       // Only a box that climbs higher than its own bar's relief would lift it has a neighbour to
       // move from.
       const double propre =
           dessousZero ? v.e->bout + ecartY : std::min(v.e->bout, y0) - TN_FICHIER::kRelief - ecartY;
       if (largeur > 2 * demi && (dessousZero ? y > propre + 1 : y < propre - 1))
         for (const double g : aCote(*v.e, largeur, v.debout, demi)) {
-          const double yg = niveau(g, largeur, v.taille.second, dessousZero, v.debout, v.e);
+          bool reliefAcote = false;
+          const double yg =
+              niveau(g, largeur, v.taille.second, dessousZero, v.debout, v.e, demi, &reliefAcote);
           if (dessousZero ? yg < y - 1 : yg > y + 1) {
             gauche = g;
             y = yg;
+            surRelief = reliefAcote;
           }
         }
       placees.places.push_back(
-          {prendre(gauche, largeur, v.taille.second, dessousZero, y), v.numero, v.debout});
+          {prendre(gauche, largeur, v.taille.second, dessousZero, y), v.numero, v.debout, surRelief});
     }
   for (const Blocs& b : blocsAnnees) {
     bloc(b.dessus, false, b.precedente);
