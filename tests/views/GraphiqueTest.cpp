@@ -138,6 +138,8 @@ TEST_F(GraphiqueTest, LabelsJoinTheProductAndWorkersNamesAsEachFormSays) {
   services.catalogue.DefinirTexte("Graphique_critereChiffredaffairepourleproduit", "CA du produit");
   services.catalogue.DefinirTexte("Graphique_MasseSalarialeOuvriers", "Masse des");
   services.catalogue.DefinirTexte("Graphique_MasseSalarialeOuvriers2", "(hors primes)");
+  // The workers' name is held in the singular, as the game's parameter gives it.
+  NomSalarie = "ouvrier";
   const std::string longue(200, 'x');
   services.catalogue.DefinirTexte("Graphique_Variable1", longue);
   g.FormCreate();
