@@ -476,6 +476,16 @@ class Graphique {
   // whose bars are narrower than a line of text, and over bars narrower than a relief is deep,
   // those that would climb more than a line over their own relief.
   ValeursPlacees PlacerValeursBarres(Canvas& canvas, double hautCadre, TextesValeurs& textes, bool blocs);
+  class PlaceurBarres;
+  // The bars laid out in the room given with their values placed: the plot lowered or raised, the
+  // values set in blocks and the legend's names cut into columns as far as the values need.
+  ValeursPlacees PlacerValeursAvecPlace(Canvas& canvas, int gauche, int haut, int largeur, int hauteur,
+                                        TextesValeurs& textes);
+  // The placed values written, in the size `taille`, outlined where they stand over the grid or
+  // another bar's relief.
+  void EcrireValeursPlacees(Canvas& canvas, const ValeursPlacees& placees, int taille);
+  // The years' ticks on the zero line and their names under it.
+  void DessineAnneesBarres(Canvas& canvas);
 };
 
 // Whole percentages of the parts that add up to 100: each share cut down, then a point more to the
