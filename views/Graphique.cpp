@@ -117,7 +117,8 @@ std::string LibelleCatalogue(const EntreeCatalogue& e) {
     case FormeLibelle::CleEspaceNom:
       return Msg(e.cle) + " " + NomProduit(e.produit - 1);
     case FormeLibelle::MasseSalariale:
-      return Msg("Graphique_MasseSalarialeOuvriers") + " " + NomSalarie + " " +
+      // The workers in the plural, as the order form's headings have them.
+      return Msg("Graphique_MasseSalarialeOuvriers") + " " + NomSalarie + "s " +
              Msg("Graphique_MasseSalarialeOuvriers2");
     case FormeLibelle::Critere:
     case FormeLibelle::Cle:

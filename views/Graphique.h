@@ -449,6 +449,7 @@ class Graphique {
       Boite boite;
       std::size_t valeur;  // in valeurs.somme, then valeurs.firmes
       bool debout;
+      bool surRelief;  // over a relief of another bar, which its white outline parts it from
     };
     std::vector<Place> places;
     double manque = 0;
@@ -470,10 +471,21 @@ class Graphique {
   int TailleValeursBarres(Canvas& canvas) const;
   // Every value placed on bars laid out in the plot as it stands, the labels kept within the room
   // from `hautCadre` down, clear of every bar and relief: each over its own bar (under it below
-  // zero), or in a block over the year's group: with `blocs`, the values of a year whose bars are
-  // narrower than a line of text, and over bars narrower than a relief is deep, those that a
-  // taller neighbour's relief would lift more than a line from their own.
+  // zero) at its end, where the reliefs of the bars on its left may reach, moved further only by
+  // the other values; or in a block over the year's group: with `blocs`, the values of a year
+  // whose bars are narrower than a line of text, and over bars narrower than a relief is deep,
+  // those that would climb more than a line over their own relief.
   ValeursPlacees PlacerValeursBarres(Canvas& canvas, double hautCadre, TextesValeurs& textes, bool blocs);
+  class PlaceurBarres;
+  // The bars laid out in the room given with their values placed: the plot lowered or raised, the
+  // values set in blocks and the legend's names cut into columns as far as the values need.
+  ValeursPlacees PlacerValeursAvecPlace(Canvas& canvas, int gauche, int haut, int largeur, int hauteur,
+                                        TextesValeurs& textes);
+  // The placed values written, in the size `taille`, outlined where they stand over the grid or
+  // another bar's relief.
+  void EcrireValeursPlacees(Canvas& canvas, const ValeursPlacees& placees, int taille);
+  // The years' ticks on the zero line and their names under it.
+  void DessineAnneesBarres(Canvas& canvas);
 };
 
 // Whole percentages of the parts that add up to 100: each share cut down, then a point more to the

@@ -15,6 +15,7 @@
 #include "services/TexteCompose.h"
 #include "services/TextesImprimante.h"
 #include "services/Toolbox.h"
+#include "services/TronquerNom.h"
 #include "views/Indice.h"
 #include "views/Synthese.h"
 
@@ -209,7 +210,7 @@ void Impression::DessinerTable(const TableImprimee& table, const std::array<int,
     const int y = (ligne + i) * L;
     const bool moyenne = i == n + 1;
     const std::string nom =
-        moyenne ? Msg("Synthese_Moyenne") : TronquerTexte(canvas, NomEntreprise[i - 1], largeurNom);
+        moyenne ? Msg("Synthese_Moyenne") : TronquerNom(canvas, NomEntreprise[i - 1], largeurNom);
     canvas.SortieTexte(p[0] * w, MilieuSynthese(canvas, y, L, nom), nom);
     for (int k = 1; k <= c; ++k) {
       const ColonneImprimee& colonne = table.colonnes[Indice(k - 1)];

@@ -35,6 +35,8 @@ TFParametreMonnaie::TFParametreMonnaie(QWidget* proprietaire, GestionnaireMonnai
   LabelMonnaieDeReference2 = Placer<QLabel>(this, "LabelMonnaieDeReference2", e(20), e(48));
   LabelMonnaieCourante = Placer<QLabel>(this, "LabelMonnaieCourante", e(20), e(72));
   CBMonnaieCourante = Placer<QComboBox>(this, "CBMonnaieCourante", e(176), e(69), e(122), e(21));
+  for (QComboBox* liste : {CBMonnaieReference, CBMonnaieCourante})
+    liste->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   // The label names the list for a screen reader, not the item it shows.
   LabelMonnaieCourante->setBuddy(CBMonnaieCourante);
   LabelMonnaieCourante2 = Placer<QLabel>(this, "LabelMonnaieCourante2", e(20), e(91));
@@ -81,8 +83,9 @@ void TFParametreMonnaie::Dimensionner() {
   const int ecart = e(8);
   const int listes = std::max({e(176), LabelMonnaieDeReference->geometry().right() + ecart,
                                LabelMonnaieCourante->geometry().right() + ecart});
-  CBMonnaieReference->move(listes, CBMonnaieReference->y());
-  CBMonnaieCourante->move(listes, CBMonnaieCourante->y());
+  // A list as wide as its longest currency name, which it shows whole.
+  for (QComboBox* liste : {CBMonnaieReference, CBMonnaieCourante})
+    liste->setGeometry(listes, liste->y(), std::max(e(122), liste->sizeHint().width()), liste->height());
   EditTaux->move(std::max(e(368), LabelTauxDeChange->geometry().right() + ecart), EditTaux->y());
   int droite =
       std::max({EditTaux->geometry().right(), CBMonnaieCourante->geometry().right(),
@@ -118,6 +121,7 @@ void TFParametreMonnaie::RemplirListes() {
   CBMonnaieReference->setCurrentIndex(reference >= 0 && reference < CBMonnaieReference->count() ? reference
                                                                                                 : 0);
   CBMonnaieCourante->setCurrentIndex(EntreeMonnaieCourante(gestionnaire));
+  Dimensionner();
 }
 
 void TFParametreMonnaie::CBMonnaieReferenceChange() {
@@ -184,11 +188,12 @@ void TFParametreMonnaie::BoutonOKClick() {
     const float stocke =
         r >= 0 && c >= 0 ? gestionnaire.GetTaux(gestionnaire.GetNom(r), gestionnaire.GetNom(c)) : 1.0f;
     const char sep = SeparateurDecimal();
-    Dialogues().Message(Composer(Msg("ParametreMonnaie_TauxRefuse"),
-                                 {LibelleSansDeuxPoints(Msg("ParametreMonnaie_TauxDeChange")),
-                                  EditTaux->TexteMontre().toStdString(), TexteNombre(0.00001, 5, sep),
-                                  TexteTaux(stocke, sep)}),
-                        Msg("ParametreMonnaie_TauxRefuse_Title"), Icone::Avertissement);
+    Dialogues().Message(
+        Composer(
+            Msg("ParametreMonnaie_TauxRefuse"),
+            {LibelleSansDeuxPoints(Qt8(Msg("ParametreMonnaie_TauxDeChange")).remove(u'&').toStdString()),
+             EditTaux->TexteMontre().toStdString(), TexteNombre(0.00001, 5, sep), TexteTaux(stocke, sep)}),
+        Msg("ParametreMonnaie_TauxRefuse_Title"), Icone::Avertissement);
     EditTaux->setFocus(Qt::OtherFocusReason);
     EditTaux->selectAll();
     return;

@@ -4,11 +4,14 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QToolTip>
 
@@ -133,6 +136,38 @@ TEST_F(CurrencyDialogs, SettingsShowTheStartUpCurrencyAndItsRateInTheSystemsForm
   EXPECT_EQ(Texte(dialogue.EditTaux), "1,0000");
   QTest::keyClicks(dialogue.EditTaux, "5");
   EXPECT_EQ(gm.GetTaux("Unité monétaire", "Unité monétaire"), 1.0f) << "a currency's rate to itself stays 1";
+}
+
+// A long currency name is shown whole in both lists, and the labels of the display currency and of
+// the rate give Alt and their letter to their fields, in either language.
+TEST_F(CurrencyDialogs, ListsShowALongNameWholeAndTheLabelsLetterReachesTheirFields) {
+  const std::string longue = "Euro zone currency left over from an older game";
+  gm.AjouteMonnaie(longue, "EUR", 1);
+  for (const char* langue : {"00", "01"}) {
+    SCOPED_TRACE(langue);
+    services.catalogue.ChangerLangue(langue);
+    TFParametreMonnaie dialogue(nullptr, gm);
+    dialogue.show();
+    dialogue.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogue));
+    for (QComboBox* liste : {dialogue.CBMonnaieReference, dialogue.CBMonnaieCourante}) {
+      liste->setCurrentIndex(1);
+      QStyleOptionComboBox option;
+      option.initFrom(liste);
+      const QRect texte =
+          liste->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, liste);
+      EXPECT_LE(liste->fontMetrics().horizontalAdvance(QString::fromStdString(longue)), texte.width())
+          << liste->objectName().toStdString();
+      EXPECT_LE(liste->geometry().right(), dialogue.width()) << liste->objectName().toStdString();
+    }
+    for (QLabel* label : {dialogue.LabelMonnaieCourante, dialogue.LabelTauxDeChange}) {
+      const QKeySequence lettre = QKeySequence::mnemonic(label->text());
+      ASSERT_FALSE(lettre.isEmpty()) << label->text().toStdString();
+      dialogue.BoutonOK->setFocus();
+      QTest::keySequence(&dialogue, lettre);
+      EXPECT_EQ(QApplication::focusWidget(), label->buddy()) << label->text().toStdString();
+    }
+  }
 }
 
 TEST_F(CurrencyDialogs, TypedRateIsReadTheSameWithEitherInterfaceSeparator) {
@@ -511,9 +546,10 @@ TEST_F(CurrencyDialogs, OkRefusesARateFieldThatHoldsNoRate) {
     EXPECT_NE(dialogue.result(), QDialog::Accepted);
     ASSERT_EQ(dialogues.demandes.size(), 1u);
     const std::string message = SansTypographie(dialogues.demandes[0].texte);
-    EXPECT_NE(message.find("« " + LibelleSansDeuxPoints(Msg("ParametreMonnaie_TauxDeChange")) + " »"),
-              std::string::npos)
-        << message;
+    // The field is named as the label reads, without the mark of its Alt letter.
+    std::string libelle = LibelleSansDeuxPoints(Msg("ParametreMonnaie_TauxDeChange"));
+    std::erase(libelle, '&');
+    EXPECT_NE(message.find("« " + libelle + " »"), std::string::npos) << message;
     EXPECT_NE(message.find(std::string("« ") + tape + " »"), std::string::npos) << message;
     EXPECT_NE(message.find("0,00001"), std::string::npos) << message;
     EXPECT_EQ(gm.GetTaux("Unité monétaire", "Euro"), 4.0f);

@@ -138,6 +138,8 @@ TEST_F(GraphiqueTest, LabelsJoinTheProductAndWorkersNamesAsEachFormSays) {
   services.catalogue.DefinirTexte("Graphique_critereChiffredaffairepourleproduit", "CA du produit");
   services.catalogue.DefinirTexte("Graphique_MasseSalarialeOuvriers", "Masse des");
   services.catalogue.DefinirTexte("Graphique_MasseSalarialeOuvriers2", "(hors primes)");
+  // The workers' name is held in the singular, as the game's parameter gives it.
+  NomSalarie = "ouvrier";
   const std::string longue(200, 'x');
   services.catalogue.DefinirTexte("Graphique_Variable1", longue);
   g.FormCreate();
@@ -2029,7 +2031,20 @@ INSTANTIATE_TEST_SUITE_P(Courbes, ValeursTest, ::testing::ValuesIn(TousLesCasVal
 // hundredths around zero as a ratio's do (the return on equity's -1 among them), a few units apart
 // on either side of zero (every other firm below it), or far apart, when every value has room beside
 // its point and the chart draws as it always has, with no tying line.
-enum class ValeursProches { Proches, Egales, Negatives, AutourDeZero, Melangees, Ecartees, Reelles, Partie };
+// A short bar beside a tall one: every other firm's value a sixth of its left neighbour's; the same
+// below zero, one firm's shallow beside a much deeper one's, the others over zero.
+enum class ValeursProches {
+  Proches,
+  Egales,
+  Negatives,
+  AutourDeZero,
+  Melangees,
+  Ecartees,
+  Reelles,
+  Partie,
+  CourtesEtHautes,
+  CourteSousZero
+};
 
 struct CasProches {
   std::string nom;
@@ -2062,6 +2077,9 @@ struct CasProches {
   // On the screen too every value near its own bar's end, or in its year's block near the bars
   // (VerifierPresDesBarres).
   bool presEcran = false;
+  // Every value not in a block stands at its own bar's end, a relief's depth and a gap from it, on
+  // the screen and on paper, unless another value lies between (VerifierPresDesBarres).
+  bool auBout = false;
 };
 
 void PrintTo(const CasProches& cas, std::ostream* os) {
@@ -2245,7 +2263,7 @@ class ProchesTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
     }
     if (cas.type != GRAPHIQUE_BARRES) return;
     if (cas.blocs && fx == 1) VerifierBlocs(valeurs);
-    VerifierPresDesBarres(c, valeurs, fx, fy, fx > 1 ? cas.pres : cas.presEcran);
+    VerifierPresDesBarres(c, valeurs, fx, fy, fx > 1 ? cas.pres : cas.presEcran, cas.auBout);
     VerifierAutresTextes(c, valeurs);
   }
 
@@ -2300,12 +2318,13 @@ class ProchesTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
   // Every bar's value stands next to its own bar: its box centred on the bar's column, beyond the
   // bar's end (over it, or under it below zero; a bar of 0 over the zero line), and no value over
   // a bar's front or a face of a relief (its top face, at its end over zero and at the zero line
-  // under it, and its side face), its own bar's or any other's, even where bars narrower than a
-  // relief is deep lie under their neighbours' reliefs: the faces are taken from the bars' places,
-  // so that a low bar's, drawn as an outline, counts too. With `pres`, each value's box starts
+  // under it, and its side face), its own bar's or any other's, but across its own bar at its end,
+  // where the reliefs of the bars on its left may reach (a taller neighbour's, the sum's over the
+  // next year's first bars): the faces are taken from the bars' places, so that a low bar's, drawn
+  // as an outline, counts too. With `pres`, each value's box starts
   // within a small gap of its own bar's end: a relief's depth and a gap.
   void VerifierPresDesBarres(const CanvasEnregistreur& c, const std::vector<const Trace*>& valeurs, int fx,
-                             int fy, bool pres = false) const {
+                             int fy, bool pres = false, bool auBout = false) const {
     if (valeurs.empty()) return;
     const double bw = std::trunc(g.echelleX / static_cast<float>(g.NombreChoisies() + (g.somme ? 2 : 1)));
     // Near its end: over the relief's whole depth (its own relief rises across an upright value's
@@ -2321,6 +2340,15 @@ class ProchesTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
     const auto dx = [&](double x) { return static_cast<int>(std::trunc(x * fx)); };
     const auto dy = [&](double y) { return static_cast<int>(std::trunc(y * fy)); };
     std::vector<bool> pris(valeurs.size());
+    // The columns of each value's own bar, where it stands over it, and its front and faces in
+    // `barres`.
+    struct Propre {
+      int gauche;
+      int droite;
+      std::size_t debut;
+      std::size_t fin;
+    };
+    std::vector<std::optional<Propre>> propres(valeurs.size());
     for (int a = g.Depuis() + 1; a <= AnneeCourante; ++a) {
       const double annee = x0 + (a - 1 - g.Depuis()) * static_cast<double>(g.echelleX);
       // With `pres`, the year's values in a block with their bars' ends: each within the block's
@@ -2392,6 +2420,7 @@ class ProchesTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
                                            << droite << " nor in its year's block";
         pris[trouvee] = true;
         const Rect& r = valeurs[trouvee]->rect;
+        if (!bloc && v != 0) propres[trouvee] = Propre{gauche, droite, barres.size(), barres.size()};
         if (v >= 0) {
           EXPECT_LE(r.bas, bout + fy) << "over its bar's end at " << bout;
         } else {
@@ -2399,6 +2428,21 @@ class ProchesTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
         }
         if (pres && !bloc) {
           EXPECT_LE(v >= 0 ? bout - r.bas : r.haut - bout, ecart) << "far from its bar's end at " << bout;
+        }
+        // At its own end: over its relief and a gap, unless another value stands between.
+        if (auBout && !bloc && (v >= 0 ? bout - r.bas : r.haut - bout) > (20 + 6) * fy) {
+          const int pres0 = v >= 0 ? r.bas : bout;
+          const int pres1 = v >= 0 ? bout : r.haut;
+          // Side by side a value keeps a gap from the others, about a third of a digit: within it a
+          // value stands in another row.
+          const int gap = std::min(r.droite - r.gauche, r.bas - r.haut) / 4 + 2 * fx;
+          const bool entre = std::any_of(valeurs.begin(), valeurs.end(), [&](const Trace* autre) {
+            const Rect& o = autre->rect;
+            return &o != &r && o.gauche < r.droite + gap && r.gauche < o.droite + gap && o.haut < pres1 &&
+                   pres0 < o.bas;
+          });
+          EXPECT_TRUE(entre) << "at " << r.gauche << "," << r.haut << ".." << r.droite << "," << r.bas
+                             << ", lifted from its bar's end at " << bout << " with no value between";
         }
         if (pres && bloc) dansBloc.push_back({trouvee, bout, v});
         // On the screen, beside a neighbour much taller than its own bar (or much deeper below
@@ -2429,6 +2473,7 @@ class ProchesTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
           if (bas > haut)
             barres.push_back(
                 {{droite, haut}, {droite + rx, haut - ry}, {droite + rx, bas - ry}, {droite, bas}});
+          if (propres[trouvee]) propres[trouvee]->fin = barres.size();
         }
       };
       int rang = 0;
@@ -2486,7 +2531,8 @@ class ProchesTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
       faces.push_back(coins);
     }
     faces.insert(faces.end(), barres.begin(), barres.end());
-    for (const Trace* v : valeurs) {
+    for (std::size_t i = 0; i < valeurs.size(); ++i) {
+      const Trace* v = valeurs[i];
       // The value's ink: its cell less the room over the accents (a tenth of its line) and the
       // descenders' (a sixth), a unit less on either side.
       const Rect& r = v->rect;
@@ -2497,8 +2543,9 @@ class ProchesTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
                          static_cast<double>(r.droite - ligne / 6), static_cast<double>(r.bas - fy)}
                  : Boite{static_cast<double>(r.gauche + fx), static_cast<double>(r.haut + ligne / 10),
                          static_cast<double>(r.droite - fx), static_cast<double>(r.bas - ligne / 6)};
-      for (const std::vector<Point>& face : faces) {
-        // Across an edge of the face, or wholly within it (the faces are convex).
+      // Across an edge of the face, or wholly within it (the faces are convex).
+      const auto sur = [](const std::vector<Point>& face, const Boite& encre) {
+        if (encre.droite <= encre.gauche) return false;
         int gauches = 0;
         int droites = 0;
         const double cx = (encre.gauche + encre.droite) / 2;
@@ -2515,6 +2562,30 @@ class ProchesTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
           const Point& p = face[k];
           const Point& q = face[(k + 1) % face.size()];
           touche = Traverse(p.x, p.y, q.x, q.y, encre);
+        }
+        return touche;
+      };
+      // Across its own bar a value stands at its bar's end, whatever reaches there of the reliefs
+      // of the bars on its left: there its ink is kept from its own bar's front and faces only,
+      // beside it from every bar's.
+      if (const std::optional<Propre>& propre = propres[i]) {
+        const double debut = propre->gauche - fx;
+        const double fin = propre->droite + fx;
+        const Boite dessus{std::max(encre.gauche, debut), encre.haut, std::min(encre.droite, fin), encre.bas};
+        for (std::size_t k = propre->debut; k < propre->fin; ++k)
+          if (sur(barres[k], dessus))
+            ADD_FAILURE() << "\"" << v->texte << "\" at " << r.gauche << "," << r.haut << ".." << r.droite
+                          << "," << r.bas << " over its own bar's front or relief";
+      }
+      for (const std::vector<Point>& face : faces) {
+        bool touche = false;
+        if (const std::optional<Propre>& propre = propres[i]) {
+          const double debut = propre->gauche - fx;
+          const double fin = propre->droite + fx;
+          touche = sur(face, {encre.gauche, encre.haut, std::min(encre.droite, debut), encre.bas}) ||
+                   sur(face, {std::max(encre.gauche, fin), encre.haut, encre.droite, encre.bas});
+        } else {
+          touche = sur(face, encre);
         }
         if (touche) {
           ADD_FAILURE() << "\"" << v->texte << "\" at " << r.gauche << "," << r.haut << ".." << r.droite
@@ -2573,6 +2644,14 @@ TEST_P(ProchesTest, EveryValueIsWrittenApartFromTheOthersWithinThePlotOnScreenAn
           v = 200.0f + 800.0f * static_cast<float>(f % 2) + 100.0f * static_cast<float>(f / 2);
           break;
         case ValeursProches::Partie:
+          break;
+        case ValeursProches::CourtesEtHautes:
+          v = f % 2 == 0 ? 10317.0f + 211.0f * a : 1742.0f + 37.0f * a;
+          break;
+        case ValeursProches::CourteSousZero:
+          v = f == 0   ? -(9000.0f + 97.0f * a)
+              : f == 1 ? -(2352.0f + 13.0f * a)
+                       : 3000.0f + 200.0f * f + 50.0f * a;
           break;
         case ValeursProches::Reelles:
           // A game's sales: firms far apart and close, a few selling nothing some years.
@@ -2766,6 +2845,29 @@ std::vector<CasProches> TousLesCasProches() {
         // A game's firms lie far apart: at 1366 by 768 with the legend below, a value of the second
         // row stands over its shorter neighbour's, a few units further than the bound.
         c.presEcran = valeurs != ValeursProches::Reelles || largeur == 0 || legende == LEGENDE_DROITE;
+        cas.push_back(c);
+      }
+  // A short bar beside a tall one, a shallow one under zero beside a deep one: each value at its own
+  // bar's end, in the window as it opens, at 1366 by 768, at 96 and 144 dots per inch, and on paper.
+  for (const ValeursProches valeurs : {ValeursProches::CourtesEtHautes, ValeursProches::CourteSousZero})
+    for (const auto& [fenetre, largeur, hauteur] :
+         {std::tuple{"DesignSize", 0, 0}, std::tuple{"Window1366x768", 1366, 768}})
+      for (const int points : {POINTS_ECRAN_PAR_POUCE, 144}) {
+        CasProches c{
+            std::string("Bars6Firms") +
+                (valeurs == ValeursProches::CourtesEtHautes ? "ShortBesideTall" : "ShallowBesideDeep") +
+                fenetre + std::to_string(points) + "DpiAtTheirEnds",
+            GRAPHIQUE_BARRES,
+            6,
+            valeurs,
+            LEGENDE_BAS,
+            false,
+            0,
+            hauteur,
+            5};
+        c.largeurFenetre = largeur;
+        c.pointsParPouce = points;
+        c.auBout = true;
         cas.push_back(c);
       }
   // A played game's first criterion, every variable, the legend right and below.

@@ -8,6 +8,7 @@
 
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -271,12 +272,20 @@ TEST_F(ImpressionSyntheseTest, ALongNameIsCutToItsColumnAndTheWorkersHeaderCapit
   NomEntreprise[0] = std::string(200, 'W');
   NomEntreprise[1] = "";
   ASSERT_TRUE(Imprimer());
-  // The name column of a product table: (20 - 6 - 1) × 67 = 871 units, 145 characters of 6, the
-  // last of them the sign of the cut.
-  EXPECT_EQ(TextesLigne(1, 10).front(), std::string(144, 'W') + "\u2026");
+  // Cut in its middle by the pages' one rule for names, its end kept, within its column.
+  const auto coupe = [](const std::string& texte, std::size_t lettres) {
+    const std::size_t signe = texte.find("\u2026");
+    ASSERT_NE(signe, std::string::npos) << texte;
+    EXPECT_GT(signe, 0u) << texte;
+    EXPECT_LT(signe + 3, texte.size()) << texte;
+    EXPECT_EQ(static_cast<std::size_t>(std::count(texte.begin(), texte.end(), 'W')), lettres) << texte;
+  };
+  // The name column of a product table: (20 - 6 - 1) × 67 = 871 units, 145 characters of 6, one
+  // of them the sign of the cut.
+  coupe(TextesLigne(1, 10).front(), 144);
   EXPECT_EQ(TextesLigne(1, 11).front(), "") << "an empty name leaves its cell blank";
   // The tables of other information: (21 - 6 - 1) × 67 = 938 units, 156 characters.
-  EXPECT_EQ(TextesLigne(1, 31).front(), std::string((21 - 6 - 1) * kW / 6 - 1, 'W') + "\u2026");
+  coupe(TextesLigne(1, 31).front(), (21 - 6 - 1) * kW / 6 - 1);
   EXPECT_NE(imprimante.pages[0].Texte("Ouvriers"), nullptr);
 }
 

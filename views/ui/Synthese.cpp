@@ -43,6 +43,7 @@
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
 #include "services/Toolbox.h"
+#include "services/TronquerNom.h"
 #include "services/ui/AjustementEcran.h"
 #include "views/ImpressionSynthese.h"
 #include "views/Indice.h"
@@ -460,11 +461,15 @@ void TFSynthese::FaireCellule(int page, int gauche, int haut, int largeur, const
                               bool peutDepasser) {
   // A firm's name by the one-line rule, as every page and chart draws it.
   const QString complet = QtLigne(texte);
-  // A firm's long name would be cut at the cell's edge with nothing to say so: it ends with "…"
-  // where it is cut, and the whole name shows as the cell's tooltip. A figure's column is as wide
-  // as its widest text needs (FormCreate). The cell takes its panel's font.
-  const QString montre = peutDepasser ? P[Indice(page)]->fontMetrics().elidedText(
-                                            complet, Qt::ElideRight, CelluleSynthese::PlaceTexte(largeur))
+  // A firm's long name would be cut at the cell's edge with nothing to say so: it is cut by the
+  // pages' rule, in its middle with "…", and the whole name shows as the cell's tooltip. A figure's
+  // column is as wide as its widest text needs (FormCreate). The cell takes its panel's font.
+  const QFontMetrics mesure = P[Indice(page)]->fontMetrics();
+  const QString montre = peutDepasser ? QString::fromStdString(TronquerNom(
+                                            [&mesure](const std::string& t) {
+                                              return mesure.horizontalAdvance(QString::fromStdString(t));
+                                            },
+                                            complet.toStdString(), CelluleSynthese::PlaceTexte(largeur)))
                                       : complet;
   auto* cellule = new CelluleSynthese(montre, P[Indice(page)]);
   cellulesPages[Indice(page)].push_back(cellule);

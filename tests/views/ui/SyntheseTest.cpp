@@ -163,9 +163,10 @@ TEST_F(FenetreSyntheseTest, TenFirmsMake418CellsAtTheirPlacesFreedOnClosing) {
   EXPECT_EQ(restantes, 0);
 }
 
-// A name longer than its cell ends with "…" where the cell cuts it, the whole name in the
-// cell's tooltip; a short name stands whole, with no tooltip.
-TEST_F(FenetreSyntheseTest, ALongFirmNameEndsWithAnEllipsisAndShowsWholeAsATooltip) {
+// A name longer than its cell is cut in its middle with "…", by the pages' one rule for names, its
+// start and end kept, the whole name in the cell's tooltip; a short name stands whole, with no
+// tooltip.
+TEST_F(FenetreSyntheseTest, ALongFirmNameIsCutInItsMiddleAndShowsWholeAsATooltip) {
   NomEntreprise[0] =
       "Gamma \xC3\x89"
       "critures et Papeteries R\xC3\xA9unies";
@@ -179,8 +180,9 @@ TEST_F(FenetreSyntheseTest, ALongFirmNameEndsWithAnEllipsisAndShowsWholeAsAToolt
   const QLineEdit* longue = celluleLongue->Ligne();
   const QLineEdit* courte = celluleCourte->Ligne();
   EXPECT_EQ(longue->text(), celluleLongue->Texte());
-  EXPECT_TRUE(longue->text().endsWith(QChar(0x2026))) << longue->text().toStdString();
+  EXPECT_TRUE(longue->text().contains(QChar(0x2026))) << longue->text().toStdString();
   EXPECT_TRUE(longue->text().startsWith(QStringLiteral("Gamma")));
+  EXPECT_TRUE(longue->text().endsWith(QStringLiteral("unies"))) << longue->text().toStdString();
   const QMargins marges = longue->textMargins();
   EXPECT_LE(longue->fontMetrics().horizontalAdvance(longue->text()),
             longue->width() - marges.left() - marges.right() - 4);
