@@ -59,9 +59,8 @@ void TPanelCouleur::paintEvent(QPaintEvent*) {
     canvas.brosse = {couleur, BROSSE_PLEINE};
     canvas.RemplirRectangle(r);
   }
-  // The label, and the keyboard's frame, in black or white by the rule of every text on a firm's
-  // colour.
-  DessinerClavierPastille(*this, peintre, CouleurQt(CouleurTexteSur(couleur)));
+  DessinerClavierPastille(*this, peintre);
+  // The label in black or white by the rule of every text on a firm's colour.
   if (legende.empty()) return;
   peintre.setPen(CouleurQt(CouleurTexteSur(couleur)));
   QFont police = font();

@@ -42,9 +42,7 @@ class PastilleAccessible final : public QAccessibleWidget {
   PastilleAccessible(QWidget* w, std::function<bool()> choisie_, std::function<void()> presser_)
       : QAccessibleWidget(w, QAccessible::RadioButton),
         choisie(std::move(choisie_)),
-        presser(std::move(presser_)) {
-    addControllingSignal(QString());
-  }
+        presser(std::move(presser_)) {}
   QAccessible::State state() const override {
     QAccessible::State etat = QAccessibleWidget::state();
     etat.checkable = true;
@@ -101,12 +99,16 @@ bool PresserPastille(const QKeyEvent& touche, const std::function<void()>& surCl
   return true;
 }
 
-void DessinerClavierPastille(const QWidget& pastille, QPainter& peintre, const QColor& couleur) {
+void DessinerClavierPastille(const QWidget& pastille, QPainter& peintre) {
   if (!pastille.hasFocus()) return;
+  // Black dots on a white line: seen on every colour and pattern, the chosen one's black included.
   peintre.save();
-  peintre.setPen(QPen(couleur, 1, Qt::DotLine));
   peintre.setBrush(Qt::NoBrush);
-  peintre.drawRect(pastille.rect().adjusted(5, 5, -6, -6));
+  const QRect cadre = pastille.rect().adjusted(5, 5, -6, -6);
+  peintre.setPen(QPen(Qt::white, 1));
+  peintre.drawRect(cadre);
+  peintre.setPen(QPen(Qt::black, 1, Qt::DotLine));
+  peintre.drawRect(cadre);
   peintre.restore();
 }
 
@@ -123,7 +125,7 @@ void TStylePanel::paintEvent(QPaintEvent*) {
   a.couleurLumiere = CouleurLumiereSysteme(*this);
   a.couleurOmbre = CouleurOmbreSysteme(*this);
   DessinerStylePanel(canvas, {0, 0, width(), height()}, a);
-  DessinerClavierPastille(*this, peintre, Qt::black);
+  DessinerClavierPastille(*this, peintre);
 }
 
 void TStylePanel::keyPressEvent(QKeyEvent* evenement) {

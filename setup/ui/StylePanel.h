@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <functional>
 
-class QColor;
 class QKeyEvent;
 class QPainter;
 
@@ -35,7 +34,7 @@ class TStylePanel : public QWidget {
 // as the choices of a group with their names and whether each is the chosen one.
 void PastilleAuClavier(QWidget& pastille);
 bool PresserPastille(const QKeyEvent& touche, const std::function<void()>& surClic);
-void DessinerClavierPastille(const QWidget& pastille, QPainter& peintre, const QColor& couleur);
+void DessinerClavierPastille(const QWidget& pastille, QPainter& peintre);
 
 // The desktop's shades of a button's light and dark edges, for the panels' bevels.
 Couleur CouleurLumiereSysteme(const QWidget& w);
