@@ -383,16 +383,17 @@ const std::array NOMS_CHAMPS = {
     NomChampOrdre{"EditLIC", {"LabelLicenciements"}, {}},
     NomChampOrdre{"EditSAL", {"LabelSalaire"}, {}},
     NomChampOrdre{"EditPrimeAnnuelle", {"LabelPrimeAnnuelle"}, {}},
-    NomChampOrdre{"EditRSIM", {"LabelNombreDeMachines", "LabelMachinesClassiques"}, {}},
-    NomChampOrdre{"EditRSOP", {"LabelNombreDeMachines", "LabelMachinesModernes"}, {}},
-    NomChampOrdre{"EditSIM", {"LabelAchatsMachines"}, {"LabelMachines", "LabelMachinesClassiques"}},
-    NomChampOrdre{"EditVENTECLASSIQUE", {"LabelVentesMachines"}, {"LabelMachines", "LabelMachinesClassiques"}},
+    NomChampOrdre{"EditRSIM", {"LabelNombreDeMachines", "LabelMachinesClassiques"}, {}, 0, true},
+    NomChampOrdre{"EditRSOP", {"LabelNombreDeMachines", "LabelMachinesModernes"}, {}, 0, true},
+    NomChampOrdre{"EditSIM", {"LabelAchatsMachines"}, {"LabelMachines", "LabelMachinesClassiques"}, 0, true},
+    NomChampOrdre{"EditVENTECLASSIQUE", {"LabelVentesMachines"}, {"LabelMachines", "LabelMachinesClassiques"}, 0,
+                  true},
     NomChampOrdre{"EditINVSIM", {"LabelCoutInvestissementALongTerme1", "LabelCoutInvestissementALongTerme2"},
-                  {"LabelMachines", "LabelMachinesClassiques"}},
-    NomChampOrdre{"EditSOP", {"LabelAchatsMachines"}, {"LabelMachines", "LabelMachinesModernes"}},
-    NomChampOrdre{"EditVENTEMODERNE", {"LabelVentesMachines"}, {"LabelMachines", "LabelMachinesModernes"}},
+                  {"LabelMachines", "LabelMachinesClassiques"}, 0, true},
+    NomChampOrdre{"EditSOP", {"LabelAchatsMachines"}, {"LabelMachines", "LabelMachinesModernes"}, 0, true},
+    NomChampOrdre{"EditVENTEMODERNE", {"LabelVentesMachines"}, {"LabelMachines", "LabelMachinesModernes"}, 0, true},
     NomChampOrdre{"EditINVSOP", {"LabelCoutInvestissementALongTerme1", "LabelCoutInvestissementALongTerme2"},
-                  {"LabelMachines", "LabelMachinesModernes"}},
+                  {"LabelMachines", "LabelMachinesModernes"}, 0, true},
     NomChampOrdre{"EditRRED", {"LabelRechEtDevCumules"}, {}},
     NomChampOrdre{"EditRECH", {"LabelRechercheEtDev"}, {}},
     NomChampOrdre{"EditINVRD", {"LabelCoutInvestissementALongTerme1", "LabelCoutInvestissementALongTerme2"},
@@ -480,6 +481,7 @@ std::string NomAccessibleChamp(std::string_view champ,
                                const std::function<std::string(std::string_view)>& texte) {
   for (const NomChampOrdre& n : TN_FICHIER::NOMS_CHAMPS) {
     if (n.champ != champ) continue;
+    if (n.nomPropre) return Msg("Ordre_NomChamp_" + std::string(champ));
     const std::string nom = TN_FICHIER::LireLibellesChamp(n.libelles, texte);
     std::string precision = TN_FICHIER::LireLibellesChamp(n.precision, texte);
     if (n.rang != 0) precision = Composer(Msg("Ordre_NomLuRang"), {precision, n.rang});

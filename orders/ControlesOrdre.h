@@ -101,6 +101,10 @@ struct NomChampOrdre {
   std::array<std::string_view, 2> libelles;   // read one after the other
   std::array<std::string_view, 2> precision;  // read one after the other, after the comma
   int rang = 0;                               // the row's number after the precision, when not 0
+  // Named by its own text of the catalogue ("Ordre_NomChamp_" and the field), which a language
+  // words as it must where its labels, joined in the form's order, read wrong (the machines' type
+  // after them in English).
+  bool nomPropre = false;
 };
 
 // Every field, tick box without a caption and comment of the form, with the labels that name it.

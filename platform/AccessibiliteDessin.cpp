@@ -2,10 +2,15 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QPointer>
+#include <QVariant>
 #include <QWindow>
+#include <functional>
+#include <utility>
 
 #include "platform/Controles.h"
+#include "platform/LecteurEcran.h"
 
 namespace tn {
 
@@ -13,6 +18,16 @@ namespace {
 namespace TN_FICHIER {
 
 class AccessibleDessin;
+
+std::function<void(QAccessibleEvent&)>& Temoin() {
+  static std::function<void(QAccessibleEvent&)> temoin;
+  return temoin;
+}
+
+void Envoyer(QAccessibleEvent& evenement) {
+  if (Temoin()) Temoin()(evenement);
+  QAccessible::updateAccessibility(&evenement);
+}
 
 // One line of the drawing: a static text with its place on screen. It holds no object of its own;
 // the drawing's interface makes, registers and removes it.
@@ -97,6 +112,24 @@ class AccessibleDessin final : public QAccessibleWidget {
     return nullptr;
   }
 
+  // The lines read before a change go, each told gone while it still reads as it did; those of the
+  // change are then made, each told new. The reader's copy of the tree follows by these notices,
+  // which the desktop's bridge sends in the form its readers take (it sends a reorder in a form
+  // they refuse).
+  void OublierAvantChangement() {
+    for (QAccessibleInterface* enfant : enfants) {
+      QAccessibleEvent parti(enfant, QAccessible::ObjectDestroyed);
+      Envoyer(parti);
+    }
+    Oublier();
+  }
+  void AnnoncerNouveaux() {
+    for (QAccessibleInterface* enfant : Enfants()) {
+      QAccessibleEvent venu(enfant, QAccessible::ObjectCreated);
+      Envoyer(venu);
+    }
+  }
+
  private:
   const std::vector<QAccessibleInterface*>& Enfants() const {
     const auto* lisible = dynamic_cast<const DessinLisible*>(widget());
@@ -147,12 +180,37 @@ void DessinLisible::DefinirLignesLues(QWidget& soi, std::vector<LigneLue> nouvel
       std::equal(nouvelles.begin(), nouvelles.end(), lignes.begin(),
                  [](const LigneLue& a, const LigneLue& b) { return a.texte == b.texte && a.zone == b.zone; });
   if (memes) return;
+  auto* lu = LecteurEcranActif()
+                 ? dynamic_cast<TN_FICHIER::AccessibleDessin*>(QAccessible::queryAccessibleInterface(&soi))
+                 : nullptr;
+  if (lu != nullptr) lu->OublierAvantChangement();
   lignes = std::move(nouvelles);
   ++version;
-  if (QAccessible::isActive()) {
-    QAccessibleEvent evenement(&soi, QAccessible::ObjectReorder);
-    QAccessible::updateAccessibility(&evenement);
-  }
+  if (lu != nullptr) lu->AnnoncerNouveaux();
+}
+
+void AnnoncerAuClavier(const QWidget& fenetre, const QString& texte) {
+  QWidget* clavier = QApplication::focusWidget();
+  if (clavier == nullptr || clavier->window() != fenetre.window() || texte.isEmpty()) return;
+  static const char* const kAvant = "tnDescriptionAvantAnnonce";
+  static const bool suivi = [] {
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget* ancien, QWidget*) {
+      if (ancien == nullptr) return;
+      const QVariant avant = ancien->property(kAvant);
+      if (!avant.isValid()) return;
+      ancien->setProperty(kAvant, QVariant());
+      ancien->setAccessibleDescription(avant.toString());
+    });
+    return true;
+  }();
+  (void)suivi;
+  if (!clavier->property(kAvant).isValid()) clavier->setProperty(kAvant, clavier->accessibleDescription());
+  // Qt tells the reader of the new description itself.
+  clavier->setAccessibleDescription(texte);
+}
+
+void DefinirTemoinLignesLues(std::function<void(QAccessibleEvent&)> temoin) {
+  TN_FICHIER::Temoin() = std::move(temoin);
 }
 
 }  // namespace tn

@@ -5,9 +5,12 @@
 // with its text and its place on screen, in reading order.
 
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 #include "platform/LectureDessin.h"
+
+class QAccessibleEvent;
 
 namespace tn {
 
@@ -29,5 +32,15 @@ class DessinLisible {
   std::vector<LigneLue> lignes;
   int version = 0;
 };
+
+// Tells a screen reader that follows the keyboard the news of a change in `fenetre` where the
+// keyboard did not go (a drawing made again by a command): the control that has the keyboard in the
+// window takes `texte` as its description, which the reader is told of at once, and gives it back
+// when the keyboard leaves it. The keyboard stays where it is.
+void AnnoncerAuClavier(const QWidget& fenetre, const QString& texte);
+
+// Test seam: `temoin` sees each notice a drawing sends a screen reader about its lines, as it goes
+// (Qt hands them to no one while no bridge of the platform reads); an empty function removes it.
+void DefinirTemoinLignesLues(std::function<void(QAccessibleEvent&)> temoin);
 
 }  // namespace tn

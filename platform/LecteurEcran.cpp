@@ -89,13 +89,16 @@ class AccessibleParProcuration final : public QAccessibleWidget {
 };
 
 // Asked with each class of the object from the most derived up: answering only at the classes Qt
-// gives its plain interface to leaves every control its own (a line edit a combo box holds).
+// gives its plain interface to leaves every control its own (a line edit a combo box holds). A
+// message box's row of buttons hands the keyboard to a button of its own once shown, whatever it
+// had when its interface was made, and keeps the grouping role Qt gives it.
 QAccessibleInterface* FabriqueParProcuration(const QString& classe, QObject* objet) {
   if (objet == nullptr || !objet->isWidgetType()) return nullptr;
-  if (classe != QLatin1String("QWidget") && classe != QLatin1String("QTabWidget")) return nullptr;
+  const bool rangee = classe == QLatin1String("QDialogButtonBox");
+  if (!rangee && classe != QLatin1String("QWidget") && classe != QLatin1String("QTabWidget")) return nullptr;
   auto* widget = static_cast<QWidget*>(objet);
-  if (widget->focusProxy() == nullptr) return nullptr;
-  return new AccessibleParProcuration(widget);
+  if (!rangee && widget->focusProxy() == nullptr) return nullptr;
+  return new AccessibleParProcuration(widget, rangee ? QAccessible::Grouping : QAccessible::Client);
 }
 
 Observateur& Instance() {

@@ -5,6 +5,7 @@
 #include <exception>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "model/Arithmetic.h"
 #include "model/GameData.h"
@@ -341,10 +342,17 @@ std::vector<std::string> Graphique::Lecture() const {
     const int a = AnneeMontree();
     lignes.push_back(Composer(Msg("Graphique_LectureCamembert"), {variable, AnneeCalendaire(a)}));
     if (const std::string unite = Unite(); !unite.empty()) lignes.push_back(unite);
+    // A slice is heard with the percentage drawn beside it, as the pie computes it.
+    std::vector<double> parts;
     for (int f = 0; f < NombreEntreprises; ++f)
-      if (entrepriseSelectionnee[Indice(f + 1)])
-        lignes.push_back(
-            Composer(Msg("Graphique_LectureSerie"), {EtiquetteSerie(f), TexteValeurGraphique(Valeur(f, a))}));
+      parts.push_back(std::max(0.0, static_cast<double>(Valeur(f, a))));
+    const std::vector<int> pourcents = PourcentagesEntiers(parts);
+    for (int f = 0; f < NombreEntreprises; ++f)
+      if (entrepriseSelectionnee[Indice(f + 1)]) {
+        std::string valeur = TexteValeurGraphique(Valeur(f, a));
+        if (parts[Indice(f)] > 0) valeur += " (" + Pourcentage(std::to_string(pourcents[Indice(f)])) + ")";
+        lignes.push_back(Composer(Msg("Graphique_LectureSerie"), {EtiquetteSerie(f), valeur}));
+      }
     return lignes;
   }
   const int fin = std::min(AnneeCourante, NB_ANNEES_MAX);

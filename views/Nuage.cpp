@@ -9,6 +9,7 @@
 #include "model/GameData.h"
 #include "model/NomProduit.h"
 #include "platform/Dialogues.h"
+#include "platform/LectureDessin.h"
 #include "reports/FormatNombres.h"
 #include "services/Echelles.h"
 #include "services/Logger.h"
@@ -561,8 +562,7 @@ void Nuage::DessinerCle(Canvas& canvas, TailleVue fenetre) const {
     const int y = hautCle + static_cast<int>(k) % lignes * ligne;
     canvas.stylo = Stylo{traces[Indice(e)].couleur, 1, StyleTrait::Continu};
     DessinerMarque(canvas, {DX(x + 6), DY(y + ligne / 2.0)}, RAYON_POINT_NUAGE, traces[Indice(e)].marque);
-    const std::string nom = TronquerTexte(canvas, std::to_string(e + 1) + " - " + NomEntreprise[Indice(e)],
-                                          (largeur - 20) * facteurX);
+    const std::string nom = TronquerTexte(canvas, NomBoutonEntreprise(e), (largeur - 20) * facteurX);
     canvas.SortieTexte(DX(x + 14), DY(y + ligne / 2.0) - canvas.HauteurTexte(nom) / 2, nom);
   }
   canvas.stylo = avant;
@@ -595,6 +595,34 @@ std::optional<std::string> Nuage::Lecture(int x, int y) const {
   const float vy = static_cast<float>(hautGraphe + hauteurGraphe - decalageY - y) / echelleY;
   if (!std::isfinite(vx) || !std::isfinite(vy)) return std::nullopt;
   return Composer(Msg("Nuage_Lecture"), {TN_FICHIER::Nombre(vx, 1), TN_FICHIER::Nombre(vy, 1)});
+}
+
+std::vector<std::string> Nuage::LectureNuage() const {
+  if (AucuneEntrepriseAffichee()) return {Msg("Nuage_PasEntreprise")};
+  if (tableX == nullptr) return {};
+  const std::string legendeX = LegendeX();
+  const std::string unite = UniteX();
+  std::vector<std::string> lignes = {
+      Composer(Msg("Nuage_LigneVariableProduit"), {LigneCritere(), NomProduit(produit)}),
+      Composer(Msg("Nuage_LectureAxes"),
+               {unite.empty() ? legendeX : legendeX + " (" + unite + ")", LegendeY()})};
+  for (int e = 0; e < NombreEntreprises && e < NB_ENTREPRISES_MAX; ++e) {
+    if (!entrepriseSelectionnee[Indice(e)]) continue;
+    std::string points;
+    for (int a = 1; a <= AnneeCourante && a < NB_ANNEES_SLOTS; ++a)
+      if (anneeTracee[Indice(a)])
+        points += (points.empty() ? "" : SEPARATEUR_CELLULES) +
+                  Composer(Msg("Nuage_LecturePoint"),
+                           {AnneeCalendaire(a), legendeX, TexteValeurGraphique(ValeurX(e, a)), LegendeY(),
+                            TexteValeurGraphique((*tableY)[e][a])});
+    lignes.push_back(Composer(Msg("Graphique_LectureSerie"), {NomBoutonEntreprise(e), points}));
+  }
+  return lignes;
+}
+
+std::string Nuage::NomBoutonEntreprise(int e) {
+  // As the printed plot's key names it.
+  return std::to_string(e + 1) + " - " + NomEntreprise[Indice(e)];
 }
 
 void Nuage::DessinerLecture(Canvas& canvas, int x, int y, const std::string& texte) {

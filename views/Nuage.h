@@ -136,6 +136,13 @@ class Nuage {
   std::optional<std::string> Lecture(int x, int y) const;
   // The read-out box with its text at the window position (x, y).
   static void DessinerLecture(Canvas& canvas, int x, int y, const std::string& texte);
+  // What the plot shows, in words for a screen reader, one line each: the prompt to choose a firm
+  // when none is shown; else the criterion and the product, the two axes (the horizontal one's
+  // unit), then each shown firm with its points, each with its year and both
+  // values.
+  std::vector<std::string> LectureNuage() const;
+  // Firm e as the printed plot's key names it, and as a screen reader reads its button.
+  static std::string NomBoutonEntreprise(int e);
 
   // Amounts are shown in its display currency.
   const GestionnaireMonnaie* monnaies = &Monnaies();

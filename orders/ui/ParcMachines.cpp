@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/Controles.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
+#include "services/TexteCompose.h"
 
 namespace tn {
 
@@ -98,12 +100,23 @@ void TFParcMachines::DefinirTextes() {
   const char* cles[7] = {"ParcMachine_nombre",    "ParcMachine_type",  "ParcMachine_age",
                          "ParcMachine_rendement", "ParcMachine_prévu", "ParcMachine_capacité",
                          "ParcMachine_valeur"};
+  std::array<std::string, 6> entetes;
   for (int i = 0; i < 7; ++i) {
-    L[i]->setText(Qt8(i == 6 ? TitreValeurParc(monnaie) : Msg(cles[i])));
+    const std::string texte = i == 6 ? TitreValeurParc(monnaie) : Msg(cles[i]);
+    L[i]->setText(Qt8(texte));
     L[i]->adjustSize();
     const TN_FICHIER::Colonne& c = TN_FICHIER::kColonnes[TN_FICHIER::kColonneEntete[i]];
     L[i]->move(echelle(c.x) + (echelle(c.largeur) - L[i]->width()) / 2, L[i]->y());
+    std::string& entete = entetes[static_cast<std::size_t>(TN_FICHIER::kColonneEntete[i])];
+    entete += (entete.empty() ? "" : " ") + texte;
   }
+  // Each figure is read by its column's header and its row, not by the group's title.
+  const std::array<QLineEdit*, 10>* const colonnes[6] = {&EditNombre, &EditType, &EditAge,
+                                                         &EditRend,   &EditCAP,  &EditValeur};
+  for (std::size_t k = 0; k < entetes.size(); ++k)
+    for (int r = 0; r < TN_FICHIER::NB_LIGNES; ++r)
+      (*colonnes[k])[static_cast<std::size_t>(r)]->setAccessibleName(
+          Qt8(Composer(Msg("ParcMachine_NomLu"), {entetes[k], r + 1})));
   BoutonOK->setText(Qt8(Msg("ParcMachine_BoutonOK")));
 }
 

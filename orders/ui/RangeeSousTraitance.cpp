@@ -48,6 +48,26 @@ class ListeParties final : public QComboBox {
     option.currentText = TexteMontreListe(*this);
     peintre.drawControl(QStyle::CE_ComboBoxLabel, option);
   }
+  // A firm's initial chooses it, as its number does: the next party, from the one shown, whose
+  // name after its number begins with the letter typed.
+  void keyPressEvent(QKeyEvent* evenement) override {
+    const QString lettre = evenement->text();
+    if (lettre.size() == 1 && lettre.front().isLetter() &&
+        !(evenement->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+      for (int k = 1; k <= count(); ++k) {
+        const int i = (currentIndex() + k) % count();
+        const QString texte = itemText(i);
+        const qsizetype tiret = texte.indexOf(QLatin1String(" - "));
+        if (texte.mid(tiret < 0 ? 0 : tiret + 3).startsWith(lettre, Qt::CaseInsensitive)) {
+          setCurrentIndex(i);
+          emit activated(i);
+          evenement->accept();
+          return;
+        }
+      }
+    }
+    QComboBox::keyPressEvent(evenement);
+  }
 };
 
 }  // namespace TN_FICHIER

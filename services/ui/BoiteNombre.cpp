@@ -119,6 +119,15 @@ QString TexteColle(QString texte) {
 }  // namespace TN_FICHIER
 }  // namespace
 
+bool SignalerVerrNum(QWidget& boite, const QKeyEvent& evenement) {
+  if (!(evenement.modifiers() & Qt::KeypadModifier) || !evenement.text().isEmpty() ||
+      !TN_FICHIER::PaveSansChiffres(evenement.key()))
+    return false;
+  Bip();
+  QToolTip::showText(boite.mapToGlobal(QPoint(0, boite.height())), Qt8(Msg("BoiteNombre_VerrNum")), &boite);
+  return true;
+}
+
 bool EstCollage(const QAction* action) {
   // Named by recent Qt versions; before them, known by the shortcut its caption shows.
   return action->objectName() == QLatin1String("edit-paste") ||
@@ -345,11 +354,7 @@ void TBoiteNombre::keyPressEvent(QKeyEvent* evenement) {
     }
     // With Num Lock off, a keypad key gives a caret move where a digit was meant: it still moves the
     // caret, and says why no digit came.
-    if ((evenement->modifiers() & Qt::KeypadModifier) && evenement->text().isEmpty() &&
-        TN_FICHIER::PaveSansChiffres(evenement->key())) {
-      Bip();
-      QToolTip::showText(mapToGlobal(QPoint(0, height())), Qt8(Msg("BoiteNombre_VerrNum")), this);
-    }
+    (void)SignalerVerrNum(*this, *evenement);
     const QString texte = evenement->text();
     // Alt and Meta combinations belong to the menus and buttons: one that none takes types nothing.
     if ((evenement->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) && !texte.isEmpty() &&

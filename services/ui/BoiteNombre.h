@@ -17,6 +17,7 @@
 #include <QLineEdit>
 
 class QAction;
+class QKeyEvent;
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,6 +32,10 @@ class GestionnaireMonnaie;
 
 // Whether `action` is the Paste of a standard context menu of a text box.
 bool EstCollage(const QAction* action);
+
+// A keypad key that gives a caret move where a digit was meant (Num Lock off): rings and says so
+// under `boite`, as every number box does; false for any other key.
+bool SignalerVerrNum(QWidget& boite, const QKeyEvent& evenement);
 
 class TBoiteNombre : public QLineEdit {
   Q_OBJECT

@@ -1,8 +1,11 @@
 #include "services/ui/PrintPreview.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include <QFont>
+#include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPicture>
@@ -13,6 +16,8 @@
 #include "platform/CanvasQt.h"
 #include "platform/CanvasRelais.h"
 #include "platform/Imprimante.h"
+#include "platform/LecteurEcran.h"
+#include "platform/LectureDessin.h"
 #include "services/Messages.h"
 
 namespace tn {
@@ -32,6 +37,8 @@ QString Texte(const char* cle) {
 }  // namespace
 
 TPaintBox::TPaintBox(TFPrintPreview* fenetre_, QWidget* parent) : QWidget(parent), fenetre(fenetre_) {
+  // The words are worked out only for a reader: a reader starting late has the pages painted again.
+  QuandLecteurEcranActif(this, [this] { update(); });
   setAutoFillBackground(true);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, Qt::white);
@@ -51,6 +58,36 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
   fenetre->PreviewPaint(canvas);
   fenetre->hautVisible = std::numeric_limits<int>::min();
   fenetre->basVisible = std::numeric_limits<int>::max();
+  if (LecteurEcranActif()) Relire();
+}
+
+void TPaintBox::Relire() {
+  // Every page's texts, measured as the screen's paint measures them, on a picture of its
+  // resolution, and placed in the box's pixels.
+  const bool pages = fenetre->DocumentAffiche() != nullptr;
+  QImage point(1, 1, QImage::Format_RGB32);
+  point.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+  point.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+  std::vector<LigneLue> lignes;
+  {
+    QPainter peintre(&point);
+    CanvasQt canvas(peintre, pages ? UNITES_PAGE_PAR_POUCE : 0);
+    CanvasLecteur mesure(&canvas);
+    mesure.dessiner = false;
+    for (Canvas* c : {static_cast<Canvas*>(&canvas), static_cast<Canvas*>(&mesure)}) {
+      c->police.nom = "MS Sans Serif";
+      c->police.taille = 8;
+    }
+    fenetre->PreviewPaint(mesure);
+    lignes = mesure.Lignes();
+  }
+  if (pages) {
+    const auto pixels = [](int unites, int ppp) { return unites * ppp / UNITES_PAGE_PAR_POUCE; };
+    for (LigneLue& l : lignes)
+      l.zone = {pixels(l.zone.gauche, logicalDpiX()), pixels(l.zone.haut, logicalDpiY()),
+                pixels(l.zone.droite, logicalDpiX()), pixels(l.zone.bas, logicalDpiY())};
+  }
+  DefinirLignesLues(*this, std::move(lignes));
 }
 
 TFPrintPreview::TFPrintPreview(QWidget* Owner) : QDialog(Owner) {

@@ -11,6 +11,7 @@
 #include <limits>
 #include <string>
 
+#include "platform/AccessibiliteDessin.h"
 #include "platform/Canvas.h"
 #include "platform/SortieImpression.h"
 #include "services/Document.h"
@@ -22,8 +23,9 @@ namespace tn {
 
 class TFPrintPreview;
 
-// The paint box: white, painted by its preview window.
-class TPaintBox : public QWidget {
+// The paint box: white, painted by its preview window. While a screen reader reads, the texts of
+// the pages are its lines, as a report's page gives them.
+class TPaintBox : public QWidget, public DessinLisible {
   Q_OBJECT
  public:
   TPaintBox(TFPrintPreview* fenetre, QWidget* parent);
@@ -32,6 +34,8 @@ class TPaintBox : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void Relire();
+
   TFPrintPreview* fenetre;
 };
 

@@ -41,7 +41,7 @@ void Aligner(QLabel* label, const QWidget* champ) {
 
 TPanelCouleur::TPanelCouleur(QWidget* proprietaire, Couleur couleur_)
     : QWidget(proprietaire), couleur(couleur_) {
-  setCursor(Qt::PointingHandCursor);
+  PastilleAuClavier(*this);
 }
 
 void TPanelCouleur::paintEvent(QPaintEvent*) {
@@ -59,13 +59,18 @@ void TPanelCouleur::paintEvent(QPaintEvent*) {
     canvas.brosse = {couleur, BROSSE_PLEINE};
     canvas.RemplirRectangle(r);
   }
-  if (legende.empty()) return;
+  DessinerClavierPastille(*this, peintre);
   // The label in black or white by the rule of every text on a firm's colour.
+  if (legende.empty()) return;
   peintre.setPen(CouleurQt(CouleurTexteSur(couleur)));
   QFont police = font();
   police.setBold(gras);
   peintre.setFont(police);
   peintre.drawText(rect(), Qt::AlignCenter, Qt8(legende));
+}
+
+void TPanelCouleur::keyPressEvent(QKeyEvent* evenement) {
+  if (!PresserPastille(*evenement, surClic)) QWidget::keyPressEvent(evenement);
 }
 
 void TPanelCouleur::mouseReleaseEvent(QMouseEvent* evenement) {
@@ -243,6 +248,11 @@ void TFParametrageJoueur::RafraichirCouleurs() {
     panel->marque = parametrage.CouleurAffichee(k);
     panel->gras = panel->tag == affichee + 1;
     panel->legende = panel->tag == 0 ? std::string() : Composer(court, {panel->tag});
+    const std::string nom = Composer(Msg("ParametrageJoueur_CouleurLue"), {k + 1});
+    panel->setAccessibleName(
+        Qt8(panel->tag == 0 ? nom
+                            : Composer(Msg("ParametrageJoueur_CouleurDe"),
+                                       {nom, Composer(Msg("ParametrageJoueur_Entreprise"), {panel->tag})})));
     panel->update();
   }
 }
@@ -251,6 +261,7 @@ void TFParametrageJoueur::RafraichirStyles() {
   const int choisi = parametrage.StyleSelectionne();
   for (int k = 0; k < static_cast<int>(PanelStyle.size()); ++k) {
     PanelStyle[k]->selectionne = k == choisi;
+    PanelStyle[k]->setAccessibleName(Qt8(Composer(Msg("ParametrageJoueur_MotifLu"), {k + 1})));
     PanelStyle[k]->update();
   }
 }

@@ -39,6 +39,7 @@ class TPanelCouleur : public QWidget {
  protected:
   void paintEvent(QPaintEvent* evenement) override;
   void mouseReleaseEvent(QMouseEvent* evenement) override;
+  void keyPressEvent(QKeyEvent* evenement) override;
 };
 
 class TFParametrageJoueur : public QDialog {

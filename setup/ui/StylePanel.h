@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <functional>
 
+class QKeyEvent;
+class QPainter;
+
 #include "setup/StylePanel.h"
 
 namespace tn {
@@ -23,7 +26,15 @@ class TStylePanel : public QWidget {
  protected:
   void paintEvent(QPaintEvent* evenement) override;
   void mouseReleaseEvent(QMouseEvent* evenement) override;
+  void keyPressEvent(QKeyEvent* evenement) override;
 };
+
+// What the colour swatches and the style panels share as controls of the keyboard: reached by Tab,
+// chosen by Space or Enter as by a click, their keyboard shown by a dotted frame inside them, read
+// as the choices of a group with their names and whether each is the chosen one.
+void PastilleAuClavier(QWidget& pastille);
+bool PresserPastille(const QKeyEvent& touche, const std::function<void()>& surClic);
+void DessinerClavierPastille(const QWidget& pastille, QPainter& peintre);
 
 // The desktop's shades of a button's light and dark edges, for the panels' bevels.
 Couleur CouleurLumiereSysteme(const QWidget& w);

@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -139,6 +140,10 @@ TFTitre::TFTitre(QWidget* proprietaire, ServicesCreation creation, Chargement::S
   LabelWeb2->setFont(lien);
   LabelWeb2->setMouseTracking(true);
   LabelWeb2->installEventFilter(this);
+  // The link is a stop of the Tab walk, lit while it has the keyboard and opened by Enter or Space;
+  // a reader hears it with the words before it.
+  LabelWeb2->setFocusPolicy(Qt::StrongFocus);
+  LabelWeb->setBuddy(LabelWeb2);
   CouleurLien("blue");
 
   connect(ButtonNPartie, &QPushButton::clicked, this, &TFTitre::BoutonNouvellePartieClick);
@@ -218,7 +223,7 @@ void TFTitre::LabelWebMouseMove() {
 }
 
 void TFTitre::FormMouseMove() {
-  CouleurLien("blue");
+  CouleurLien(LabelWeb2->hasFocus() ? "red" : "blue");
 }
 
 void TFTitre::CouleurLien(const char* couleur) {
@@ -234,6 +239,15 @@ bool TFTitre::eventFilter(QObject* objet, QEvent* evenement) {
   if (objet == LabelWeb2) {
     if (evenement->type() == QEvent::MouseMove || evenement->type() == QEvent::Enter) LabelWebMouseMove();
     if (evenement->type() == QEvent::MouseButtonRelease) LabelWebClick();
+    if (evenement->type() == QEvent::FocusIn || evenement->type() == QEvent::FocusOut)
+      CouleurLien(evenement->type() == QEvent::FocusIn ? "red" : "blue");
+    if (evenement->type() == QEvent::KeyPress) {
+      const int touche = static_cast<QKeyEvent*>(evenement)->key();
+      if (touche == Qt::Key_Return || touche == Qt::Key_Enter || touche == Qt::Key_Space) {
+        LabelWebClick();
+        return true;
+      }
+    }
   }
   return QDialog::eventFilter(objet, evenement);
 }

@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPrinter>
@@ -63,6 +64,7 @@
 #include "orders/ui/ParcMachines.h"
 #include "orders/ui/PrintPreviewOrdre.h"
 #include "platform/CanvasQt.h"
+#include "platform/Dialogues.h"
 #include "platform/Dossiers.h"
 #include "platform/IconesDialogues.h"
 #include "platform/Imprimante.h"
@@ -1129,6 +1131,29 @@ void RelevesFocus(QAccessibleInterface* iface, std::vector<std::string>& focus, 
   for (int i = 0; i < iface->childCount(); ++i) RelevesFocus(iface->child(i), focus, profondeur + 1);
 }
 
+// The objects that say at once they have the keyboard, at each step of a walk of the shown and
+// active window by Tab, or by Shift+Tab.
+std::set<std::string> DetenteursEnDouble(QWidget& fenetre, Qt::Key touche) {
+  int arrets = 0;
+  QWidget* debut = PremierArretDuParcours(fenetre, arrets);
+  if (debut != nullptr) debut->setFocus(Qt::TabFocusReason);
+  std::set<std::string> doubles;
+  for (int k = 0; k < 2 * arrets + 2; ++k) {
+    QCoreApplication::processEvents();
+    std::vector<std::string> focus;
+    RelevesFocus(QAccessible::queryAccessibleInterface(&fenetre), focus);
+    if (focus.size() > 1) {
+      std::string liste;
+      for (const std::string& nom : focus) liste += (liste.empty() ? "" : ", ") + nom;
+      doubles.insert(liste);
+    }
+    QWidget* w = QApplication::focusWidget();
+    if (w == nullptr || debut == nullptr || QApplication::activePopupWidget() != nullptr) break;
+    QTest::keyClick(w, touche, touche == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+  }
+  return doubles;
+}
+
 // At each step of the Tab walk one object of the window tells a screen reader it has the keyboard:
 // two at once (a box and what it holds, a control and its proxy) and the reader says both.
 TEST_P(EveryWindow, OneObjectAtATimeHasTheKeyboardForAScreenReader) {
@@ -1139,25 +1164,110 @@ TEST_P(EveryWindow, OneObjectAtATimeHasTheKeyboardForAScreenReader) {
   fenetre->show();
   fenetre->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+  for (const std::string& liste : DetenteursEnDouble(*fenetre, Qt::Key_Tab))
+    ADD_FAILURE() << "the keyboard told at once on " << liste;
+  fenetre->hide();
+  QAccessible::setActive(false);
+}
+
+// The widget the Tab walk gave the keyboard to, the first to be told it has it since Vider(): Qt
+// tells a screen reader that it has the keyboard after it has handled that news, so that a widget
+// that hands the keyboard on (to a line edit it makes) is the last object the reader is told of,
+// and the one it reads.
+class PremierFocus : public QObject {
+ public:
+  PremierFocus() { qApp->installEventFilter(this); }
+  ~PremierFocus() override { qApp->removeEventFilter(this); }
+  void Vider() { premier = nullptr; }
+  QWidget* Premier() const { return premier; }
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* evenement) override {
+    if (evenement->type() == QEvent::FocusIn && premier == nullptr && objet->isWidgetType())
+      premier = static_cast<QWidget*>(objet);
+    return false;
+  }
+
+ private:
+  QPointer<QWidget> premier;
+};
+
+// After each Tab, the object a screen reader lands on (the last Qt told it has the keyboard) reads
+// what the screen shows where the keyboard is: a box's figure is heard with its name (a cell of the
+// synthesis handed the keyboard to its line edit and was told last, with no figure).
+TEST_P(EveryWindow, AfterEachTabTheObjectAReaderLandsOnReadsWhatTheScreenShowsThere) {
+  const Fenetre& f = GetParam();
+  (void)LecteurEcranActif();
+  QAccessible::setActive(true);
+  std::unique_ptr<QWidget> fenetre = f.construire(contexte);
+  fenetre->show();
+  fenetre->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
   int arrets = 0;
   QWidget* debut = PremierArretDuParcours(*fenetre, arrets);
-  if (debut != nullptr) debut->setFocus(Qt::TabFocusReason);
-  std::set<std::string> doubles;
-  for (int k = 0; k < 2 * arrets + 2; ++k) {
-    QCoreApplication::processEvents();
-    std::vector<std::string> focus;
-    RelevesFocus(QAccessible::queryAccessibleInterface(fenetre.get()), focus);
-    if (focus.size() > 1) {
-      std::string liste;
-      for (const std::string& nom : focus) liste += (liste.empty() ? "" : ", ") + nom;
-      doubles.insert(liste);
+  if (debut != nullptr) {
+    PremierFocus tabulation;
+    debut->setFocus(Qt::TabFocusReason);
+    std::set<std::string> muets;
+    for (int k = 0; k < 2 * arrets + 2; ++k) {
+      QWidget* w = QApplication::focusWidget();
+      if (w == nullptr || QApplication::activePopupWidget() != nullptr) break;
+      tabulation.Vider();
+      QTest::keyClick(w, Qt::Key_Tab);
+      QCoreApplication::processEvents();
+      const auto* ligne = qobject_cast<const QLineEdit*>(QApplication::focusWidget());
+      if (ligne == nullptr || ligne->echoMode() != QLineEdit::Normal || ligne->text().trimmed().isEmpty() ||
+          tabulation.Premier() == nullptr)
+        continue;
+      QAccessibleInterface* lu = QAccessible::queryAccessibleInterface(tabulation.Premier());
+      ASSERT_NE(lu, nullptr) << "no reader told of " << ligne->objectName().toStdString();
+      // The desktop's bridge gives a reader an object's text through its text interface, a number
+      // through its value's: a text the interface holds in no other way is never heard.
+      QAccessibleTextInterface* texte = lu->textInterface();
+      QAccessibleValueInterface* valeur = lu->valueInterface();
+      const QString entendu = texte != nullptr    ? texte->text(0, texte->characterCount())
+                              : valeur != nullptr ? valeur->currentValue().toString()
+                                                  : QString();
+      // A name cut at the field's edge is heard whole, as its tooltip shows it.
+      if (!entendu.contains(ligne->text()) && (ligne->toolTip().isEmpty() || entendu != ligne->toolTip()))
+        muets.insert(ligne->objectName().toStdString() + " shows \"" + ligne->text().toStdString() +
+                     "\", the reader hears \"" + entendu.toStdString() + "\"");
     }
-    QWidget* w = QApplication::focusWidget();
-    if (w == nullptr || debut == nullptr || QApplication::activePopupWidget() != nullptr) break;
-    QTest::keyClick(w, Qt::Key_Tab);
+    for (const std::string& muet : muets) ADD_FAILURE() << muet;
   }
-  for (const std::string& liste : doubles) ADD_FAILURE() << "the keyboard told at once on " << liste;
   fenetre->hide();
+  QAccessible::setActive(false);
+}
+
+// And so in every question box the program asks, whatever its buttons, the one Enter presses and its
+// icon, walked by Tab and by Shift+Tab: the row of buttons never says it has the keyboard with the
+// button it hands it to.
+TEST_F(EveryWindow, OneObjectAtATimeHasTheKeyboardInEveryQuestionBox) {
+  (void)LecteurEcranActif();
+  QAccessible::setActive(true);
+  const Reponse reponses[] = {Reponse::Ok, Reponse::Annuler, Reponse::Oui, Reponse::Non,
+                              Reponse::EnregistrerSous};
+  for (const Boutons boutons : {Boutons::Ok, Boutons::OkAnnuler, Boutons::OuiNon, Boutons::OuiNonAnnuler,
+                                Boutons::EnregistrerSousAnnuler})
+    for (const Reponse parDefaut : reponses)
+      for (const Icone icone : {Icone::Aucune, Icone::Question, Icone::Erreur}) {
+        if (!BoutonPropose(boutons, parDefaut)) continue;
+        const Reponse sansEffet = BoutonPropose(boutons, Reponse::Annuler)
+                                      ? Reponse::Annuler
+                                      : (BoutonPropose(boutons, Reponse::Non) ? Reponse::Non : Reponse::Ok);
+        SCOPED_TRACE(std::to_string(static_cast<int>(boutons)) + " " +
+                     std::to_string(static_cast<int>(parDefaut)) + " " +
+                     std::to_string(static_cast<int>(icone)));
+        const std::unique_ptr<QMessageBox> boite = ConstruireBoite(
+            "Enregistrer la partie ?", "Enregistrement", boutons, parDefaut, sansEffet, icone);
+        boite->show();
+        boite->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(boite.get()));
+        for (const Qt::Key touche : {Qt::Key_Tab, Qt::Key_Backtab})
+          for (const std::string& liste : DetenteursEnDouble(*boite, touche))
+            ADD_FAILURE() << "the keyboard told at once on " << liste;
+        boite->hide();
+      }
   QAccessible::setActive(false);
 }
 

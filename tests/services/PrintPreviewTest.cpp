@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QImage>
 #include <QPushButton>
 #include <QRegion>
 #include <QScrollArea>
+#include <algorithm>
+#include <string>
+#include <vector>
 
+#include "platform/LecteurEcran.h"
 #include "services/Messages.h"
 #include "services/ui/PrintPreview.h"
 #include "tests/support/CanvasEnregistreur.h"
@@ -160,6 +165,37 @@ TEST_F(PrintPreviewTest, DocumentPagesAreShownOneUnderTheOtherAsTheyPrint) {
 
 // Showing the window in the language the pages were laid out in does not lay them out again: a
 // long report is measured once before its first paint.
+// While a screen reader reads, the paint box gives the texts of every page as its lines, top to
+// bottom, each where the page shows it, as a report's tab does.
+TEST_F(PrintPreviewTest, AReaderReadsEveryPagesTextsLineByLine) {
+  (void)LecteurEcranActif();
+  QAccessible::setActive(true);
+  test::ImprimanteEnregistreuse imprimante;
+  test::DocumentBlocs document("Compte de résultat", {30, 30, 30});
+  TFPrintPreview fenetre;
+  fenetre.DefinirDocument(&document, &imprimante);
+  fenetre.show();
+  fenetre.Preview->grab(QRect(0, 0, 10, 10));
+  QAccessibleInterface* page = QAccessible::queryAccessibleInterface(fenetre.Preview);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->role(), QAccessible::Document);
+  std::vector<std::string> lignes;
+  int haut = -1;
+  for (int i = 0; i < page->childCount(); ++i) {
+    lignes.push_back(page->child(i)->text(QAccessible::Name).toStdString());
+    const QRect place = page->child(i)->rect().translated(-fenetre.Preview->mapToGlobal(QPoint(0, 0)));
+    EXPECT_GE(place.top(), haut) << lignes.back();
+    EXPECT_TRUE(fenetre.Preview->rect().intersects(place)) << lignes.back();
+    haut = place.top();
+  }
+  for (const std::string& attendu : {test::DocumentBlocs::Ligne(1, 1), test::DocumentBlocs::Ligne(3, 30),
+                                     test::DocumentBlocs::Pied(1), test::DocumentBlocs::Pied(2)})
+    EXPECT_TRUE(std::any_of(lignes.begin(), lignes.end(),
+                            [&](const std::string& l) { return l.find(attendu) != std::string::npos; }))
+        << attendu << " not read, even off the part painted";
+  QAccessible::setActive(false);
+}
+
 TEST_F(PrintPreviewTest, ShowingInTheSameLanguageKeepsThePagesAsLaidOut) {
   test::ImprimanteEnregistreuse imprimante;
   test::DocumentBlocs document("Compte de résultat", {30, 30, 30});

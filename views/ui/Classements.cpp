@@ -34,12 +34,15 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <tuple>
 #include <utility>
 
 #include "files/Persistence.h"
 #include "model/GameData.h"
 #include "model/Profil.h"
+#include "platform/AccessibiliteDessin.h"
+#include "platform/BoiteANombreLue.h"
 #include "platform/CanvasQt.h"
 #include "platform/Controles.h"
 #include "platform/Dialogues.h"
@@ -51,6 +54,7 @@
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
 #include "services/TronquerNom.h"
+#include "services/ui/BoiteNombre.h"
 #include "views/Indice.h"
 #include "views/TailleVue.h"
 #include "views/ui/NomProfil.h"
@@ -225,6 +229,12 @@ BoitePonderation::BoitePonderation(QWidget* parent) : QLineEdit(parent) {
 }
 
 void BoitePonderation::keyPressEvent(QKeyEvent* evenement) {
+  // The keypad with Num Lock off gives arrows where a digit was meant: the weight stays, and the
+  // box says why, as every number box does.
+  if (SignalerVerrNum(*this, *evenement)) {
+    evenement->accept();
+    return;
+  }
   const int touche = evenement->key();
   const Qt::KeyboardModifiers modificateurs =
       evenement->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
@@ -295,18 +305,26 @@ void GrilleClassement::SetRowCount(int n) {
   update();
 }
 
+QString GrilleClassement::TexteLigne(int ligne) const {
+  // A tied firm's rank cell is empty: its firm's number must not be heard in the rank's place.
+  QStringList cellules;
+  bool vide = true;
+  for (int c = 0; c < COLONNES_CLASSEMENT; ++c) {
+    const QString texte = texteCellule(c, ligne).simplified();
+    vide = vide && texte.isEmpty();
+    cellules << (texte.isEmpty() ? Qt8(Msg("Classements_CelluleVide")) : texte);
+  }
+  return vide ? QString() : cellules.join(QString::fromLatin1(SEPARATEUR_CELLULES));
+}
+
 void GrilleClassement::Relire() {
   std::vector<LigneLue> lues;
   for (int l = 0; l < lignes; ++l) {
-    QStringList cellules;
-    for (int c = 0; c < COLONNES_CLASSEMENT; ++c) {
-      const QString texte = texteCellule(c, l).simplified();
-      if (!texte.isEmpty()) cellules << texte;
-    }
-    if (cellules.isEmpty()) continue;
+    const QString texte = TexteLigne(l);
+    if (texte.isEmpty()) continue;
     const QRect premiere = CellRect(0, l);
     const QRect derniere = CellRect(COLONNES_CLASSEMENT - 1, l);
-    lues.push_back({cellules.join(QString::fromLatin1(SEPARATEUR_CELLULES)).toStdString(),
+    lues.push_back({texte.toStdString(),
                     {premiere.left(), premiere.top(), derniere.right() + 1, derniere.bottom() + 1}});
   }
   DefinirLignesLues(*this, std::move(lues));
@@ -458,6 +476,13 @@ void TFClassements::PlacerCriteres() {
         Placer<BoitePonderation>(ContenuScrollBox, ("ECO" + n).c_str(), 333, r, 25, 21);
     EditsPonderation[Indice(k)]->setAlignment(Qt::AlignCenter);
     EditsPonderation[Indice(k)]->setText(QStringLiteral("1"));
+    // Read as the number that the arrows step it is.
+    LireCommeBoiteANombre(*EditsPonderation[Indice(k)], {PONDERATION_MIN, PONDERATION_MAX, 1},
+                          [poids = EditsPonderation[Indice(k)]]() -> std::optional<double> {
+                            bool nombre = false;
+                            const int v = poids->text().toInt(&nombre);
+                            return nombre ? std::optional<double>(v) : std::nullopt;
+                          });
     UpDownsPonderation[Indice(k)] =
         Placer<BoutonsHautBas>(ContenuScrollBox, ("UpDown" + n).c_str(), 358, r, 15, 21);
     // Wide enough for the sign and its letter.
@@ -627,7 +652,7 @@ void TFClassements::NommerPourLecteur() {
   BoutonSauvegarde->setAccessibleName(Qt8(Msg("Classements_MenuProfilsSauver")).remove(QLatin1Char('&')));
   Classement->setAccessibleName(Qt8(Msg("Classements_CLASSEMENT_TITLE")));
   Arbre->setAccessibleName(LabelListeDesCriteres->text());
-  G->setAccessibleName(Qt8(Msg("Classements_CLASSEMENT_TITLE")));
+  G->setAccessibleName(Qt8(Msg("Classements_GraphiqueLu")));
 }
 
 void TFClassements::AlignerLignesSlots() {
@@ -734,6 +759,15 @@ void TFClassements::Rafraichir() {
   }
   Classement->SetRowCount(classements.NombreLignesGrille());
   Classement->resize(Classement->width(), classements.HauteurGrille());
+  if (LecteurEcranActif()) {
+    // A ranking made by a command is told with its first line, the keyboard left where it is.
+    QString lu;
+    for (int l = 0; l < Classement->RowCount(); ++l) lu += Classement->TexteLigne(l) + QLatin1Char('\n');
+    if (lu != classementLu && classements.SlotRempli() && isVisible())
+      AnnoncerAuClavier(*this, Qt8(Composer(Msg("Classements_AnnonceClassement"),
+                                            {Classement->TexteLigne(1).toStdString()})));
+    classementLu = lu;
+  }
   // The chart frame shows while a slot holds a criterion.
   G->setVisible(classements.SlotRempli());
   // The whole client area is repainted, the rankings chart with it.

@@ -102,6 +102,9 @@ class GrilleClassement : public QWidget, public DessinLisible {
   void SetRowCount(int n);
   // The rectangle of cell (colonne, ligne) in the widget.
   QRect CellRect(int colonne, int ligne) const;
+  // Row `ligne` as a reader reads it: every cell in its place, an empty one said as empty; nothing
+  // for a row of empty cells.
+  QString TexteLigne(int ligne) const;
 
   static constexpr std::array<int, COLONNES_CLASSEMENT> kLargeurs = {60, 123, 217, 65};
   static constexpr int kHauteurLigne = 18;
@@ -270,6 +273,8 @@ class TFClassements : public QDialog {
   void Connecter();
 
   Classements classements;
+  // The grid's rows as a reader last read them: a ranking made anew is told to the reader.
+  QString classementLu;
   SortieImpression& imprimante;
   AbonnementTraduction traduction{[this] { DefinirTextes(); }};
 };

@@ -18,12 +18,16 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <exception>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "model/GameData.h"
 #include "platform/CanvasQt.h"
 #include "platform/Controles.h"
 #include "platform/Dialogues.h"
 #include "platform/Imprimante.h"
+#include "platform/LecteurEcran.h"
 #include "services/Logger.h"
 #include "services/Messages.h"
 #include "services/ui/AjustementEcran.h"
@@ -59,11 +63,21 @@ QToolButton* BoutonPoussoir(QWidget* parent, const char* nom, int gauche, int ha
 ZoneNuage::ZoneNuage(TFNuage* fenetre_, QWidget* parent) : QWidget(parent), fenetre(fenetre_) {
   // The plot covers the whole area: nothing needs erasing first.
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // The words are worked out only for a reader: a reader starting late has the plot painted again.
+  QuandLecteurEcranActif(this, [this] { update(); });
 }
 
 void ZoneNuage::paintEvent(QPaintEvent*) {
-  QPainter peintre(this);
-  fenetre->FormPaint(peintre);
+  {
+    QPainter peintre(this);
+    fenetre->FormPaint(peintre);
+  }
+  if (LecteurEcranActif()) {
+    std::vector<LigneLue> lues;
+    const Rect zone{0, 0, width(), height()};
+    for (std::string& ligne : fenetre->Etat().LectureNuage()) lues.push_back({std::move(ligne), zone});
+    DefinirLignesLues(*this, std::move(lues));
+  }
 }
 
 void ZoneNuage::mousePressEvent(QMouseEvent* evenement) {
@@ -211,7 +225,11 @@ void TFNuage::FormShow() {
   // firm in play shown.
   DefinirTextes();
   nuage.Afficher();
-  for (int i = 0; i < NB_ENTREPRISES_MAX; ++i) boutonEntreprise[Indice(i)]->setVisible(i < NombreEntreprises);
+  for (int i = 0; i < NB_ENTREPRISES_MAX; ++i) {
+    boutonEntreprise[Indice(i)]->setVisible(i < NombreEntreprises);
+    // The button shows the firm's number: a reader hears the firm.
+    boutonEntreprise[Indice(i)]->setAccessibleName(Qt8(Nuage::NomBoutonEntreprise(i)));
+  }
   for (int a = 1; a <= NB_ENTREPRISES_MAX; ++a) {
     QToolButton* b = boutonAnnee[Indice(a - 1)];
     const bool jouee = a <= AnneeCourante;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/AccessibiliteDessin.h"
 #include "services/ChangementLangue.h"
 #include "views/Nuage.h"
 #include "views/ui/MenuVue.h"
@@ -29,8 +30,9 @@ namespace tn {
 class TFNuage;
 
 // The client area under the menu bar: the plot is painted on it, under the panels and buttons,
-// and a mouse press on it shows the values under the pointer.
-class ZoneNuage : public QWidget {
+// and a mouse press on it shows the values under the pointer. While a screen reader reads, the
+// plot's points are its lines, in words.
+class ZoneNuage : public QWidget, public DessinLisible {
  public:
   ZoneNuage(TFNuage* fenetre, QWidget* parent);
 

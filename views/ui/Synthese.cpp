@@ -90,18 +90,23 @@ class LigneSynthese final : public QLineEdit {
 };
 
 // What a screen reader is told of a cell at rest: what it would be told of its line edit, a
-// read-only text.
-class CelluleAccessible final : public QAccessibleWidget {
+// read-only text, its figure included. Tab onto a cell hands the keyboard to the line edit from
+// within the cell's own focus, and Qt tells the cell's focus last: the reader lands on the cell,
+// which must read as its line edit does.
+class CelluleAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
   explicit CelluleAccessible(CelluleSynthese* cellule)
       : QAccessibleWidget(cellule, QAccessible::EditableText) {}
 
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
   QString text(QAccessible::Text quoi) const override {
-    const auto* cellule = static_cast<const CelluleSynthese*>(widget());
     // A firm's name cut at the cell's edge is read whole, as its tooltip shows it.
-    if (quoi == QAccessible::Value)
-      return cellule->toolTip().isEmpty() ? cellule->Texte() : cellule->toolTip();
+    if (quoi == QAccessible::Value) return Lu();
     // Named when asked, never at the cell's making: the names cost nothing when no reader reads.
+    const auto* cellule = static_cast<const CelluleSynthese*>(widget());
     if (quoi == QAccessible::Name && cellule->accessibleName().isEmpty()) return cellule->NomLu();
     return QAccessibleWidget::text(quoi);
   }
@@ -109,6 +114,31 @@ class CelluleAccessible final : public QAccessibleWidget {
     QAccessible::State etat = QAccessibleWidget::state();
     etat.readOnly = true;
     return etat;
+  }
+
+  // The text, read only, its caret at the start and nothing selected.
+  void selection(int, int* debut, int* fin) const override { *debut = *fin = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QString text(int debut, int fin) const override { return Lu().mid(debut, fin - debut); }
+  int characterCount() const override { return static_cast<int>(Lu().size()); }
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* debut, int* fin) const override {
+    *debut = 0;
+    *fin = characterCount();
+    return {};
+  }
+
+ private:
+  QString Lu() const {
+    const auto* cellule = static_cast<const CelluleSynthese*>(widget());
+    return cellule->toolTip().isEmpty() ? cellule->Texte() : cellule->toolTip();
   }
 };
 

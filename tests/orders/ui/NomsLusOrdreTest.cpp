@@ -115,7 +115,6 @@ TEST_F(OrdreLu, AFieldIsNamedByItsLabelsAndByItsRowWhereTheLabelIsShared) {
       {"EditRSTOCKC", {"LabelStocks"}, "Gommes"},
       {"CBLiquiderB", {"LabelLiquiderStock"}, "Stylos"},
       {"EditSAL", {"LabelSalaire"}, ""},
-      {"EditRSIM", {"LabelNombreDeMachines", "LabelMachinesClassiques"}, ""},
       {"EditCEMontant2", {"LabelMontantCE"}, ""},
       {"EditNombreDeJoursDeGreve", {"LabelNombreDeJoursDeGreve1", "LabelNombreDeJoursDeGreve2"}, ""},
       {"Memo", {"LabelCommentairePonctuel"}, ""},
@@ -136,10 +135,11 @@ TEST_F(OrdreLu, AFieldIsNamedByItsLabelsAndByItsRowWhereTheLabelIsShared) {
     EXPECT_NE(Nom(fenetre->Controle("EditPVB")), Nom(fenetre->Controle("EditPVA")));
     EXPECT_EQ(Nom(fenetre->Controle("EditCEMontant2")),
               Libelle("LabelMontantCE") + ", " + Libelle("LabelCE2") + " 2");
-    EXPECT_EQ(Nom(fenetre->Controle("EditVENTEMODERNE")), Libelle("LabelVentesMachines") + ", " +
-                                                              Libelle("LabelMachines") + " " +
-                                                              Libelle("LabelMachinesModernes"));
+    // The machines' fields, whose labels would read out of order in English, by their own names.
+    for (const char* champ : {"EditRSIM", "EditVENTEMODERNE", "EditINVSIM"})
+      EXPECT_EQ(Nom(fenetre->Controle(champ)), Msg(std::string("Ordre_NomChamp_") + champ)) << champ;
   }
+  EXPECT_EQ(Nom(fenetre->Controle("EditSIM")), "Classical machines bought") << "English word order";
   EXPECT_EQ(Nom(fenetre->Controle("EditPVB")).rfind("Selling price", 0), 0u) << "the English catalogue's";
 }
 

@@ -1573,6 +1573,31 @@ TEST_F(FenetreOrdre, APartysLongNameEndsWithAnEllipsisInItsListAndShowsWholeAsAT
   EXPECT_TRUE(rangee->CBVendeur->toolTip().isEmpty());
 }
 
+// In a party list, a firm's initial chooses it as its number does, the next such firm at each press,
+// and the line takes it as a choice from the list; a letter no firm begins with changes nothing.
+TEST_F(FenetreOrdre, APartysInitialChoosesItInTheBuyerAndSellerLists) {
+  NomEntreprise[0] = "Alpha";
+  NomEntreprise[1] = "Beta";
+  NomEntreprise[2] = "bravo";
+  QTest::mouseClick(Champ<QPushButton>("BoutonPlusSousTraitanceB"), Qt::LeftButton);
+  RangeeSousTraitance* rangee = fenetre->Rangees(1).back();
+  struct Cas {
+    QComboBox* liste;
+    Qt::Key touche;
+    int choisi;
+  };
+  const Cas cas[] = {{rangee->CBAcheteur, Qt::Key_B, 1},
+                     {rangee->CBAcheteur, Qt::Key_B, 2},
+                     {rangee->CBAcheteur, Qt::Key_B, 1},
+                     {rangee->CBVendeur, Qt::Key_A, 0},
+                     {rangee->CBVendeur, Qt::Key_Z, 0}};
+  for (const Cas& c : cas) {
+    QTest::keyClick(c.liste, c.touche);
+    EXPECT_EQ(c.liste->currentIndex(), c.choisi) << c.liste->objectName().toStdString();
+  }
+  EXPECT_EQ(rangee->CBAcheteur->currentText(), QStringLiteral("2 - Beta"));
+}
+
 TEST_F(FenetreOrdre, AContractTypedOnTheTabIsWrittenAtTheEndOfEntry) {
   const auto& rangees = fenetre->Rangees(1);
   ASSERT_EQ(rangees.size(), 1u);

@@ -6,16 +6,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <cstdlib>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/GameData.h"
+#include "platform/LecteurEcran.h"
 #include "services/Messages.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/qt/ServicesDeTest.h"
@@ -67,6 +71,42 @@ TEST(FenetreParcMachines, AFullParkStandsInRowsUnderHeadersInsideTheFrameInBothL
     EXPECT_TRUE(f.EditValeur[0]->alignment() & Qt::AlignRight);
     EXPECT_FALSE(f.EditType[0]->alignment() & Qt::AlignRight);
   }
+  test::RemettreEtatDemarrage();
+}
+
+// Each figure is read by its column's header and its row: twelve figures of two rows were all read
+// by the group's title.
+TEST(FenetreParcMachines, EachFigureIsReadByItsColumnAndItsRow) {
+  test::RemettreEtatDemarrage();
+  NombreEntreprises = 2;
+  AnneeCourante = 2;
+  MACHINESCLASSIQUESDAGENU[0][1][0] = 2.0f;
+  MACHINESMODERNESDAGENU[0][1][1] = 1.0f;
+  (void)LecteurEcranActif();
+  QAccessible::setActive(true);
+  for (const char* langue : {"00", "01"}) {
+    SCOPED_TRACE(langue);
+    test::ServicesDeTest services{std::string(langue)};
+    services.AjouterMonnaieDemarrage();
+    TFParcMachines f(nullptr, services.monnaies);
+    f.FormShow();
+    f.show();
+    std::set<QString> noms;
+    for (int r = 0; r < 2; ++r)
+      for (const auto& [colonne, entete] :
+           {std::pair{&f.EditNombre, f.L[0]}, std::pair{&f.EditType, f.L[1]}, std::pair{&f.EditAge, f.L[2]},
+            std::pair{&f.EditRend, f.L[4]}, std::pair{&f.EditCAP, f.L[5]},
+            std::pair{&f.EditValeur, f.L[6]}}) {
+        QLineEdit* champ = (*colonne)[static_cast<std::size_t>(r)];
+        ASSERT_TRUE(champ->isVisible());
+        const QString nom = QAccessible::queryAccessibleInterface(champ)->text(QAccessible::Name);
+        EXPECT_TRUE(nom.contains(entete->text())) << nom.toStdString();
+        EXPECT_TRUE(nom.contains(QString::number(r + 1))) << nom.toStdString();
+        EXPECT_NE(nom, f.GroupBox->title());
+        EXPECT_TRUE(noms.insert(nom).second) << nom.toStdString() << " twice";
+      }
+  }
+  QAccessible::setActive(false);
   test::RemettreEtatDemarrage();
 }
 

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <vector>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,6 +17,7 @@
 #include <QTest>
 
 #include "model/GameData.h"
+#include "platform/LecteurEcran.h"
 #include "setup/ui/StylePanel.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/qt/FakePlatform.h"
@@ -174,6 +179,49 @@ TEST_F(DialoguePersonnalisation, TabsTakeTheShortLabelsOnlyWhenTheFullCaptionsDo
   ASSERT_EQ(d.PC->count(), 10);
   EXPECT_EQ(d.PC->tabText(9), QStringLiteral("E10"));
   EXPECT_LE(d.PC->tabBar()->sizeHint().width(), d.PC->width());
+}
+
+// The sixteen colours and seven patterns are reached by Tab, named for a reader with the firm that
+// holds a colour, read as the choices of a group, and chosen by Space as by a click.
+TEST_F(DialoguePersonnalisation, EverySwatchIsReachedByTabNamedAndChosenBySpace) {
+  test::ServicesDeTest services("00");
+  (void)LecteurEcranActif();
+  QAccessible::setActive(true);
+  TFParametrageJoueur d(nullptr);
+  d.show();
+  d.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+  d.EditNom->setFocus(Qt::TabFocusReason);
+  std::set<QWidget*> atteints;
+  for (int k = 0; k < 40; ++k) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    atteints.insert(QApplication::focusWidget());
+  }
+  std::set<QString> noms;
+  std::vector<QWidget*> pastilles(d.PanelCouleur.begin(), d.PanelCouleur.end());
+  pastilles.insert(pastilles.end(), d.PanelStyle.begin(), d.PanelStyle.end());
+  ASSERT_EQ(pastilles.size(), 16u + 7u);
+  for (QWidget* p : pastilles) {
+    SCOPED_TRACE(p->objectName().toStdString());
+    EXPECT_TRUE(atteints.contains(p)) << "not reached by Tab";
+    QAccessibleInterface* lu = QAccessible::queryAccessibleInterface(p);
+    EXPECT_EQ(lu->role(), QAccessible::RadioButton);
+    EXPECT_TRUE(noms.insert(lu->text(QAccessible::Name)).second) << lu->text(QAccessible::Name).toStdString();
+  }
+  // The first firm's colour is named with it, and is the one chosen.
+  QAccessibleInterface* premiere = QAccessible::queryAccessibleInterface(d.PanelCouleur[0]);
+  EXPECT_TRUE(premiere->text(QAccessible::Name).contains(d.PC->tabText(0)))
+      << premiere->text(QAccessible::Name).toStdString();
+  EXPECT_TRUE(premiere->state().checked);
+  d.PanelStyle[2]->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(d.PanelStyle[2], Qt::Key_Space);
+  EXPECT_TRUE(d.PanelStyle[2]->selectionne);
+  EXPECT_TRUE(QAccessible::queryAccessibleInterface(d.PanelStyle[2])->state().checked);
+  d.PanelCouleur[12]->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(d.PanelCouleur[12], Qt::Key_Return);
+  EXPECT_TRUE(d.PanelCouleur[12]->marque);
+  EXPECT_FALSE(d.PanelCouleur[0]->marque);
+  QAccessible::setActive(false);
 }
 
 }  // namespace TN_FICHIER

@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QAccessibleInterface>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <algorithm>
 #include <functional>
@@ -25,10 +28,13 @@
 #include <numeric>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/Engine.h"
 #include "model/GameData.h"
 #include "model/Profil.h"
+#include "platform/AccessibiliteDessin.h"
 #include "platform/Imprimante.h"
 #include "platform/LecteurEcran.h"
 #include "platform/LectureDessin.h"
@@ -36,6 +42,7 @@
 #include "services/DossierTravail.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
+#include "services/ui/ChampEntier.h"
 #include "shell/ui/MenuPrinc.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/ImprimanteEnregistreuse.h"
@@ -529,12 +536,14 @@ TEST_F(FenetreClassementsTest, AScreenReaderReadsTheRankingTheChartAndTheRowsOfT
         lues.push_back(iface->child(k)->text(QAccessible::Name).toStdString());
       return lues;
     };
+    // Every cell in its place, an empty one said as empty.
     std::vector<std::string> attendu;
     for (int l = 0; l <= NombreEntreprises; ++l) {
       std::string rangee;
       for (const std::string& cellule : f->Etat().grille[static_cast<std::size_t>(l)]) {
         const std::string texte = QString::fromStdString(cellule).simplified().toStdString();
-        if (!texte.empty()) rangee += (rangee.empty() ? "" : SEPARATEUR_CELLULES) + texte;
+        rangee += (rangee.empty() ? "" : SEPARATEUR_CELLULES) +
+                  (texte.empty() ? Msg("Classements_CelluleVide") : texte);
       }
       attendu.push_back(rangee);
     }
@@ -565,6 +574,124 @@ TEST_F(FenetreClassementsTest, AScreenReaderReadsTheRankingTheChartAndTheRowsOfT
         EXPECT_TRUE(noms.insert(nom).second) << nom << " twice";
       }
   }
+  QAccessible::setActive(false);
+}
+
+// The events a screen reader's bridge is given while it lives: their kind, and what their object
+// was as they came (its widget, its parent's interface, its name).
+struct Evenement {
+  QAccessible::Event type;
+  QObject* objet;
+  QAccessibleInterface* parent;
+  QString nom;
+};
+class Evenements {
+ public:
+  Evenements() {
+    DefinirTemoinLignesLues([this](QAccessibleEvent& e) {
+      QAccessibleInterface* iface = e.accessibleInterface();
+      recus.push_back({e.type(), e.object(), iface != nullptr ? iface->parent() : nullptr,
+                       iface != nullptr ? iface->text(QAccessible::Name) : QString()});
+    });
+  }
+  ~Evenements() { DefinirTemoinLignesLues({}); }
+  Evenements(const Evenements&) = delete;
+  Evenements& operator=(const Evenements&) = delete;
+  std::vector<Evenement> recus;
+};
+
+// Three firms, two of them tied on the turnover: the tied firm's rank cell is empty, and a reader
+// hears it so rather than its firm's number in the rank's place.
+TEST_F(FenetreClassementsTest, ATiedFirmsRowKeepsItsEmptyRankInPlace) {
+  CA[0][1] = 30;
+  CA[1][1] = 10;
+  CA[2][1] = 10;
+  (void)LecteurEcranActif();
+  QAccessible::setActive(true);
+  auto f = Ouvrir();
+  Choisir(*f, 0, 0);
+  f->BSClick(0);
+  ASSERT_EQ(QString::fromStdString(f->Etat().grille[3][0]).simplified(), QString()) << "a tie";
+  const std::string vide = Msg("Classements_CelluleVide");
+  const std::string troisieme = f->Classement->TexteLigne(3).toStdString();
+  EXPECT_EQ(troisieme.rfind(vide + SEPARATEUR_CELLULES, 0), 0u) << troisieme;
+  EXPECT_EQ(std::count(troisieme.begin(), troisieme.end(), ';'), 3) << "four cells: " << troisieme;
+  f->Classement->grab();
+  QAccessibleInterface* grille = QAccessible::queryAccessibleInterface(f->Classement);
+  ASSERT_EQ(grille->childCount(), 4);
+  EXPECT_EQ(grille->child(3)->text(QAccessible::Name).toStdString(), troisieme);
+  QAccessible::setActive(false);
+}
+
+// A ranking made by a command is told to a reader with its first line, on the control that keeps
+// the keyboard, by an event the desktop's bridge sends in a form its readers take; the grid's new
+// lines are told as new lines, never as a reorder.
+TEST_F(FenetreClassementsTest, ARankingMadeIsToldWithItsFirstLineWhereTheKeyboardIs) {
+  CA[0][1] = 10;
+  RESULTAT[1][1] = 10;
+  (void)LecteurEcranActif();
+  QAccessible::setActive(true);
+  auto f = Ouvrir();
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+  Choisir(*f, 0, 0);
+  f->BSClick(0);
+  f->Classement->grab();
+  // The second criterion chosen from the list by Enter, the keyboard on the list.
+  Choisir(*f, 1, 0);
+  f->Arbre->setFocus(Qt::TabFocusReason);
+  const QString avant = f->Arbre->accessibleDescription();
+  Evenements evenements;
+  QTest::keyClick(f->Arbre, Qt::Key_Return);
+  ASSERT_FALSE(f->Etat().TexteSlot(1).empty()) << "the criterion went to the second slot";
+  f->Classement->grab();
+  EXPECT_EQ(QApplication::focusWidget(), f->Arbre) << "the keyboard stays put";
+  const QString premiere = f->Classement->TexteLigne(1);
+  ASSERT_FALSE(premiere.isEmpty());
+  // The control that has the keyboard takes the news as its description, which Qt tells the reader
+  // of as it changes.
+  EXPECT_TRUE(f->Arbre->accessibleDescription().contains(premiere))
+      << f->Arbre->accessibleDescription().toStdString();
+  const auto& recus = evenements.recus;
+  EXPECT_TRUE(std::none_of(recus.begin(), recus.end(),
+                           [](const Evenement& e) { return e.type == QAccessible::ObjectReorder; }));
+  QAccessibleInterface* grille = QAccessible::queryAccessibleInterface(f->Classement);
+  EXPECT_TRUE(std::any_of(recus.begin(), recus.end(), [&](const Evenement& e) {
+    return e.type == QAccessible::ObjectCreated && e.parent == grille && e.nom == premiere;
+  })) << "the grid's new first line is told";
+  // The keyboard gone, the list reads as it did.
+  f->BRetour->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(f->Arbre->accessibleDescription(), avant);
+  QAccessible::setActive(false);
+}
+
+// The keypad with Num Lock off gives arrows where a digit was meant: a weight box rings and says
+// so, as every number box does, and its weight stays.
+TEST_F(FenetreClassementsTest, AWeightBoxSaysNumLockIsOffAndKeepsItsWeight) {
+  int bips = 0;
+  DefinirBip([&bips] { ++bips; });
+  auto f = Ouvrir();
+  Choisir(*f, 0, 0);
+  f->BSClick(0);
+  BoitePonderation* poids = f->EditsPonderation[0];
+  for (Qt::Key touche : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Home}) {
+    QKeyEvent appui(QEvent::KeyPress, touche, Qt::KeypadModifier, QString());
+    QApplication::sendEvent(poids, &appui);
+    EXPECT_EQ(poids->text(), "1");
+    EXPECT_EQ(f->Etat().ponderations[0], 1);
+  }
+  EXPECT_EQ(bips, 3);
+  EXPECT_EQ(QToolTip::text().toStdString(), Msg("BoiteNombre_VerrNum"));
+  // The arrows of the arrow keys still step it, read as a spin box's value.
+  QTest::keyClick(poids, Qt::Key_Up);
+  EXPECT_EQ(poids->text(), "2");
+  DefinirBip({});
+  (void)LecteurEcranActif();
+  QAccessible::setActive(true);
+  QAccessibleInterface* lu = QAccessible::queryAccessibleInterface(poids);
+  EXPECT_EQ(lu->role(), QAccessible::SpinBox);
+  ASSERT_NE(lu->valueInterface(), nullptr);
+  EXPECT_EQ(lu->valueInterface()->currentValue().toInt(), 2);
   QAccessible::setActive(false);
 }
 

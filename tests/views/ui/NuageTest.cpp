@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QFrame>
 #include <QImage>
@@ -15,9 +16,13 @@
 #include <QTest>
 #include <QToolButton>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "model/GameData.h"
 #include "platform/Imprimante.h"
+#include "platform/LecteurEcran.h"
 #include "services/ChampNombre.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
@@ -26,6 +31,7 @@
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/MotsPdf.h"
 #include "tests/support/qt/ServicesDeTest.h"
+#include "views/Graphique.h"
 
 namespace tn {
 namespace {
@@ -231,6 +237,43 @@ TEST_F(FenetreNuageTest, PrintsThePageIntoAPdfFileThroughTheRealPrinter) {
   EXPECT_TRUE(texte.contains(QString::fromStdString(Msg("Nuage_Variable")))) << texte.toStdString();
   for (const char* annee : {"2000", "2001", "2002"})
     EXPECT_TRUE(texte.contains(QLatin1String(annee))) << annee;
+}
+
+// A reader hears the plot: each shown firm's points with their years and both values, as the
+// charts' series are heard, and each firm's button by its firm rather than its number.
+TEST_F(FenetreNuageTest, AReaderHearsEachPointWithItsFirmYearAndValuesAndEachButtonsFirm) {
+  for (int e = 0; e < 3; ++e) NomEntreprise[e] = std::string("Firme ") + static_cast<char>('A' + e);
+  (void)LecteurEcranActif();
+  QAccessible::setActive(true);
+  for (const char* langue : {"00", "01"}) {
+    SCOPED_TRACE(langue);
+    services.catalogue.ChangerLangue(langue);
+    auto f = Ouvrir();
+    f->BasculerEntreprise(2);  // firm 2 hidden
+    f->Zone->grab();
+    QAccessibleInterface* zone = QAccessible::queryAccessibleInterface(f->Zone);
+    std::vector<std::string> lignes;
+    for (int k = 0; k < zone->childCount(); ++k)
+      if (zone->child(k)->object() == nullptr)
+        lignes.push_back(zone->child(k)->text(QAccessible::Name).toStdString());
+    EXPECT_EQ(lignes, f->Etat().LectureNuage());
+    ASSERT_EQ(lignes.size(), 2u + 2u) << "criterion, axes, the two firms shown";
+    EXPECT_NE(lignes[1].find(Nuage::LegendeY()), std::string::npos);
+    for (const auto& [ligne, e] : {std::pair{lignes[2], 0}, std::pair{lignes[3], 2}}) {
+      EXPECT_NE(ligne.find(NomEntreprise[e]), std::string::npos) << ligne;
+      for (int a = 1; a <= AnneeCourante; ++a) {
+        EXPECT_NE(ligne.find(std::to_string(AnneeCalendaire(a))), std::string::npos) << ligne;
+        EXPECT_NE(ligne.find(TexteValeurGraphique(VentesReellesA[e][a])), std::string::npos) << ligne;
+      }
+    }
+    for (int e = 0; e < 3; ++e) {
+      const QString nom =
+          QAccessible::queryAccessibleInterface(f->boutonEntreprise[static_cast<std::size_t>(e)])
+              ->text(QAccessible::Name);
+      EXPECT_TRUE(nom.contains(QString::fromStdString(NomEntreprise[e]))) << nom.toStdString();
+    }
+  }
+  QAccessible::setActive(false);
 }
 
 }  // namespace TN_FICHIER
