@@ -567,33 +567,25 @@ int Programme(const std::string& mode, int numero, const std::string& partie) {
     }
     std::fputs("titre\n", stdout);
     std::fflush(stdout);
-    if (mode == "fichier" || mode == "fichier-prepare") {
+    if (mode == "fichier" || mode == "fichier-prepare" || mode == "nouvelle" || mode == "nouvelle-prepare") {
+      const bool nouvelle = mode == "nouvelle" || mode == "nouvelle-prepare";
       // The animator clicks on the title screen as shown: its paint is not part of the wait.
       Lecon::Peindre();
       benchmark::DoNotOptimize(titre.grab());
-      // "fichier-prepare": once the screen has prepared the dialog from its idle time.
+      // "...-prepare": once the screen has prepared the dialog from its idle time.
       QElapsedTimer depuis;
       depuis.start();
-      while (mode == "fichier-prepare" && !tn::DialogueChargerPrepare() && depuis.elapsed() < 600000)
+      while ((mode == "fichier-prepare" || mode == "nouvelle-prepare") &&
+             !(nouvelle ? tn::DialogueNouvellePartiePrepare() : tn::DialogueChargerPrepare()) &&
+             depuis.elapsed() < 600000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
       Attente attente;
       Modales modales(attente, {Fermer});
       attente.Demarrer();
-      titre.BoutonReprisePartieClick();
-      attente.Arreter();
-      DireAttente(attente);
-      titre.reject();
-    } else if (mode == "nouvelle" || mode == "nouvelle-prepare") {
-      Lecon::Peindre();
-      benchmark::DoNotOptimize(titre.grab());
-      QElapsedTimer depuis;
-      depuis.start();
-      while (mode == "nouvelle-prepare" && !tn::DialogueNouvellePartiePrepare() && depuis.elapsed() < 600000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-      Attente attente;
-      Modales modales(attente, {Fermer});
-      attente.Demarrer();
-      titre.BoutonNouvellePartieClick();
+      if (nouvelle)
+        titre.BoutonNouvellePartieClick();
+      else
+        titre.BoutonReprisePartieClick();
       attente.Arreter();
       DireAttente(attente);
       titre.reject();
