@@ -171,6 +171,11 @@ class Canvas {
     std::string tampon;
     return MesurerHauteur(TexteUneLigne(texte, tampon));
   }
+  // The same for a canvas that hands on a text it was given (a relay, a page kept until it ends):
+  // the text has been through the one-line rule already, which would give it back unchanged.
+  void SortieTexteUneLigne(int x, int y, const std::string& texte) { DessinerTexte(x, y, texte); }
+  int LargeurTexteUneLigne(const std::string& texte) { return MesurerLargeur(texte); }
+  int HauteurTexteUneLigne(const std::string& texte) { return MesurerHauteur(texte); }
   // The height of the font's base line over the top of a text's cell: a text set in a smaller size
   // keeps its row's base line when it is drawn that much lower.
   virtual int AscendanteTexte() = 0;

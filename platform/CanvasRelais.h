@@ -55,10 +55,10 @@ class CanvasRelais : public Canvas {
 
  protected:
   void DessinerTexte(int x, int y, const std::string& texte) override {
-    if (dessiner) Cible().SortieTexte(x + decalageX, y + decalageY, texte);
+    if (dessiner) Cible().SortieTexteUneLigne(x + decalageX, y + decalageY, texte);
   }
-  int MesurerLargeur(const std::string& texte) override { return Cible().LargeurTexte(texte); }
-  int MesurerHauteur(const std::string& texte) override { return Cible().HauteurTexte(texte); }
+  int MesurerLargeur(const std::string& texte) override { return Cible().LargeurTexteUneLigne(texte); }
+  int MesurerHauteur(const std::string& texte) override { return Cible().HauteurTexteUneLigne(texte); }
 
  private:
   Canvas& Cible() {

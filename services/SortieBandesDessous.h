@@ -12,7 +12,7 @@
 //
 // Everything else goes to the output given: page sizes, beginnings and ends, the measures of texts.
 
-#include <functional>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -69,43 +69,26 @@ class SortieBandesDessous final : public SortieImpression {
     void Oublier();
 
     int AscendanteTexte() override { return Cible().AscendanteTexte(); }
-    void Ligne(Point de, Point a) override {
-      Garder([de, a](Canvas& c) { c.Ligne(de, a); });
-    }
-    void Cadre(const Rect& r) override {
-      Garder([r](Canvas& c) { c.Cadre(r); });
-    }
-    void Rectangle(const Rect& r) override {
-      Garder([r](Canvas& c) { c.Rectangle(r); });
-    }
+    void Ligne(Point de, Point a) override { Garder(Genre::Ligne, {de.x, de.y, a.x, a.y}); }
+    void Cadre(const Rect& r) override { Garder(Genre::Cadre, r); }
+    void Rectangle(const Rect& r) override { Garder(Genre::Rectangle, r); }
     void RectangleArrondi(const Rect& r, int largeurCoin, int hauteurCoin) override {
-      Garder([=](Canvas& c) { c.RectangleArrondi(r, largeurCoin, hauteurCoin); });
+      Garder(Genre::RectangleArrondi, r, largeurCoin, hauteurCoin);
     }
-    void Ellipse(const Rect& r) override {
-      Garder([r](Canvas& c) { c.Ellipse(r); });
-    }
-    void Polygone(const std::vector<Point>& sommets) override {
-      Garder([sommets](Canvas& c) { c.Polygone(sommets); });
-    }
-    void RemplirRectangle(const Rect& r) override {
-      Garder([r](Canvas& c) { c.RemplirRectangle(r); });
-    }
+    void Ellipse(const Rect& r) override { Garder(Genre::Ellipse, r); }
+    void Polygone(const std::vector<Point>& sommets) override;
+    void RemplirRectangle(const Rect& r) override { Garder(Genre::Remplir, r); }
     void BandeAssombrissante(int x, int y, int largeur, int sens, const std::vector<Couleur>& gris) override;
     // The picture is laid with its page: the answer says it was taken, whether the output finds it
     // is the output's to say then (a page is drawn whole without its pictures all the same).
-    bool DessinerImage(const Rect& r, const std::string& nom) override {
-      Garder([r, nom](Canvas& c) { c.DessinerImage(r, nom); });
-      return true;
-    }
+    bool DessinerImage(const Rect& r, const std::string& nom) override;
     int PixelsParPouceX() const override { return sortie.CanvasImprimante().PixelsParPouceX(); }
     int PixelsParPouceY() const override { return sortie.CanvasImprimante().PixelsParPouceY(); }
 
    protected:
-    void DessinerTexte(int x, int y, const std::string& texte) override {
-      Garder([x, y, texte](Canvas& c) { c.SortieTexte(x, y, texte); });
-    }
-    int MesurerLargeur(const std::string& texte) override { return Cible().LargeurTexte(texte); }
-    int MesurerHauteur(const std::string& texte) override { return Cible().HauteurTexte(texte); }
+    void DessinerTexte(int x, int y, const std::string& texte) override;
+    int MesurerLargeur(const std::string& texte) override { return Cible().LargeurTexteUneLigne(texte); }
+    int MesurerHauteur(const std::string& texte) override { return Cible().HauteurTexteUneLigne(texte); }
 
    private:
     // A rectangle of one grey: a run of a band's rows.
@@ -113,14 +96,46 @@ class SortieBandesDessous final : public SortieImpression {
       Rect rectangle;
       Couleur gris;
     };
+    enum class Genre : unsigned char {
+      Ligne,
+      Cadre,
+      Rectangle,
+      RectangleArrondi,
+      Ellipse,
+      Polygone,
+      Remplir,
+      Texte,
+      Image
+    };
+    // The font, pen and brush a drawing was made with.
+    struct Etat {
+      Police police;
+      Stylo stylo;
+      Brosse brosse;
+    };
+    // One drawing of the page: a line's ends (left, top: from; right, bottom: to), a shape's
+    // rectangle or a text's position (left, top), with the state it was drawn in; a text, a
+    // picture's name or a polygon's corners stand in their own lists, at `indice`.
+    struct Dessin {
+      Genre genre;
+      Rect r;
+      int a = 0;
+      int b = 0;
+      std::size_t etat = 0;
+      std::size_t indice = 0;
+    };
 
     SortieImpression& sortie;
-    std::vector<Aplat> aplats;                        // the page's bands
-    std::vector<std::function<void(Canvas&)>> reste;  // the rest, each with the state it was drawn in
+    std::vector<Aplat> aplats;  // the page's bands
+    // The rest, in the order drawn: each state a drawing came with is kept once, when it changes.
+    std::vector<Dessin> dessins;
+    std::vector<Etat> etats;
+    std::vector<std::string> textes;
+    std::vector<std::vector<Point>> polygones;
 
     // The output's canvas in this canvas's state, for a measure.
     Canvas& Cible();
-    void Garder(std::function<void(Canvas&)> dessin);
+    void Garder(Genre genre, const Rect& r, int a = 0, int b = 0, std::size_t indice = 0);
   };
 
   SortieImpression& cible;

@@ -20,6 +20,9 @@ packages=(
   xdg-utils file xpdf
   # The Debian package (tools/paquet-deb.sh) reads its dependencies with dpkg-shlibdeps.
   dpkg-dev
+  # The speed goals are counted in instructions under valgrind's callgrind (tools/instructions-*.sh,
+  # CI's budget check), the real program's start under the virtual screen below.
+  valgrind
   # To look at the windows and pages as a teacher sees them: a virtual screen with a window manager,
   # keys typed by a program, screenshots and pages turned into pictures.
   xvfb xauth openbox xdotool x11-utils imagemagick

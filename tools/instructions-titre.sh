@@ -10,13 +10,16 @@
 # first paint done (the window's icon given, the dialogs' icons made), just before it starts what it
 # prepares while the animator reads it (the resume's file dialog); and the main thread's alone up to
 # then, the work the title screen waits for (the start-up chime is set up, its sound module loaded,
-# in a thread of its own meanwhile). The program is stopped TN_ATTENTE seconds (default 40) after its
-# start, time enough under valgrind, in each of its two runs (the counts of every thread, the main
-# thread's). TN_REPETITIONS runs (default 1) each folder; TN_PROFILS names a
+# in a thread of its own meanwhile). The program is stopped once its title screen is idle, or at the
+# latest TN_ATTENTE seconds (default 40) after its start, in each of its two runs (the counts of
+# every thread, the main thread's); TN_PRINCIPAL=0 makes only the first. TN_REPETITIONS runs (default 1) each folder; TN_PROFILS names a
 # folder that keeps the profiles, for callgrind_annotate.
 set -euo pipefail
 [ $# -ge 1 ] || { echo "usage: $0 <build folder>..." >&2; exit 2; }
 repetitions="${TN_REPETITIONS:-1}"
+# TN_PRINCIPAL=0 leaves out the main thread's count (and its run).
+fils_mesures=(no yes)
+if [ "${TN_PRINCIPAL:-1}" = 0 ]; then fils_mesures=(no); fi
 travail="$(mktemp -d)"
 trap 'rm -rf "$travail"' EXIT
 printf '%-40s %16s %16s %16s\n' "build" "first paint" "title idle" "idle main thread"
@@ -32,14 +35,26 @@ for dossier in "$@"; do
     for reglages in "$maison"/Documents/TN-*/; do printf 'Langue\r\n00\r\n' >"$reglages/reg.tn"; done
     # Twice: every thread's counts in one profile at each dump, then each thread's in its own (01:
     # the main thread). Dumped at the first paint and at the title screen idle, callgrind.out.<dump>.
-    for fils in no yes; do
+    # The program is stopped as soon as the title screen idle's profile is written.
+    for fils in "${fils_mesures[@]}"; do
       rm -rf "$travail/profils-$fils"
       mkdir -p "$travail/profils-$fils"
       (cd "$maison" && HOME="$maison" XDG_CONFIG_HOME="$maison/.config" XDG_RUNTIME_DIR="$maison" \
-        timeout -s INT "${TN_ATTENTE:-40}" xvfb-run -a -s "-screen 0 1366x768x24" \
+        exec timeout -s INT "${TN_ATTENTE:-40}" xvfb-run -a -s "-screen 0 1366x768x24" \
         valgrind --tool=callgrind --separate-threads="$fils" --dump-after='QBackingStore::flush*' \
         --dump-before='tn::PreparerDialogueCharger*' \
-        --callgrind-out-file="$travail/profils-$fils/callgrind.out" "$programme" >"$travail/valgrind.log" 2>&1) || true
+        --callgrind-out-file="$travail/profils-$fils/callgrind.out" "$programme" >"$travail/valgrind.log" 2>&1) &
+      execution=$!
+      while kill -0 "$execution" 2>/dev/null; do
+        if grep -qs '^desc: Trigger: --dump-before=tn::PreparerDialogueCharger' "$travail/profils-$fils"/callgrind.out.*; then
+          # TERM: a job in the background ignores INT. The counts are the profiles written by then.
+          sleep 1
+          kill -TERM "$execution" 2>/dev/null || true
+          break
+        fi
+        sleep 0.5
+      done
+      wait "$execution" || true
     done
     # The sums of the dumps up to the first paint and up to the title screen idle.
     premier=""
@@ -55,7 +70,8 @@ for dossier in "$@"; do
         break
       fi
     done
-    principal=""
+    principal="-"
+    [ "${#fils_mesures[@]}" -eq 1 ] || principal=""
     total=0
     for ((dump = 1; ; ++dump)); do
       fichier="$travail/profils-yes/callgrind.out.$dump-01"
@@ -67,7 +83,7 @@ for dossier in "$@"; do
       fi
     done
     [ -n "$premier" ] && [ -n "$repos" ] && [ -n "$principal" ] || { cat "$travail/valgrind.log" >&2; exit 1; }
-    printf '%-40s %16d %16d %16d\n' "$dossier" "$premier" "$repos" "$principal"
+    printf '%-40s %16d %16d %16s\n' "$dossier" "$premier" "$repos" "$principal"
     if [ -n "${TN_PROFILS:-}" ]; then
       mkdir -p "$TN_PROFILS/titre-$(basename "$dossier")-$n"
       cp -r "$travail"/profils-* "$TN_PROFILS/titre-$(basename "$dossier")-$n/"

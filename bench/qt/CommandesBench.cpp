@@ -66,6 +66,7 @@
 #include "services/ChangementLangue.h"
 #include "services/DossierTravail.h"
 #include "services/TnRegistry.h"
+#include "setup/ui/NouvPartie.h"
 #include "shell/Chargement.h"
 #include "shell/ui/Charger.h"
 #include "shell/ui/MenuPrinc.h"
@@ -510,6 +511,11 @@ BENCHMARK(BM_ChangerLangue)->Unit(benchmark::kMillisecond);
 //     title screen is closed, which ends the program;
 //   "fichier-prepare": as "fichier", clicked once the title screen has prepared the file dialog
 //     from its idle time;
+//   "nouvelle": "Nouvelle partie" clicked on the title screen, its wait up to the new game's file
+//     dialog painted said as "attente <s>"; the dialog closed (no new game), the title screen is
+//     closed, which ends the program;
+//   "nouvelle-prepare": as "nouvelle", clicked once the title screen has prepared that dialog from
+//     its idle time;
 //   "ouverture": as "fichier", but the game chosen in the file dialog: the wait from its "Ouvrir"
 //     to the main window painted on the game said as "attente <s>";
 //   "ouverture-prepare": as "ouverture", clicked once the title screen has drawn ahead, from its
@@ -541,7 +547,8 @@ int Programme(const std::string& mode, int numero, const std::string& partie) {
     tn::TNRegistry registre;
     registre.ajouter("Langue", "00");
   }
-  if (mode == "fichier" || mode == "fichier-prepare" || mode == "ouverture" || mode == "ouverture-prepare") {
+  if (mode == "fichier" || mode == "fichier-prepare" || mode == "ouverture" || mode == "ouverture-prepare" ||
+      mode == "nouvelle" || mode == "nouvelle-prepare") {
     const QString dossier = QString::fromStdString(tn::Chargement::DossierInitial());
     QFile::copy(QString::fromStdString(partie), dossier + QStringLiteral("/lecon.STN"));
   } else {
@@ -560,19 +567,25 @@ int Programme(const std::string& mode, int numero, const std::string& partie) {
     }
     std::fputs("titre\n", stdout);
     std::fflush(stdout);
-    if (mode == "fichier" || mode == "fichier-prepare") {
+    if (mode == "fichier" || mode == "fichier-prepare" || mode == "nouvelle" || mode == "nouvelle-prepare") {
+      const bool nouvelle = mode == "nouvelle" || mode == "nouvelle-prepare";
       // The animator clicks on the title screen as shown: its paint is not part of the wait.
       Lecon::Peindre();
       benchmark::DoNotOptimize(titre.grab());
-      // "fichier-prepare": once the screen has prepared the dialog from its idle time.
+      // "...-prepare": once the screen has prepared the dialog from its idle time.
       QElapsedTimer depuis;
       depuis.start();
-      while (mode == "fichier-prepare" && !tn::DialogueChargerPrepare() && depuis.elapsed() < 600000)
+      while ((mode == "fichier-prepare" || mode == "nouvelle-prepare") &&
+             !(nouvelle ? tn::DialogueNouvellePartiePrepare() : tn::DialogueChargerPrepare()) &&
+             depuis.elapsed() < 600000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
       Attente attente;
       Modales modales(attente, {Fermer});
       attente.Demarrer();
-      titre.BoutonReprisePartieClick();
+      if (nouvelle)
+        titre.BoutonNouvellePartieClick();
+      else
+        titre.BoutonReprisePartieClick();
       attente.Arreter();
       DireAttente(attente);
       titre.reject();
@@ -722,6 +735,14 @@ bool CompterInstructions() {
   return qEnvironmentVariable("TN_INSTRUCTIONS") == QLatin1String("1");
 }
 
+// How many times a benchmark that starts the program runs it: `n`, or TN_EXECUTIONS when it says a
+// positive number (a count of instructions barely changes from one run to the next: once is enough).
+int Executions(int n) {
+  bool lu = false;
+  const int demande = qEnvironmentVariableIntValue("TN_EXECUTIONS", &lu);
+  return lu && demande > 0 ? demande : n;
+}
+
 // The instructions of the profiles callgrind wrote in `dossier` for the stretches of a wait: all
 // of them, and those of the longest stretch.
 std::pair<double, double> InstructionsAttente(const QString& dossier) {
@@ -848,7 +869,10 @@ void BM_DemarrageJusquAuTitre(benchmark::State& state) {
     processeur.Ajouter(d);
   }
 }
-BENCHMARK(BM_DemarrageJusquAuTitre)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_DemarrageJusquAuTitre)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(Executions(5));
 
 // Each window of the main window's buttons opened for the first time in a freshly started program.
 void BM_PremiereOuvertureFenetre(benchmark::State& state) {
@@ -871,7 +895,7 @@ BENCHMARK(BM_PremiereOuvertureFenetre)
     ->DenseRange(0, 7)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
-    ->Iterations(3);
+    ->Iterations(Executions(3));
 
 // The same first openings clicked as soon as the main window has been painted, before the
 // preparation of its idle time has drawn anything: the goal is the same as once it is done.
@@ -895,7 +919,7 @@ BENCHMARK(BM_PremiereOuvertureFenetreNonPreparee)
     ->DenseRange(0, 7)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
-    ->Iterations(3);
+    ->Iterations(Executions(3));
 
 // What the program prepares from its idle time after the main window's first paint, in a freshly
 // started program: its longest slice, which is the longest a click may wait for it.
@@ -919,7 +943,10 @@ void BM_PlusLongueTranchePreparation(benchmark::State& state) {
   if (n > 0) state.counters["processeur_ms"] = processeur * 1e3;
   if (instructions > 0) state.counters["instructions"] = instructions;
 }
-BENCHMARK(BM_PlusLongueTranchePreparation)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_PlusLongueTranchePreparation)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(Executions(3));
 
 // « Feuilles d'ordres » clicked in a freshly started program, 50 ms after the main window's first
 // paint (argument 50), while the program prepares from its idle time, and 3 s after, the
@@ -948,7 +975,7 @@ BENCHMARK(BM_PremierClicFeuilleOrdres)
     ->Arg(3000)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
-    ->Iterations(3);
+    ->Iterations(Executions(3));
 
 // The report window's preview opened for the first time in a freshly started program.
 void BM_PremierApercuRapport(benchmark::State& state) {
@@ -965,7 +992,7 @@ void BM_PremierApercuRapport(benchmark::State& state) {
     processeur.Ajouter(d);
   }
 }
-BENCHMARK(BM_PremierApercuRapport)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_PremierApercuRapport)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(Executions(3));
 
 // The report window's print dialog opened for the first time in a freshly started program, from
 // the window's print button: up to the dialog painted, the report window opened beforehand.
@@ -983,21 +1010,23 @@ void BM_PremierDialogueImpression(benchmark::State& state) {
     processeur.Ajouter(d);
   }
 }
-BENCHMARK(BM_PremierDialogueImpression)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_PremierDialogueImpression)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(Executions(3));
 
-// "Reprendre une partie" clicked for the first time in a freshly started program: up to the file
-// dialog painted on the saved games' folder. Argument 0 clicks as soon as the title screen shows,
-// argument 1 once the title screen has prepared the dialog from its idle time: the goal is the same.
-void BM_PremierDialogueFichierPartie(benchmark::State& state) {
+// A file dialog of the title screen opened for the first time in a freshly started program, up to
+// its first paint: by the program's mode `aussitot` (argument 0: clicked as soon as the title screen
+// shows) or `prepare` (argument 1: once the title screen has prepared the dialog from its idle
+// time). The goal is the same.
+void PremierDialogueTitre(benchmark::State& state, const QString& aussitot, const QString& prepare) {
   QTemporaryDir dossier;
   const QString partie = PartieEnregistree(dossier, state);
-  const bool prepare = state.range(0) == 1;
-  state.SetLabel(prepare ? "prepared" : "at once");
+  const bool apres = state.range(0) == 1;
+  state.SetLabel(apres ? "prepared" : "at once");
   MoyenneProcesseur processeur(state);
   for (auto _ : state) {
-    const Deroulement d = Executer({prepare ? QStringLiteral("fichier-prepare") : QStringLiteral("fichier"),
-                                    QStringLiteral("0"), partie},
-                                   "titre");
+    const Deroulement d = Executer({apres ? prepare : aussitot, QStringLiteral("0"), partie}, "titre");
     if (d.attente < 0) {
       state.SkipWithError("the program never opened the file dialog");
       break;
@@ -1006,12 +1035,28 @@ void BM_PremierDialogueFichierPartie(benchmark::State& state) {
     processeur.Ajouter(d);
   }
 }
+
+// "Reprendre une partie": the file dialog on the saved games' folder.
+void BM_PremierDialogueFichierPartie(benchmark::State& state) {
+  PremierDialogueTitre(state, QStringLiteral("fichier"), QStringLiteral("fichier-prepare"));
+}
 BENCHMARK(BM_PremierDialogueFichierPartie)
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
-    ->Iterations(3);
+    ->Iterations(Executions(3));
+
+// "Nouvelle partie": the new game's file dialog on the saved games' folder.
+void BM_PremierDialogueNouvellePartie(benchmark::State& state) {
+  PremierDialogueTitre(state, QStringLiteral("nouvelle"), QStringLiteral("nouvelle-prepare"));
+}
+BENCHMARK(BM_PremierDialogueNouvellePartie)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(Executions(3));
 
 // The lesson's game chosen in that first file dialog: from its "Ouvrir" to the main window painted
 // on the game's last year; "Reprendre une partie" clicked at once (argument 0: the main window draws
@@ -1040,7 +1085,7 @@ BENCHMARK(BM_OuvrirPartieDepuisDialogueFichier)
     ->DenseRange(0, 1)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
-    ->Iterations(3);
+    ->Iterations(Executions(3));
 
 // The print set-up opened for the first time in a freshly started program: the print system is
 // asked then, and its dialog shown. With argument 0 the machine's own print system is asked (none
@@ -1086,7 +1131,7 @@ BENCHMARK(BM_PremierReglageImpression)
     ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
-    ->Iterations(3);
+    ->Iterations(Executions(3));
 
 // From the main window closed as the animator quits to the end of the process; with argument 1,
 // the print server accepts and never answers, and the print set-up has asked it before the quit.
@@ -1122,7 +1167,7 @@ BENCHMARK(BM_QuitterJusquALaFinDuProcessus)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
-    ->Iterations(5);
+    ->Iterations(Executions(5));
 
 }  // namespace TN_FICHIER
 }  // namespace

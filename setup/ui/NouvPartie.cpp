@@ -1,5 +1,6 @@
 #include "setup/ui/NouvPartie.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -15,7 +17,11 @@
 #include <QStyle>
 #include <QTreeWidget>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <system_error>
 #include <utility>
+#include <vector>
 
 #include "files/FichierTexte.h"
 #include "model/GameData.h"
@@ -54,17 +60,53 @@ std::string Utf8(const QString& texte) {
 
 // The file dialog of a new game. Replacing an existing file is asked by the new game itself, with
 // its own rule for web games.
+std::unique_ptr<QFileDialog> NouveauDialogueNouvellePartie(QWidget* proprietaire,
+                                                           const std::string& dossier) {
+  auto dialogue = std::make_unique<QFileDialog>(proprietaire, Qt8(Msg("NouvellePartie_SaveDialogTitle")),
+                                                Qt8(dossier), Qt8(Msg("NouvellePartie_SaveDialogFilter")));
+  dialogue->setAcceptMode(QFileDialog::AcceptSave);
+  dialogue->setFileMode(QFileDialog::AnyFile);
+  dialogue->setOption(QFileDialog::DontConfirmOverwrite);
+  TaillerDialogueFichier(*dialogue);
+  return dialogue;
+}
+
+// The file dialog built ahead from a window, and what it was built with: it serves only a new game
+// asked from a dialog of that window, for the same folder, in the same language.
+struct DialogueNouvellePartieAvance {
+  QPointer<QFileDialog> dialogue;
+  std::string dossier;
+  std::string titre;
+  bool pret = false;
+};
+
+DialogueNouvellePartieAvance& AvanceNouvellePartie() {
+  static DialogueNouvellePartieAvance avance;
+  return avance;
+}
+
+// The dialog built ahead when it fits the request, handed to the new game's dialog as its own;
+// else a new one: each dialog serves one request.
+std::unique_ptr<QFileDialog> DialogueNouvellePartie(QWidget* proprietaire, const std::string& dossier) {
+  DialogueNouvellePartieAvance& avance = AvanceNouvellePartie();
+  std::unique_ptr<QFileDialog> pret(avance.dialogue.data());
+  avance.dialogue = nullptr;
+  avance.pret = false;
+  if (pret && proprietaire != nullptr && pret->parentWidget() == proprietaire->parentWidget() &&
+      avance.dossier == dossier && avance.titre == Msg("NouvellePartie_SaveDialogTitle")) {
+    pret->setParent(proprietaire, pret->windowFlags());
+    return pret;
+  }
+  pret.reset();
+  return NouveauDialogueNouvellePartie(proprietaire, dossier);
+}
+
 std::optional<std::string> DemanderFichierNouvellePartie(QWidget* proprietaire, const std::string& dossier,
                                                          const std::string& propose) {
-  QFileDialog dialogue(proprietaire, Qt8(Msg("NouvellePartie_SaveDialogTitle")), Qt8(dossier),
-                       Qt8(Msg("NouvellePartie_SaveDialogFilter")));
-  dialogue.setAcceptMode(QFileDialog::AcceptSave);
-  dialogue.setFileMode(QFileDialog::AnyFile);
-  dialogue.setOption(QFileDialog::DontConfirmOverwrite);
-  dialogue.selectFile(Qt8(propose));
-  TaillerDialogueFichier(dialogue);
-  if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return std::nullopt;
-  return Utf8(dialogue.selectedFiles().constFirst());
+  const std::unique_ptr<QFileDialog> dialogue = DialogueNouvellePartie(proprietaire, dossier);
+  dialogue->selectFile(Qt8(propose));
+  if (dialogue->exec() != QDialog::Accepted || dialogue->selectedFiles().isEmpty()) return std::nullopt;
+  return Utf8(dialogue->selectedFiles().constFirst());
 }
 
 }  // namespace TN_FICHIER
@@ -370,6 +412,38 @@ bool AfficherNouvellePartie(QWidget* parent, const ServicesCreation& services) {
   if (dialogue.Executer() != NouvellePartie::Preparation::Prete || dialogue.Annule == 1) return false;
   CentrerSurEcran(&dialogue);
   return dialogue.exec() == QDialog::Accepted && NouvellePartieCreee != 0;
+}
+
+Tranche PreparerDialogueNouvellePartie(QWidget* proprietaire) {
+  QPointer<QWidget> garde(proprietaire);
+  return EnTranches([garde] {
+    const auto construire = [garde] {
+      // Not once a window over it has been opened meanwhile (the new game's own dialog among
+      // them), nor on a folder the new game will have to make first.
+      if (!garde || QApplication::activeModalWidget() != garde) return;
+      const std::string dossier = DossierParties();
+      std::error_code erreur;
+      if (!std::filesystem::is_directory(CheminUtf8(dossier), erreur)) return;
+      TN_FICHIER::DialogueNouvellePartieAvance& avance = TN_FICHIER::AvanceNouvellePartie();
+      delete avance.dialogue.data();
+      avance.dossier = dossier;
+      avance.titre = Msg("NouvellePartie_SaveDialogTitle");
+      avance.dialogue = TN_FICHIER::NouveauDialogueNouvellePartie(garde, dossier).release();
+      avance.pret = false;
+    };
+    // Drawn once off screen, never shown: its first paint on the screen then finds the style's
+    // pictures and the letters made.
+    const auto dessiner = [] {
+      TN_FICHIER::DialogueNouvellePartieAvance& avance = TN_FICHIER::AvanceNouvellePartie();
+      if (avance.dialogue) (void)avance.dialogue->grab();
+      avance.pret = !avance.dialogue.isNull();
+    };
+    return std::vector<std::function<void()>>{construire, dessiner};
+  });
+}
+
+bool DialogueNouvellePartiePrepare() {
+  return TN_FICHIER::AvanceNouvellePartie().pret && !TN_FICHIER::AvanceNouvellePartie().dialogue.isNull();
 }
 
 void DefinirDemandeFichierNouvellePartie(NouvellePartie::DemandeFichier demande) {

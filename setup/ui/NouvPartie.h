@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/PreparationFenetres.h"
 #include "setup/NouvellePartie.h"
 
 class QComboBox;
@@ -98,6 +99,16 @@ class TFNouvPartie : public QDialog {
 // NouvellePartieAvecHistorique set and AnneeCourante on the year to play; false when the animator
 // cancelled or the file may not be replaced (the caller's window then stays as it was).
 bool AfficherNouvellePartie(QWidget* parent, const ServicesCreation& services = {});
+
+// The file dialog of the next new game asked from a dialog of `proprietaire` (the title screen),
+// built and drawn once off screen in two slices of a preparation (platform/PreparationFenetres.h)
+// while that window waits for the animator: its construction (the folder read, the style's
+// pictures) and its first paint would otherwise hold the click. The new game takes it when it asks
+// for the same folder in the same language; a later one builds its own. It goes with its window.
+Tranche PreparerDialogueNouvellePartie(QWidget* proprietaire);
+
+// Whether a dialog built ahead is ready for the next new game.
+bool DialogueNouvellePartiePrepare();
 
 // Test seam: while set, the file of a new game is asked through `demande` (initial folder,
 // proposed name -> chosen path, nothing for Cancel) instead of the file dialog; an empty function

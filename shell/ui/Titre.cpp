@@ -255,14 +255,15 @@ bool TFTitre::eventFilter(QObject* objet, QEvent* evenement) {
 void TFTitre::paintEvent(QPaintEvent* evenement) {
   QDialog::paintEvent(evenement);
   // Once the screen is up and the animator has left it alone a while, the resume's file dialog is
-  // built ahead, then the order form's letters are drawn (which the main window would draw before
-  // its first paint otherwise), in slices that give way to any input. A choice of file given by
-  // the caller needs no dialog.
+  // built ahead, then the new game's, then the order form's letters are drawn (which the main
+  // window would draw before its first paint otherwise), in slices that give way to any input. A
+  // choice of file given by the caller needs no dialog.
   if (preparationLancee_ || chargement_.choisirFichier || ChoixFichierChargementDeTest()) return;
   preparationLancee_ = true;
   QTimer::singleShot(TN_FICHIER::REPOS_AVANT_PREPARATION, this, [this] {
-    Tranche tranches =
-        EnSuite({[this] { return PreparerDialogueCharger(this); }, &PreparerLettresFeuilleOrdreAuRepos});
+    Tranche tranches = EnSuite({[this] { return PreparerDialogueCharger(this); },
+                                [this] { return PreparerDialogueNouvellePartie(this); },
+                                &PreparerLettresFeuilleOrdreAuRepos});
     new PreparationAuRepos(std::move(tranches), TN_FICHIER::REPOS_AVANT_PREPARATION, this);
   });
 }

@@ -71,6 +71,51 @@ TEST(SortieBandesDessous, EachPageLaysItsBandsFirstThenTheRestInTheStateItWasDra
   EXPECT_EQ(imprimante.Textes(2), std::vector<std::string>{"suite"});
 }
 
+// A page's bands are laid grey after grey, each grey set once, where no rectangle of one grey lies
+// against or near one of another grey drawn in the other order: the page looks the same. Where one
+// does, the bands are laid in the order drawn.
+TEST(SortieBandesDessous, BandsAreLaidGreyAfterGreyWhereThatChangesNothingSeen) {
+  struct Cas {
+    const char* nom;
+    std::vector<int> premiere, seconde;  // the greys of two bands, down from 100 and from `y`
+    int y;
+    std::vector<Aplat> attendus;
+  };
+  const std::vector<Cas> cas = {
+      {"same greys far apart",
+       {247, 250},
+       {247, 250},
+       400,
+       {{100, 101, 247}, {400, 401, 247}, {101, 102, 250}, {401, 402, 250}}},
+      {"greys in the other order far apart",
+       {250, 247},
+       {247, 250},
+       400,
+       {{100, 101, 250}, {101, 102, 247}, {400, 401, 247}, {401, 402, 250}}},
+      {"same greys within the margin of a coarse pixel",
+       {247, 250},
+       {250, 247},
+       110,
+       {{100, 101, 247}, {101, 102, 250}, {110, 111, 250}, {111, 112, 247}}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    test::ImprimanteEnregistreuse imprimante;
+    ASSERT_TRUE(imprimante.DebutDocument());
+    SortieBandesDessous sortie(imprimante);
+    Canvas& canvas = sortie.CanvasImprimante();
+    std::vector<Couleur> premiere, seconde;
+    for (const int g : c.premiere) premiere.push_back(Gris(g));
+    for (const int g : c.seconde) seconde.push_back(Gris(g));
+    canvas.BandeAssombrissante(10, 100, 100, 1, premiere);
+    canvas.BandeAssombrissante(10, c.y, 100, 1, seconde);
+    sortie.PoserPage();
+    ASSERT_TRUE(imprimante.FinDocument());
+    ASSERT_EQ(imprimante.pages.size(), 1u);
+    EXPECT_EQ(Aplats(imprimante.pages[0]), c.attendus);
+  }
+}
+
 TEST(SortieBandesDessous, AnAbandonedJobLaysNothingMore) {
   test::ImprimanteEnregistreuse imprimante;
   ASSERT_TRUE(imprimante.DebutDocument());

@@ -28,6 +28,13 @@ nouvel_arbre() {
   mkdir -p "$arbre/.ci" "$arbre/tools"
   cp "$racine/.ci/run" "$arbre/.ci/"
   cp "$racine"/tools/*.sh "$arbre/tools/"
+  # The instruction counts run the benchmarks under valgrind: a stub records the stage instead.
+  cat >"$arbre/tools/instructions-budgets.sh" <<FIN
+#!/bin/sh
+echo "instructions-budgets \$*" >>"$faux/appels"
+[ "\${TN_FAUX_ECHEC:-}" = instructions-budgets ] && exit 4
+exit 0
+FIN
   git -C "$arbre" init -q
   git -C "$arbre" add -A
 }
@@ -41,7 +48,7 @@ if [ "$statut" -ne 0 ]; then
   cat "$faux/sortie"
   exit 1
 fi
-for etape in "set-up" "format check" "build" "minsizerel configuration" "minsizerel build" "tests" "sanitizer configuration" \
+for etape in "set-up" "format check" "build" "instruction budgets" "minsizerel configuration" "minsizerel build" "tests" "sanitizer configuration" \
   "sanitizer build" "sanitizer tests under the locale fr_FR.UTF-8"; do
   if ! grep -qx "==> $etape: [0-9]* s" "$faux/sortie"; then
     echo "no time printed for the stage \"$etape\":"
@@ -90,6 +97,15 @@ if ! grep -q -- "--test-dir build .*LC_ALL=\$" "$faux/locales" ||
   cat "$faux/locales"
   exit 1
 fi
+# The instruction budgets are checked in build/, the Release build with the benchmarks, once its
+# suite has passed and before another build starts.
+ordre="$(grep -n -E '^(ctest --test-dir build |instructions-budgets|cmake -S \. -B build-)' "$faux/appels" |
+  sed 's/^\([0-9]*\):\([a-z-]*\).*/\2/' | uniq | tr '\n' ' ')"
+if ! grep -qx 'instructions-budgets build' "$faux/appels" || [ "${ordre%% cmake*}" != "ctest instructions-budgets" ]; then
+  echo "the instruction budgets are not checked in build/ between its suite and the next build ($ordre):"
+  cat "$faux/appels"
+  exit 1
+fi
 # Each folder the run made is gone once its stage has passed; the one that was there stays.
 if [ -e "$arbre/build" ] || [ -e "$arbre/build-asan" ] || [ ! -d "$arbre/build-minsizerel" ] ||
   ! grep -q "^==> build removed: [0-9]* MiB free$" "$faux/sortie"; then
@@ -111,6 +127,17 @@ if [ "$statut" -eq 0 ] || ! grep -qx "==> tests: failed (status 3) after [0-9]* 
 fi
 # The failed stage's folder stays, with what tells why it failed.
 [ -d "$arbre/build" ] || { echo "the folder of the failed test stage was removed"; exit 1; }
+# A count over its budget fails the run, its stage timed, and build/ stays for its logs.
+: >"$faux/appels"
+nouvel_arbre
+statut=0
+TN_FAUX_ECHEC=instructions-budgets PATH="$faux:$PATH" "$arbre/.ci/run" </dev/null >"$faux/sortie" 2>&1 || statut=$?
+if [ "$statut" -eq 0 ] || ! grep -qx "==> instruction budgets: failed (status 4) after [0-9]* s" "$faux/sortie" ||
+  [ ! -d "$arbre/build" ] || grep -q -- '-B build-minsizerel' "$faux/appels"; then
+  echo "a count over its budget did not fail the run before the next build, build/ kept (status $statut):"
+  cat "$faux/sortie"
+  exit 1
+fi
 # A tree git refuses is named as the cause of the failed format check, not clang-format.
 mkdir "$faux/refus"
 printf '#!/bin/sh\necho "fatal: detected dubious ownership in repository" >&2\nexit 128\n' >"$faux/refus/git"
@@ -123,4 +150,4 @@ if [ "$statut" -eq 0 ] || ! grep -q "^check-format: git cannot list the tracked 
   cat "$faux/sortie"
   exit 1
 fi
-echo ".ci/run: every stage timed, TN_JOBS honoured, a failed stage fails the run, folders removed after their stages"
+echo ".ci/run: every stage timed, TN_JOBS honoured, a failed stage fails the run, folders removed after their stages, budgets checked in build/"

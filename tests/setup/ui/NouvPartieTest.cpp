@@ -5,10 +5,14 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -22,6 +26,7 @@
 #include "services/Messages.h"
 #include "setup/ui/NouvPartie.h"
 #include "tests/setup/NouvellePartieFixture.h"
+#include "tests/support/qt/GardeModale.h"
 
 namespace tn {
 namespace {
@@ -163,6 +168,43 @@ TEST_F(NouvPartieFenetre, ShowsAScenarioAndCancelsWithEscape) {
   EXPECT_EQ(fenetre.result(), QDialog::Rejected);
   EXPECT_EQ(NombreEntreprises, 0);
   EXPECT_FALSE(std::filesystem::exists(DossierParties() + "Nouvelle.STN"));
+}
+
+// The new game's file dialog the title screen builds ahead from its idle time serves the next new
+// game asked from that screen, once, with the name the new game proposes; one asked from another
+// window builds its own, and the one built ahead goes.
+TEST_F(NouvPartieFenetre, TheFileDialogBuiltAheadServesOneNewGameFromItsOwnWindow) {
+  DefinirDemandeFichierNouvellePartie({});
+  QDialog titre;
+  titre.setModal(true);
+  titre.show();
+  for (const bool depuisTitre : {true, false}) {
+    SCOPED_TRACE(depuisTitre ? "from the window it was built for" : "from another window");
+    const Tranche preparation = PreparerDialogueNouvellePartie(&titre);
+    while (preparation()) {
+    }
+    ASSERT_TRUE(DialogueNouvellePartiePrepare());
+    const QPointer<QFileDialog> avance = titre.findChild<QFileDialog*>();
+    ASSERT_FALSE(avance.isNull());
+    EXPECT_FALSE(avance->isVisible()) << "drawn off screen only";
+    bool sonDialogue = false;
+    QString choisi;
+    {
+      test::GardeModale garde;
+      garde.Attendre([&](QWidget* f) {
+        sonDialogue = f == avance.data();
+        choisi = static_cast<QFileDialog*>(f)->selectedFiles().value(0);
+        static_cast<QDialog*>(f)->reject();
+      });
+      TFNouvPartie fenetre(depuisTitre ? &titre : nullptr);
+      EXPECT_EQ(fenetre.Executer({2026, 3, 5}), NouvellePartie::Preparation::Annulee);
+    }
+    EXPECT_EQ(sonDialogue, depuisTitre);
+    EXPECT_EQ(QFileInfo(choisi).absolutePath().toStdString() + "/", DossierParties());
+    EXPECT_FALSE(QFileInfo(choisi).fileName().isEmpty()) << "the proposed name is selected";
+    EXPECT_TRUE(avance.isNull()) << "one new game, then gone";
+    EXPECT_FALSE(DialogueNouvellePartiePrepare());
+  }
 }
 
 }  // namespace TN_FICHIER

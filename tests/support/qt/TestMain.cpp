@@ -41,6 +41,18 @@ int main(int argc, char** argv) {
     qputenv("XDG_DATA_HOME", racine + "/.local/share");
     qputenv("XDG_CACHE_HOME", racine + "/.cache");
     qputenv("XDG_STATE_HOME", racine + "/.local/state");
+    // Without a runtime folder (a session without a login manager, CI), Qt and the sound system's
+    // client would each make one of their own in the temporary folder and leave it there: the home
+    // holds one instead, private as the runtime folder must be.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+      const QString execution = foyer->filePath(QStringLiteral(".runtime"));
+      if (!QDir().mkpath(execution) ||
+          !QFile::setPermissions(execution, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
+        std::fprintf(stderr, "cannot create the tests' runtime folder %s\n", qPrintable(execution));
+        return 1;
+      }
+      qputenv("XDG_RUNTIME_DIR", QFile::encodeName(execution));
+    }
   }
   QApplication application(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
