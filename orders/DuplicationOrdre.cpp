@@ -6,6 +6,7 @@
 #include "model/Availability.h"
 #include "model/GameData.h"
 #include "orders/FeuilleOrdre.h"
+#include "orders/FinDeSaisie.h"
 #include "platform/Dialogues.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
@@ -72,22 +73,34 @@ bool CopieRemplaceFeuille(int s, int c, int a) {
 }
 
 bool DupliquerOrdres(FeuilleOrdre& feuille, const std::vector<bool>& coches, BoitesDialogue& dialogues) {
-  if (feuille.validerSaisie && !feuille.validerSaisie()) return false;
-  feuille.EnregistrerOrdres();
+  // The copies read the sheet shown from the tables: it is stored for them, through its checks,
+  // and given back with every copy made so far when a question cancels the duplication.
+  EnregistrementProvisoire provisoire(feuille);
+  if (!feuille.EnregistrerFeuilleControlee()) return false;
   const int source = feuille.entrepriseCourante;
   for (int i = 0; i < NombreEntreprises && i < static_cast<int>(coches.size()); ++i) {
     if (!coches[i] || i == source) continue;
-    // A sheet already filled is replaced only on the animator's word; the default keeps it.
-    if (CopieRemplaceFeuille(source, i, AnneeCourante) &&
-        dialogues.Question(
-            Composer(Msg("Ordre_duplication_remplacer"),
-                     {NomEntreprise[i], AnneeCalendaire(AnneeCourante), NomEntreprise[source]}),
-            Msg("Ordre_duplication_titre"), Boutons::OuiNon, Reponse::Non, Reponse::Non,
-            Icone::Avertissement) != Reponse::Oui)
+    if (!CopieRemplaceFeuille(source, i, AnneeCourante)) {
+      CopierOrdres(source, i, AnneeCourante);
       continue;
-    CopierOrdres(source, i, AnneeCourante);
+    }
+    // A sheet already filled is replaced only on the animator's word; the default keeps it.
+    switch (dialogues.Question(
+        Composer(Msg("Ordre_duplication_remplacer"),
+                 {NomEntreprise[i], AnneeCalendaire(AnneeCourante), NomEntreprise[source]}),
+        Msg("Ordre_duplication_titre"), Boutons::OuiNonAnnuler, Reponse::Non, Reponse::Annuler,
+        Icone::Avertissement)) {
+      case Reponse::Oui:
+        CopierOrdres(source, i, AnneeCourante);
+        break;
+      case Reponse::Non:
+        break;
+      default:
+        return false;
+    }
   }
   feuille.OrdresModifies = true;
+  provisoire.Garder();
   return true;
 }
 

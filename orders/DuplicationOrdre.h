@@ -24,7 +24,8 @@ bool CopieRemplaceFeuille(int source, int cible, int annee);
 // The duplication once the animator has ticked firms (index = firm from 0) and pressed
 // "duplicate": the sheet is checked and stored, then copied. A ticked firm whose sheet is already
 // filled gets it replaced only once the animator answers yes to a question naming it, whose
-// default keeps it. False, with nothing stored or copied, when the checks refuse it. The sheet
+// default keeps it; its Annuler (Escape, the close box) cancels the whole duplication. False, with
+// nothing stored or copied, when the checks refuse the sheet or a question is cancelled. The sheet
 // counts as changed even when no firm was ticked.
 bool DupliquerOrdres(FeuilleOrdre& feuille, const std::vector<bool>& coches, BoitesDialogue& dialogues);
 

@@ -64,6 +64,8 @@ void TNRegistry::chargerFichier() {
 }
 
 TNRegistry::~TNRegistry() {
+  // Reading creates nothing: a first start left before any setting was chosen leaves no file.
+  if (!modifie) return;
   const std::string chemin = TN_FICHIER::CheminRegistre();
   LogDebug("write into " + chemin);
   std::string contenu;
@@ -100,6 +102,7 @@ TNRegistry::~TNRegistry() {
 void TNRegistry::ajouter(const std::string& cle, const std::string& valeur) {
   LogDebug("file registry add: " + cle + ", " + valeur);
   valeurs[cle] = valeur;
+  modifie = true;
 }
 
 std::string TNRegistry::lire(const std::string& cle) const {

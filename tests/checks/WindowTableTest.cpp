@@ -48,11 +48,13 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "files/FichierTexte.h"
 #include "files/Persistence.h"
+#include "model/CopiePartie.h"
 #include "orders/ControlesOrdre.h"
 #include "orders/ui/AlerteSaisie.h"
 #include "orders/ui/ChoixNombreFeuilleOrdreDlg.h"
@@ -1397,6 +1399,21 @@ std::string HorsPartie() {
   return etat.str();
 }
 
+// The tables a sheet of orders is stored in, beside the saved game's text: the decisions, the
+// animator's inputs, the contracts and the firms' names; a copy tells which of them changed.
+CopiePartie FeuillesStockees() {
+  return CopiePartie([](Famille f) {
+    return f == Famille::Decision || f == Famille::Animateur || f == Famille::SousTraitance ||
+           f == Famille::Personnalisation;
+  });
+}
+
+std::string Noms(const std::vector<std::string_view>& noms) {
+  std::string texte;
+  for (const std::string_view nom : noms) texte += std::string(texte.empty() ? "" : ", ") + std::string(nom);
+  return texte;
+}
+
 // The window's own button that cancels it, when it has one: "Annuler" in French.
 QAbstractButton* BoutonAnnuler(QWidget& fenetre) {
   for (QAbstractButton* bouton : fenetre.findChildren<QAbstractButton*>()) {
@@ -1412,8 +1429,8 @@ QAbstractButton* BoutonAnnuler(QWidget& fenetre) {
 
 // Escape, the close box and the window's Annuler button are harmless on every window: the game in
 // memory is the same after each as before (nothing stored, dropped or computed), and so are the
-// printer's settings, the settings store and the files; a question asked on the way, closed in its
-// turn, leaves no box behind. A window that opens over no game leaves none.
+// printer's settings, the settings store and the files, and no order sheet is stored; a question asked on the
+// way, closed in its turn, leaves no box behind. A window that opens over no game leaves none.
 TEST_P(EveryWindow, EscapeTheCloseBoxAndAnnulerLeaveTheGameAndTheRestAsTheyWere) {
   const Fenetre& f = GetParam();
   dialogues.fermerLesAutres = true;
@@ -1438,6 +1455,7 @@ TEST_P(EveryWindow, EscapeTheCloseBoxAndAnnulerLeaveTheGameAndTheRestAsTheyWere)
     std::ostringstream avant;
     Persistence::Instance().EcrirePartie(avant);
     const std::string resteAvant = HorsPartie();
+    const CopiePartie feuilles = FeuillesStockees();
     if (sortie == Sortie::Echap) {
       QWidget* clavier = QApplication::focusWidget();
       QTest::keyClick(clavier != nullptr ? clavier : garde.data(), Qt::Key_Escape);
@@ -1455,6 +1473,7 @@ TEST_P(EveryWindow, EscapeTheCloseBoxAndAnnulerLeaveTheGameAndTheRestAsTheyWere)
       Persistence::Instance().EcrirePartie(apres);
       EXPECT_TRUE(avant.str() == apres.str()) << "the game changed";
     }
+    EXPECT_EQ(Noms(feuilles.Differences()), "") << "an order sheet was stored";
     EXPECT_EQ(HorsPartie(), resteAvant) << "the printer, the settings or a file changed";
     const QWidget* modale = QApplication::activeModalWidget();
     EXPECT_TRUE(modale == nullptr || modale == garde.data())

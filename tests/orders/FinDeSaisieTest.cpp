@@ -1,7 +1,7 @@
 // The roads that store the sheet shown, without a window: each stores it only through its checks,
 // and one that asks a question first (the sheets never filled in, the print options, an import's
-// blocks) keeps what it stored only when it is carried out. A number typed half before such a
-// question and half after it is stored whole or not at all.
+// blocks, the sheets a duplication would replace) keeps what it stored only when it is carried out. A number
+// typed half before such a question and half after it is stored whole or not at all.
 
 #include "orders/FinDeSaisie.h"
 
@@ -15,15 +15,18 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "files/ConfirmationImport.h"
 #include "files/Persistence.h"
 #include "model/GameData.h"
+#include "orders/DuplicationOrdre.h"
 #include "orders/FeuilleOrdre.h"
 #include "orders/ImportOrdres.h"
 #include "orders/LigneSousTraitance.h"
 #include "orders/ValiderSaisie.h"
+#include "platform/Dialogues.h"
 #include "services/Messages.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/PairesOrdres.h"
@@ -50,6 +53,21 @@ class Reponses final : public ConfirmationImport {
   ReponseImport bloc = ReponseImport::Oui;
   ReponseImport remplacement = ReponseImport::Passer;
   int questions = 0;
+};
+
+// The duplication's questions, one a firm whose sheet it would replace: answered from `script`, then
+// closed without a choice.
+class QuestionsDuplication final : public BoitesDialogue {
+ public:
+  explicit QuestionsDuplication(std::vector<Reponse> reponses) : script(std::move(reponses)) {}
+  void Message(const std::string&, const std::string&, Icone) override {}
+  Reponse Question(const std::string&, const std::string&, Boutons, Reponse, Reponse sansEffet,
+                   Icone) override {
+    const std::size_t n = questions++;
+    return n < script.size() ? script[n] : sansEffet;
+  }
+  std::vector<Reponse> script;
+  std::size_t questions = 0;
 };
 
 // The roads below take the fixture as a parameter: its members are open to them.
@@ -198,7 +216,8 @@ TEST_F(RoutesSaisie, ANumberTypedAroundADismissedQuestionIsStoredWholeOrNotAtAll
 // A wage of 1 (the minimum is 9) goes through no road that stores the sheet: the check refuses it
 // (closed without a choice, which goes back to the wage) and the road stores nothing, an import
 // bringing nothing in either. A wage the checks accept is stored by the roads carried out, and by
-// none that is cancelled at its question.
+// none that is cancelled at its question: a duplication cancelled at its second firm takes back
+// the copy made to the first.
 TEST_F(RoutesSaisie, ASheetIsStoredOnlyThroughItsChecksAndACancelledRoadStoresNothing) {
   struct Route {
     const char* nom;
@@ -217,6 +236,17 @@ TEST_F(RoutesSaisie, ASheetIsStoredOnlyThroughItsChecksAndACancelledRoadStoresNo
       return blocs > 0;
     };
   };
+  // Firms 2 and 3 ticked, both sheets filled: a question each.
+  const auto dupliquer = [](std::vector<Reponse> reponses) {
+    return [=](RoutesSaisie& t) {
+      SAL[1][2] = SAL[2][2] = 1000.0f;  // what a road before may have left
+      QuestionsDuplication questions(reponses);
+      const bool faite = DupliquerOrdres(*t.feuille, {false, true, true}, questions);
+      EXPECT_EQ(questions.questions > 0, t.dialogues.demandes.empty())
+          << "a sheet refused never reaches the duplication's questions";
+      return faite;
+    };
+  };
   const Route routes[] = {
       {"a change of firm", true, [](RoutesSaisie& t) { return t.feuille->ChoisirEntreprise(1); }},
       {"import, its question cancelled", false, importer(1, ReponseImport::Annuler, ReponseImport::Passer)},
@@ -228,6 +258,10 @@ TEST_F(RoutesSaisie, ASheetIsStoredOnlyThroughItsChecksAndACancelledRoadStoresNo
        [](RoutesSaisie& t) { return EnregistrerPourCommande(*t.feuille, *t.lignes, [] { return false; }); }},
       {"print", true,
        [](RoutesSaisie& t) { return EnregistrerPourCommande(*t.feuille, *t.lignes, [] { return true; }); }},
+      {"duplication, firm 2 copied then Annuler at firm 3", false,
+       dupliquer({Reponse::Oui, Reponse::Annuler})},
+      {"duplication, its question closed", false, dupliquer({})},
+      {"duplication, firm 2 kept, firm 3 copied", true, dupliquer({Reponse::Non, Reponse::Oui})},
       {"Fin de saisie", true,
        [](RoutesSaisie& t) { return BouttonFinClick(*t.feuille, *t.lignes, t.alerte); }},
       {"the close box: Oui", true, [](RoutesSaisie& t) { return t.CaseDeFermeture(Reponse::Oui); }},

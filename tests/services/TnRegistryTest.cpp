@@ -89,6 +89,7 @@ TEST_F(Registry, KeysAreWrittenOnceInByteOrder) {
   EXPECT_EQ(ErreursLog().size(), 1u) << "only the first use lacked the file";
 }
 
+// Every shape is read; only reading leaves the file as it was, a write rewrites it cleanly.
 TEST_F(Registry, ReadsEveryFileShapeAndRewritesItCleanly) {
   const std::string longue(600, 'k');
   const std::string tresLongue(1200, 'v');
@@ -127,7 +128,7 @@ TEST_F(Registry, ReadsEveryFileShapeAndRewritesItCleanly) {
        longue + "\r\n" + tresLongue + "\r\nLangue\r\n01\r\n",
        {{longue, tresLongue}, {"Langue", "01"}, {longue.substr(0, 499), ""}},
        "Langue\r\n01\r\n" + longue + "\r\n" + tresLongue + "\r\n"},
-      {"empty file", "", {{"Langue", ""}}, ""},
+      {"empty file", "", {{"Langue", ""}}, "Langue\r\n\r\n"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -135,6 +136,11 @@ TEST_F(Registry, ReadsEveryFileShapeAndRewritesItCleanly) {
     {
       TNRegistry registre;
       for (const auto& [cle, valeur] : c.lus) EXPECT_EQ(registre.lire(cle), valeur) << cle.substr(0, 20);
+    }
+    EXPECT_EQ(test::LireOctets(CheminRegistre()), c.fichier) << "only read";
+    {
+      TNRegistry registre;
+      registre.ajouter("Langue", registre.lire("Langue"));
     }
     EXPECT_EQ(test::LireOctets(CheminRegistre()), c.reecrit);
   }

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <sstream>
 
 #include "files/FichierTexte.h"
@@ -166,6 +168,47 @@ TEST_F(DemarrageTest, CancellingTheFirstLanguageChoiceEndsTheStartAndKeepsNothin
   EXPECT_TRUE(Demarrer(actions).has_value());
   EXPECT_EQ(choix, 1);
   EXPECT_EQ(Catalogue().LangueCourante(), "01");
+}
+
+// The working folder's files and their bytes, by their path in it; the run's log left out when
+// `sansJournal`.
+std::map<std::string, std::string> FichiersDuDossier(bool sansJournal) {
+  std::map<std::string, std::string> fichiers;
+  const std::filesystem::path dossier = CheminUtf8(DossierDocuments());
+  for (const auto& f : std::filesystem::recursive_directory_iterator(dossier)) {
+    const std::string nom = f.path().lexically_relative(dossier).generic_string();
+    if (f.is_regular_file() && !(sansJournal && nom == NOM_FICHIER_LOG))
+      fichiers[nom] = test::LireOctets(f.path().string());
+    else if (!f.is_regular_file())
+      fichiers[nom + "/"];
+  }
+  return fichiers;
+}
+
+// A first start whose language choice is cancelled writes nothing in the working folder: no
+// settings file, the files there untouched. The whole start keeps only its log, which says how the
+// run went.
+TEST_F(DemarrageTest, ACancelledFirstStartLeavesTheWorkingFolderAsItWas) {
+  annuler = true;
+  struct Route {
+    const char* nom;
+    bool journal;
+    std::function<bool()> demarrer;
+  };
+  const Route routes[] = {
+      {"the language choice", false, [this] { return ChoisirLangueDemarrage(actions.choisirLangue); }},
+      {"the whole start", true, [this] { return Demarrer(actions).has_value(); }},
+  };
+  CreerDossierTravail();
+  { std::ofstream(CheminUtf8(DossierDocuments() + "partie.tn"), std::ios::binary) << "Tarnelio\r\n"; }
+  for (const Route& route : routes) {
+    SCOPED_TRACE(route.nom);
+    const auto avant = FichiersDuDossier(route.journal);
+    ASSERT_FALSE(route.demarrer());
+    EXPECT_EQ(FichiersDuDossier(route.journal), avant);
+    EXPECT_FALSE(std::filesystem::exists(CheminUtf8(DossierDocuments() + NOM_FICHIER_REGISTRE)));
+    Arreter();
+  }
 }
 
 // At the first start on a full disk, the language chosen cannot be kept: the one box that says so
