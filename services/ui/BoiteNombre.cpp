@@ -23,7 +23,7 @@
 #include "services/TexteCompose.h"
 #include "services/Toolbox.h"
 #include "services/Typographie.h"
-#include "services/ui/ChampEntier.h"
+#include "services/ui/Bip.h"
 
 namespace tn {
 

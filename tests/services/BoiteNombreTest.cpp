@@ -18,7 +18,7 @@
 #include "services/ChampNombre.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
-#include "services/ui/ChampEntier.h"
+#include "services/ui/Bip.h"
 #include "tests/support/qt/ServicesDeTest.h"
 
 namespace tn {

@@ -23,8 +23,8 @@
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
+#include "services/ui/Bip.h"
 #include "services/ui/BoiteNombre.h"
-#include "services/ui/ChampEntier.h"
 #include "tests/support/qt/ServicesDeTest.h"
 
 namespace tn {
