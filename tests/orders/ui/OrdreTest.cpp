@@ -635,9 +635,12 @@ TEST_F(FenetreOrdre, AWholeAmountShownInADisplayCurrencyShowsWhatIsKeptByEveryRo
       }
     }
     EXPECT_EQ(boite->TexteMontre().toStdString(), c.montre);
-    EXPECT_EQ(boite->Valeur(), std::optional<double>(std::stod(
-                                   std::string(c.montre).replace(std::string(c.montre).find(','), 1, "."))))
-        << "a screen reader hears the number shown";
+    // Read whatever the test's locale: std::stod would stop at "." under a French one.
+    std::string point = c.montre;
+    std::replace(point.begin(), point.end(), ',', '.');
+    double montre = 0.0;
+    std::from_chars(point.data(), point.data() + point.size(), montre);
+    EXPECT_EQ(boite->Valeur(), std::optional<double>(montre)) << "a screen reader hears the number shown";
     // Another firm and back: the sheet is stored, and shown again as kept.
     dialogues.demandes.clear();
     fenetre->ChoisirEntreprise(1);
