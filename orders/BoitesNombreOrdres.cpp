@@ -48,9 +48,14 @@ const std::vector<BoiteNombreDecrite>& BoitesNombreOrdres() {
     for (const char* champ : {"EditCE", "EditPE"})
       b.push_back({"TFPCExceptionnels", champ, GenreNombre::MontantEntier, LargeurNombre::Reel, 0.0,
                    PLUS_GRAND_NOMBRE, 0, true});
-    // Copies and ranges of firms and years: the window holds them to its range once typed.
-    for (const char* champ : {"imprimeNombre", "imprimeEntrepriseDebut", "imprimeEntrepriseFin",
-                              "imprimeAnneeDebut", "imprimeAnneeFin"})
+    // Copies and ranges of firms and years: the window holds them to its range once typed. At
+    // least one copy: a 0 typed is refused at once, as any bound.
+    BoiteNombreDecrite copies =
+        TN_FICHIER::Compte("TFImpressionOrdre", "imprimeNombre", LargeurNombre::Entier);
+    copies.min = 1.0;
+    b.push_back(copies);
+    for (const char* champ :
+         {"imprimeEntrepriseDebut", "imprimeEntrepriseFin", "imprimeAnneeDebut", "imprimeAnneeFin"})
       b.push_back(TN_FICHIER::Compte("TFImpressionOrdre", champ, LargeurNombre::Entier));
     b.push_back(
         TN_FICHIER::Compte("TFChoixNombreFeuilleOrdreDlg", "EditNombreFeuilleVierge", LargeurNombre::Entier));

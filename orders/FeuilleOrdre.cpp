@@ -16,6 +16,7 @@
 #include "services/ChampNombre.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
+#include "services/MontantEntierAffiche.h"
 #include "services/TexteCompose.h"
 #include "services/Toolbox.h"
 #include "services/Typographie.h"
@@ -364,16 +365,33 @@ void FeuilleOrdre::Cocher(std::string_view nom, bool coche) {
   SaisieNonEnregistree = true;
 }
 
-void FeuilleOrdre::Pas(std::string_view upDown, int pas) {
+bool FeuilleOrdre::Pas(std::string_view upDown, int pas) {
   const ControleOrdre* c = ControleNomme(upDown);
-  if (c == nullptr || c->genre != GenreControle::HautBas) return;
-  // From the whole part of what the field holds: an arrow never reads "12,5" as 0.
-  const NombreEquipe lu = LireNombreEquipe(Texte(c->associe), GenreNombre::Taux);
-  const long double avant = lu.lecture == LectureNombre::Lu ? X(lu.valeur) : 0.0L;
-  std::int64_t valeur = static_cast<std::int64_t>(std::floor(avant)) + pas;
-  if (valeur < 0) valeur = 0;
-  if (valeur > c->maximum) valeur = c->maximum;
-  Saisir(c->associe, std::to_string(valeur));
+  if (c == nullptr || c->genre != GenreControle::HautBas || pas == 0) return false;
+  const std::string& texte = Texte(c->associe);
+  // The number as the box shows it, its decimals kept ("11,5" steps to "12,5"); an empty box
+  // counts from 0, a text that is no number has no step to take.
+  const NombreLu lu = LireNombreTexte(texte, GenreNombre::Taux, RouteNombre::Saisie, LargeurNombre::Double);
+  if (lu.lecture != LectureNombre::Lu && lu.lecture != LectureNombre::Vide) return false;
+  const long double avant = lu.Lu() ? static_cast<long double>(lu.valeur) : 0.0L;
+  const long double apres = avant + (pas > 0 ? 1 : -1);
+  // One step its way within the arrows' range, or none: a number typed past it is never brought
+  // back to the range's end by an arrow pointing away from it.
+  if ((pas > 0 && apres > static_cast<long double>(c->maximum)) || (pas < 0 && apres < 0)) return false;
+  const std::size_t separateur = texte.find_first_of(".,");
+  int decimales = 0;
+  if (separateur != std::string::npos) {
+    const std::size_t fin = texte.find_last_of("0123456789");
+    decimales = fin != std::string::npos && fin > separateur ? static_cast<int>(fin - separateur) : 0;
+  }
+  char tampon[64];
+  const auto ecrit =
+      std::to_chars(tampon, tampon + sizeof tampon, apres, std::chars_format::fixed, decimales);
+  std::string nouveau(tampon, ecrit.ptr);
+  for (char& ch : nouveau)
+    if (ch == '.') ch = SeparateurDecimal();
+  Saisir(c->associe, nouveau);
+  return true;
 }
 
 namespace {
@@ -495,9 +513,15 @@ void FeuilleOrdre::ChargerChamp(std::string_view nom, float valeur, Format forma
     }));
     return;
   }
-  if (convertie) {
+  if (convertie && !EntierAffiche(nom)) {
     const float montre = VersAffichage(valeur);
     ChargerTexte(nom, format == Format::General ? FormaterGeneral(montre) : FormaterMontant(montre));
+    return;
+  }
+  if (EntierAffiche(nom)) {
+    // To the cent: the whole reference amount shows as no other does (35 at 0.5 is 17,50, not 18).
+    ChargerTexte(nom,
+                 FormaterPrixConverti(Entiers(nom).Centimes(X(valeur)) / 100, SeparateurDecimal(), false));
     return;
   }
   const float montre = conversion ? VersAffichage(valeur) : valeur;
@@ -664,6 +688,12 @@ float FeuilleOrdre::ValeurStockee(std::string_view nom, float actuelle, bool con
 namespace {
 namespace TN_FICHIER {
 
+// A field's text without the blanks before its number, which the form's reading skips.
+std::string_view SansBlancsAvant(std::string_view texte) {
+  while (!texte.empty() && texte.front() == ' ') texte.remove_prefix(1);
+  return texte;
+}
+
 // What a field holds, as a team's file and sheet read it: a count, or a sum of money.
 GenreNombre GenreChamp(const ControleOrdre* c) {
   if (c == nullptr || c->table == nullptr) return GenreNombre::Monnaie;
@@ -701,6 +731,15 @@ bool FeuilleOrdre::Converti(std::string_view nom) {
 std::optional<float> FeuilleOrdre::ValeurTapee(std::string_view nom, bool conversion) const {
   const std::string& texte = Texte(nom);
   if (conversion && PrixConverti(nom)) return LirePrixConverti(texte, Plage(nom), monnaie);
+  if (conversion && EntierAffiche(nom)) {
+    // The whole reference amount the cents typed show as, or none: 12,30 at 0.5 is no whole amount.
+    const std::optional<long double> centimes =
+        MontantsEntiersAffiches::CentimesTexte(TN_FICHIER::SansBlancsAvant(texte));
+    if (!centimes) return std::nullopt;
+    const std::optional<float> valeur = Entiers(nom).Entier(*centimes);
+    if (!valeur || !DecisionDansBornes(*valeur, Plage(nom).minimum < 0)) return std::nullopt;
+    return valeur;
+  }
   if (ValeurEntiere(nom)) {
     // Digits only: "1.500" is neither 1.5 nor 1500 but a text refused by name. A number is kept
     // only where the box shows it back as typed once stored, which a float's 24 bits may not.
@@ -727,6 +766,8 @@ long double FeuilleOrdre::Nombre(std::string_view nom) const {
   const Etat& etat = Controle(nom);
   const std::string& texte = etat.texte;
   if (PrixConverti(nom)) return LireChampBorne(texte, Plage(nom)).value_or(0.0L);
+  if (EntierAffiche(nom))
+    return MontantsEntiersAffiches::CentimesTexte(TN_FICHIER::SansBlancsAvant(texte)).value_or(0.0L) / 100;
   // A whole box typed reads its digits alone; a text as loaded (a fraction from a team's file) reads
   // as the table holds it.
   if (ValeurEntiere(nom) && texte != etat.texteCharge) return EntierTape(nom).value_or(0.0L);
@@ -737,11 +778,42 @@ long double FeuilleOrdre::Nombre(std::string_view nom) const {
 }
 
 bool FeuilleOrdre::SaisiePossible(std::string_view nom, std::string_view texte) const {
-  return SaisieChampPossible(texte, Plage(nom));
+  // Each box takes while it is typed only what it may keep once complete: a whole box no separator,
+  // a whole amount shown in a display currency its amounts to the cent, a converted price up to the
+  // largest it shows back.
+  if (EntierAffiche(nom)) return Entiers(nom).Possible(TN_FICHIER::SansBlancsAvant(texte));
+  PlageChamp plage = Plage(nom);
+  if (ValeurEntiere(nom)) plage.decimales = 0;
+  if (!SaisieChampPossible(texte, plage)) return false;
+  if (!PrixConverti(nom)) return true;
+  const std::optional<long double> prix = LireChampBorne(texte, plage);
+  return !prix || std::round(*prix * 100) <= PlafondCentimesConverti(monnaie);
+}
+
+long double FeuilleOrdre::PlusGrandMontre(std::string_view nom) const {
+  if (EntierAffiche(nom)) return Entiers(nom).CentimesMaximum() / 100;
+  const long double maximum = static_cast<long double>(Plage(nom).maximum);
+  if (PrixConverti(nom)) return std::min(maximum, std::floor(PlafondCentimesConverti(monnaie)) / 100);
+  return maximum;
+}
+
+bool FeuilleOrdre::EntierAffiche(std::string_view nom) const {
+  return ValeurEntiere(nom) && Converti(nom) && monnaie.AutreMonnaieAffichee();
+}
+
+MontantsEntiersAffiches FeuilleOrdre::Entiers(std::string_view nom) const {
+  const PlageChamp plage = Plage(nom);
+  return MontantsEntiersAffiches(monnaie, static_cast<long double>(plage.minimum),
+                                 static_cast<long double>(plage.maximum));
 }
 
 long double FeuilleOrdre::MontreApresStockage(std::string_view nom, long double tape) const {
   if (PrixConverti(nom)) return X(VersAffichage(PrixVersReference(tape, monnaie)));
+  if (EntierAffiche(nom)) {
+    const MontantsEntiersAffiches entiers = Entiers(nom);
+    const std::optional<float> garde = entiers.Entier(std::round(tape * 100));
+    return garde ? entiers.Centimes(*garde) / 100 : tape;
+  }
   if (Converti(nom)) return X(VersAffichage(VersReference(static_cast<float>(tape))));
   return X(static_cast<float>(tape));
 }
@@ -785,10 +857,30 @@ std::optional<std::int64_t> FeuilleOrdre::PlafondFinancement(std::string_view no
   return std::nullopt;
 }
 
+std::string FeuilleOrdre::MessageEntierAffiche(std::string_view champ) const {
+  const std::string& texte = Controle(champ).texte;
+  const MontantsEntiersAffiches entiers = Entiers(champ);
+  const auto montrer = [](long double centimes) {
+    return GrouperChiffres(FormaterPrixConverti(centimes / 100, SeparateurDecimal(), true));
+  };
+  const std::string_view lu = TN_FICHIER::SansBlancsAvant(texte);
+  const std::optional<long double> centimes = MontantsEntiersAffiches::CentimesTexte(lu);
+  const std::string minimum = montrer(entiers.CentimesMinimum());
+  const std::string maximum = montrer(entiers.CentimesMaximum());
+  if (lu.empty()) return Composer(Msg("Ordre_ChampMontantAfficheVide"), {NomChamp(champ), minimum, maximum});
+  if (!centimes || *centimes < entiers.CentimesMinimum() || *centimes > entiers.CentimesMaximum())
+    return Composer(Msg("Ordre_ChampMontantAfficheIllisible"), {NomChamp(champ), texte, minimum, maximum});
+  const auto [dessous, dessus] = entiers.Voisins(lu);
+  return Composer(Msg("Ordre_ChampMontantAfficheNonGarde"),
+                  {NomChamp(champ), texte, montrer(dessous.value_or(entiers.CentimesMinimum())),
+                   montrer(dessus.value_or(entiers.CentimesMaximum()))});
+}
+
 std::string FeuilleOrdre::MessageIllisible(std::string_view champ) const {
   const std::string& texte = Controle(champ).texte;
   if (PrixConverti(champ)) return MessagePrixConvertiIllisible(NomChamp(champ), texte, Plage(champ), monnaie);
   const PlageChamp plage = Plage(champ);
+  if (EntierAffiche(champ)) return MessageEntierAffiche(champ);
   // A whole box names the number it would keep where the float cannot hold the one typed.
   if (ValeurEntiere(champ)) {
     const std::optional<long double> tape = EntierTape(champ);

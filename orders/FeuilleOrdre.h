@@ -19,6 +19,7 @@
 #include "orders/FormatsOrdre.h"
 #include "orders/PlageChamp.h"
 #include "orders/PrixConverti.h"
+#include "services/MontantEntierAffiche.h"
 
 namespace tn {
 
@@ -104,8 +105,16 @@ class FeuilleOrdre {
   // What a number field takes: whole digits up to its bound and, but for a converted price, the
   // decimals typed, which it reads as a team's order file and the web sheet read them.
   PlageChamp Plage(std::string_view nom) const;
-  // Whether a field may hold `texte` while it is typed (SaisieChampPossible over its range).
+  // Whether a field may hold `texte` while it is typed: what can still become a number it keeps
+  // (SaisieChampPossible over its range; a whole field takes no separator, a whole amount shown
+  // in a display currency only what may become one of its amounts, a converted price nothing above
+  // the largest it shows back).
   bool SaisiePossible(std::string_view nom, std::string_view texte) const;
+  // The largest number the field takes, as it shows it.
+  long double PlusGrandMontre(std::string_view nom) const;
+  // A whole amount kept in the reference currency while another is shown: it is shown and typed
+  // to the cent, and takes the amounts that show a whole reference amount (MontantsEntiersAffiches).
+  bool EntierAffiche(std::string_view nom) const;
   // The number the field shows back once `tape` is stored in its table, in the reference currency
   // where it is typed in another: what its box compares with the number typed.
   long double MontreApresStockage(std::string_view nom, long double tape) const;
@@ -144,8 +153,10 @@ class FeuilleOrdre {
   void Saisir(std::string_view nom, const std::string& texte);
   // A check box clicked.
   void Cocher(std::string_view nom, bool coche);
-  // An up-down clicked: its edit's integer steps by `pas`, between 0 and the up-down's maximum.
-  void Pas(std::string_view upDown, int pas);
+  // An up-down clicked (or its box's Up or Down key): the number its edit shows moves one unit
+  // the way of `pas`, its decimals kept, within 0 and the up-down's maximum. False, nothing
+  // changed, where that step would leave the range or the edit holds no number: the caller rings.
+  bool Pas(std::string_view upDown, int pas);
 
   // --- The life of the form ---
   // Show time: every caption from the catalogue, the states that depend on the game options and
@@ -215,6 +226,11 @@ class FeuilleOrdre {
   void ChargerChamp(std::string_view nom, float valeur, Format format, bool monnaie);
   void ChargerTexte(std::string_view nom, const std::string& texte);
   bool Deplacer(int cible);
+
+  MontantsEntiersAffiches Entiers(std::string_view nom) const;
+  // The refusal of a whole amount shown in a display currency: its bounds, or the amounts nearest
+  // to it that are kept.
+  std::string MessageEntierAffiche(std::string_view champ) const;
 
   const GestionnaireMonnaie& monnaie;
   std::map<std::string, Etat, std::less<>> etats;

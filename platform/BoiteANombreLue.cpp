@@ -83,8 +83,8 @@ class AccessibleBoiteANombre final : public QAccessibleWidget,
     bool lue = false;
     const double v = valeur.toDouble(&lue);
     if (!lue) return;
-    const BornesBoiteANombre b = Bornes();
-    if (v < b.minimum || v > b.maximum) return;
+    // Typed as the user would type it, whatever the arrows' range: the field keeps a number it
+    // takes, and refuses one it does not with its sound and its reason, as it refuses a key.
     Taper(0, Champ().text().size(), QString::number(v, 'g', 15));
   }
   QVariant maximumValue() const override { return Bornes().maximum; }

@@ -18,7 +18,9 @@ struct BornesBoiteANombre {
 
 // `champ` is read as a spin box within `bornes`, its value being what `valeur` reads from what the
 // field shows (none while that is not a number). A value a reader sets is typed into the field as the user
-// would type it, so the window hears it as any other keystroke. Call it before the field is shown.
+// would type it, so the window hears it as any other keystroke, past `bornes` too (the arrows' range):
+// the field keeps what it takes and refuses the rest as it refuses a key. Call it before the field
+// is shown.
 void LireCommeBoiteANombre(QLineEdit& champ, BornesBoiteANombre bornes,
                            std::function<std::optional<double>()> valeur);
 

@@ -33,8 +33,8 @@
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
+#include "services/ui/Bip.h"
 #include "services/ui/BoiteNombre.h"
-#include "services/ui/ChampEntier.h"
 
 namespace tn {
 

@@ -55,9 +55,11 @@
 #include "services/Logger.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
+#include "services/Toolbox.h"
+#include "services/Typographie.h"
 #include "services/ui/AjustementEcran.h"
+#include "services/ui/Bip.h"
 #include "services/ui/BoiteNombre.h"
-#include "services/ui/ChampEntier.h"
 #include "services/ui/ChampTexte.h"
 #include "web/CommandesWeb.h"
 #include "web/WebModule.h"
@@ -399,6 +401,7 @@ void TFFOrdre::Construire() {
           boite->DefinirAllerRetour([this, nom = std::string(c.nom)](long double tape) {
             return feuille->MontreApresStockage(nom, tape);
           });
+          boite->DefinirPlusGrand([this, nom = std::string(c.nom)] { return feuille->PlusGrandMontre(nom); });
         }
         if (c.format != Format::Aucun || c.filtre != Filtre::Aucun) edit->setAlignment(Qt::AlignRight);
         if (c.genre == GenreControle::Saisie && c.filtre == Filtre::Aucun) ChampTexteJeu(edit);
@@ -445,12 +448,15 @@ void TFFOrdre::Construire() {
     controles.emplace(nom, w);
     Connecter(c, w);
   }
-  // A box with arrows beside it steps a number: a screen reader hears it as a spin box.
+  // A box with arrows beside it steps a number, by its arrows or by Up and Down: a screen reader
+  // hears it as a spin box.
   for (const ControleOrdre& c : ControlesOrdre())
     if (c.genre == GenreControle::HautBas)
-      if (auto* boite = qobject_cast<TBoiteNombre*>(Controle(c.associe)))
+      if (auto* boite = qobject_cast<TBoiteNombre*>(Controle(c.associe))) {
         LireCommeBoiteANombre(*boite, {0.0, static_cast<double>(c.maximum), 1.0},
                               [boite] { return boite->Valeur(); });
+        boite->DefinirPas([this, nom = std::string(c.nom)](int pas) { Fleche(nom, pas); });
+      }
   // Enter confirms a number and moves on (keyPressEvent): no button is the default, since a
   // default end of entry computed the year on a confirmed field.
   for (const ControleOrdre& c : ControlesOrdre())
@@ -572,10 +578,7 @@ void TFFOrdre::Connecter(const ControleOrdre& c, QWidget* w) {
       Rafraichir();
     });
   } else if (auto* fleches = qobject_cast<FlechesHautBas*>(w)) {
-    connect(fleches, &FlechesHautBas::Pas, this, [this, nom](int pas) {
-      feuille->Pas(nom, pas);
-      Rafraichir();
-    });
+    connect(fleches, &FlechesHautBas::Pas, this, [this, nom](int pas) { Fleche(nom, pas); });
   } else if (auto* bouton = qobject_cast<QPushButton*>(w)) {
     std::function<void()> clic;
     if (nom.rfind("ButtonE", 0) == 0) {
@@ -1046,6 +1049,23 @@ void TFFOrdre::Rafraichir() {
   setWindowTitle(QtLigne(feuille->TitreFenetreEntreprise()));
   MarquerEntrepriseOrdre(controle, e, LecteurEcranActif());
   rafraichissement = false;
+}
+
+void TFFOrdre::Fleche(const std::string& upDown, int pas) {
+  if (feuille->Pas(upDown, pas)) {
+    Rafraichir();
+    return;
+  }
+  // No step that way: the number stays, and the box says why.
+  Bip();
+  const ControleOrdre* c = ControleNomme(upDown);
+  if (c == nullptr) return;
+  if (QWidget* w = Controle(c->associe))
+    QToolTip::showText(w->mapToGlobal(QPoint(0, w->height())),
+                       Qt8(Composer(Msg("Ordre_FlecheHorsPlage"),
+                                    {GrouperChiffres(FormaterValeur(static_cast<long double>(c->maximum), 0)),
+                                     feuille->Texte(c->associe)})),
+                       w);
 }
 
 bool TFFOrdre::eventFilter(QObject* objet, QEvent* evenement) {

@@ -78,6 +78,9 @@ class TFFOrdre : public QDialog {
   void FormShow();
   // Shows the sheet's state: texts, ticks, visible, enabled and read-only states, colours.
   void Rafraichir();
+  // An up-down's step, by its arrows or its box's Up and Down: the number moves, or the box rings
+  // and says why it stays.
+  void Fleche(const std::string& upDown, int pas);
 
   // The control of the design named `nom`; nullptr when none.
   QWidget* Controle(std::string_view nom) const;

@@ -14,16 +14,18 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "files/LectureNombre.h"
 #include "platform/Controles.h"
 #include "services/ChampNombre.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
+#include "services/MontantEntierAffiche.h"
 #include "services/TexteCompose.h"
 #include "services/Toolbox.h"
 #include "services/Typographie.h"
-#include "services/ui/ChampEntier.h"
+#include "services/ui/Bip.h"
 
 namespace tn {
 
@@ -80,6 +82,23 @@ std::optional<long double> ValeurEtendue(const QString& texte) {
   return valeur;
 }
 
+// A blank a number may be written with between its digits: the ordinary one, the no-break one and
+// the narrow ones that group thousands.
+bool Espace(QChar c) {
+  return c == QLatin1Char(' ') || c == QChar(0xA0) || c == QChar(0x202F) || c == QChar(0x2009);
+}
+
+// A number's text in the plain form a box takes: digits, `decimales` decimals after the interface's
+// separator, no grouping.
+QString TexteSimple(long double valeur, int decimales) {
+  char tampon[96];
+  const auto fin =
+      std::to_chars(tampon, tampon + sizeof tampon, valeur, std::chars_format::fixed, std::max(decimales, 0));
+  QString texte = QString::fromLatin1(tampon, static_cast<qsizetype>(fin.ptr - tampon));
+  texte.replace(QLatin1Char('.'), QLatin1Char(SeparateurDecimal()));
+  return texte;
+}
+
 // The keys the keypad's digits give with Num Lock off.
 bool PaveSansChiffres(int touche) {
   switch (touche) {
@@ -106,9 +125,7 @@ QString TexteColle(QString texte) {
     texte.chop(2);
   else if (texte.endsWith(QLatin1Char('\n')) || texte.endsWith(QLatin1Char('\r')))
     texte.chop(1);
-  const auto blanc = [](QChar c) {
-    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QChar(0xA0);
-  };
+  const auto blanc = [](QChar c) { return c == QLatin1Char('\t') || Espace(c); };
   qsizetype debut = 0;
   qsizetype fin = texte.size();
   while (debut < fin && blanc(texte[debut])) ++debut;
@@ -146,6 +163,7 @@ class ValidateurBoite final : public QValidator {
     const std::optional<std::string> refus = boite->Refus(texte);
     if (!refus) return Acceptable;
     boite->refus = *refus;
+    boite->remplacement = boite->refusInexact ? boite->Remplacement(texte) : std::nullopt;
     return Invalid;
   }
 
@@ -160,19 +178,31 @@ TBoiteNombre::TBoiteNombre(QWidget* parent) : QLineEdit(parent) {
   changeEvent(nullptr);
 }
 
-void TBoiteNombre::Decrire(const BoiteNombreDecrite& d, const GestionnaireMonnaie* monnaie) {
+void TBoiteNombre::Decrire(const BoiteNombreDecrite& d, const GestionnaireMonnaie* monnaie_) {
   decrite = d;
-  const bool affichee = d.monnaie && monnaie != nullptr && monnaie->AutreMonnaieAffichee();
-  DefinirGenre(d.genre, d.Negatifs(), d.stockage, affichee && d.genre == GenreNombre::Monnaie);
+  monnaie = d.monnaie ? monnaie_ : nullptr;
+  const bool affichee = monnaie != nullptr && monnaie->AutreMonnaieAffichee();
+  const std::optional<MontantsEntiersAffiches> entiers = EntiersAffiches();
+  DefinirGenre(d.genre, d.Negatifs(), d.stockage, affichee && (d.genre == GenreNombre::Monnaie || entiers));
   saisiePossible = nullptr;
+  plusGrand = nullptr;
   decimalesMax = centimes ? 2 : d.decimales;
-  maximum = affichee ? static_cast<long double>(monnaie->VersMonnaieCourante(static_cast<float>(d.max)))
-                     : static_cast<long double>(d.max);
-  plafond = GrouperChiffres(FormaterValeur(*maximum, 3, false, SeparateurDecimal()));
+  maximum = entiers    ? entiers->CentimesMaximum() / 100
+            : affichee ? static_cast<long double>(monnaie->VersMonnaieCourante(static_cast<float>(d.max)))
+                       : static_cast<long double>(d.max);
+  plafond = centimes ? GrouperChiffres(FormaterPrixConverti(*maximum, SeparateurDecimal(), true))
+                     : GrouperChiffres(FormaterValeur(*maximum, 3, false, SeparateurDecimal()));
   allerRetour = nullptr;
-  if (affichee) {
+  if (entiers) {
+    // Kept as the whole reference amount it shows, shown back from there to the cent.
+    allerRetour = [this](long double tape) {
+      const std::optional<MontantsEntiersAffiches> e = EntiersAffiches();
+      const std::optional<float> garde = e ? e->Entier(std::round(tape * 100)) : std::nullopt;
+      return garde ? e->Centimes(*garde) / 100 : tape;
+    };
+  } else if (affichee) {
     // Kept in the reference currency, as a float: shown back from there.
-    allerRetour = [monnaie](long double tape) {
+    allerRetour = [monnaie = monnaie](long double tape) {
       return static_cast<long double>(
           monnaie->VersMonnaieCourante(monnaie->VersMonnaieReference(static_cast<float>(tape))));
     };
@@ -192,6 +222,33 @@ void TBoiteNombre::DefinirSaisie(std::function<bool(std::string_view)> saisiePos
 
 void TBoiteNombre::DefinirPlafond(const std::string& plafond_) {
   plafond = plafond_;
+}
+
+void TBoiteNombre::DefinirPlusGrand(std::function<long double()> plusGrand_) {
+  plusGrand = std::move(plusGrand_);
+}
+
+void TBoiteNombre::DefinirPas(std::function<void(int)> pas_) {
+  pas = std::move(pas_);
+}
+
+std::optional<MontantsEntiersAffiches> TBoiteNombre::EntiersAffiches() const {
+  if (!decrite || monnaie == nullptr || !monnaie->AutreMonnaieAffichee() ||
+      decrite->genre != GenreNombre::MontantEntier)
+    return std::nullopt;
+  return MontantsEntiersAffiches(*monnaie, static_cast<long double>(decrite->min),
+                                 static_cast<long double>(decrite->max));
+}
+
+long double TBoiteNombre::PlusGrand() const {
+  if (plusGrand) return plusGrand();
+  return maximum.value_or(std::numeric_limits<long double>::infinity());
+}
+
+std::string TBoiteNombre::TextePlafond() const {
+  if (!plusGrand) return plafond;
+  return centimes ? GrouperChiffres(FormaterPrixConverti(PlusGrand(), SeparateurDecimal(), true))
+                  : GrouperChiffres(FormaterValeur(PlusGrand(), 3, false, SeparateurDecimal()));
 }
 
 void TBoiteNombre::DefinirAllerRetour(std::function<long double(long double)> allerRetour_) {
@@ -220,8 +277,16 @@ QString TBoiteNombre::TexteMontre() const {
 }
 
 std::optional<double> TBoiteNombre::Valeur() const {
-  const NombreLu lu =
-      LireNombreTexte(TexteMontre().toStdString(), genre, RouteNombre::Saisie, LargeurNombre::Double);
+  const std::string texte = TexteMontre().toStdString();
+  if (EntiersAffiches()) {
+    const std::optional<long double> centimes = MontantsEntiersAffiches::CentimesTexte(texte);
+    if (!centimes) return std::nullopt;
+    return static_cast<double>(*centimes / 100);
+  }
+  NombreLu lu = LireNombreTexte(texte, genre, RouteNombre::Saisie, LargeurNombre::Double);
+  // A fraction a whole box shows (loaded from a team's file, kept as such) is the number it shows.
+  if (lu.lecture == LectureNombre::NonEntier)
+    lu = LireNombreTexte(texte, GenreNombre::Taux, RouteNombre::Saisie, LargeurNombre::Double);
   if (!lu.Lu()) return std::nullopt;
   return lu.valeur;
 }
@@ -247,11 +312,39 @@ std::string TBoiteNombre::Indication() const {
 }
 
 std::optional<std::string> TBoiteNombre::Refus(const QString& texte) const {
+  refusInexact = false;
   if (texte.isEmpty()) return std::nullopt;
   const std::string nomme = collage ? collage->toStdString() : texte.toStdString();
   // Named as it would stand: the paste alone may hold one separator.
   if (std::count_if(texte.begin(), texte.end(), TN_FICHIER::Separateur) > 1)
     return Composer(Msg("ChampEntier_DeuxSeparateurs"), {texte.toStdString()});
+  // "1 000" as a page prints it: the blank is the fault, not the digits.
+  if (std::any_of(texte.begin(), texte.end(), TN_FICHIER::Espace) &&
+      std::any_of(texte.begin(), texte.end(), TN_FICHIER::Chiffre))
+    return Composer(Msg("BoiteNombre_Espace"), {nomme});
+  // Digits and zeros only, where the box takes from 1 or more: no digit typed after can make more of
+  // it than a leading zero, so the bound is said now.
+  if (decrite && decrite->min >= 1 && std::any_of(texte.begin(), texte.end(), TN_FICHIER::Chiffre) &&
+      std::all_of(texte.begin(), texte.end(),
+                  [](QChar c) { return c == QLatin1Char('0') || TN_FICHIER::Separateur(c); }))
+    return Composer(Msg("BoiteNombre_TropPetit"),
+                    {nomme, GrouperChiffres(FormaterValeur(decrite->min, 3, false, SeparateurDecimal()))});
+  const auto chiffres = [&texte] { return std::all_of(texte.begin(), texte.end(), TN_FICHIER::Chiffre); };
+  if (const std::optional<MontantsEntiersAffiches> entiers = EntiersAffiches();
+      entiers && !entiers->Possible(texte.toStdString())) {
+    const std::optional<long double> centimes = MontantsEntiersAffiches::CentimesTexte(texte.toStdString());
+    if (centimes && *centimes > entiers->CentimesMaximum())
+      return Composer(Msg("ChampEntier_TropGrand"), {nomme, TextePlafond()});
+    const auto [dessous, dessus] = entiers->Voisins(texte.toStdString());
+    if (centimes && dessous && dessus) {
+      const auto montrer = [](long double c) {
+        return GrouperChiffres(FormaterPrixConverti(c / 100, SeparateurDecimal(), true));
+      };
+      return Composer(Msg("BoiteNombre_MontantEntierAffiche"), {nomme, montrer(*dessous), montrer(*dessus)});
+    }
+    if (collage) return Composer(Msg("BoiteNombre_CollageRefuse"), {nomme, Indication()});
+    return Indication();
+  }
   bool possible = false;
   if (saisiePossible) {
     possible = saisiePossible(texte.toStdString());
@@ -259,40 +352,54 @@ std::optional<std::string> TBoiteNombre::Refus(const QString& texte) const {
     // Digits, one separator where the box takes decimals, a minus first where it takes one.
     int separateur = -1;
     const int decimalesPermises = centimes ? 2 : decimalesMax;
+    const bool separateurPermis = (!TN_FICHIER::Entier(genre) || EntiersAffiches()) && decimalesPermises != 0;
     possible = true;
     for (qsizetype i = 0; i < texte.size() && possible; ++i) {
       const QChar c = texte[i];
       if (TN_FICHIER::Chiffre(c)) {
         if (separateur >= 0 && decimalesPermises >= 0 && i - separateur > decimalesPermises) possible = false;
-      } else if (TN_FICHIER::Separateur(c) && !TN_FICHIER::Entier(genre) && decimalesPermises != 0) {
+      } else if (TN_FICHIER::Separateur(c) && separateurPermis) {
         separateur = static_cast<int>(i);
       } else {
         possible = c == QLatin1Char('-') && i == 0 && negatifs;
       }
     }
     // Up to the box's largest number: more could not be completed into one it takes.
-    if (possible && maximum) {
+    if (possible) {
       const NombreLu lu =
           LireNombreTexte(texte.toStdString(), GenreNombre::Taux, RouteNombre::Saisie, LargeurNombre::Double);
-      if (lu.Lu() && lu.valeur > *maximum) possible = false;
+      if (lu.Lu() && lu.valeur > PlusGrand()) possible = false;
     }
   }
   if (!possible) {
-    const bool chiffres = std::all_of(texte.begin(), texte.end(), TN_FICHIER::Chiffre);
     // Past the largest number only when it is past it: a digit a window's rule refuses below it ("0"
     // for a weight from 1) is told what the box takes.
     const auto au_dela = [this, &texte] {
-      if (!maximum) return true;
       const NombreLu lu =
           LireNombreTexte(texte.toStdString(), GenreNombre::Taux, RouteNombre::Saisie, LargeurNombre::Double);
-      return !lu.Lu() || lu.valeur > *maximum;
+      return !lu.Lu() || lu.valeur > PlusGrand();
     };
-    if (!plafond.empty() && chiffres && au_dela())
-      return Composer(Msg("ChampEntier_TropGrand"), {nomme, plafond});
+    const bool nombre = chiffres() || (centimes && LireNombreTexte(texte.toStdString(), GenreNombre::Taux,
+                                                                   RouteNombre::Saisie, LargeurNombre::Double)
+                                                       .Lu());
+    if (!TextePlafond().empty() && nombre && au_dela())
+      return Composer(Msg("ChampEntier_TropGrand"), {nomme, TextePlafond()});
     if (collage) return Composer(Msg("BoiteNombre_CollageRefuse"), {nomme, Indication()});
     return Indication();
   }
-  // Shown back as typed once stored, or refused naming what would be kept.
+  // Shown back as typed once stored, or refused, the box showing what would be kept.
+  const std::optional<QString> garde = Remplacement(texte);
+  if (!garde) return std::nullopt;
+  refusInexact = true;
+  const std::optional<long double> valeur = TN_FICHIER::ValeurEtendue(*garde);
+  const std::string montre =
+      valeur ? GrouperChiffres(
+                   FormaterValeur(*valeur, TN_FICHIER::DecimalesTapees(*garde), false, SeparateurDecimal()))
+             : garde->toStdString();
+  return Composer(Msg("BoiteNombre_Inexact"), {nomme, montre});
+}
+
+std::optional<std::pair<long double, long double>> TBoiteNombre::Garde(const QString& texte) const {
   if (largeur == LargeurNombre::Entier && !allerRetour) return std::nullopt;
   // The text as the one reading of numbers reads it; a text it refuses (a separator in a whole box,
   // an ambiguous "1,500") is refused by name at confirmation.
@@ -300,31 +407,53 @@ std::optional<std::string> TBoiteNombre::Refus(const QString& texte) const {
   if (!lu.Lu()) return std::nullopt;
   // Its digits to more than a double holds, so that a double's own rounding is seen as well.
   const long double valeur = TN_FICHIER::ValeurEtendue(texte).value_or(lu.valeur);
-  const int decimales = TN_FICHIER::DecimalesTapees(texte);
   const long double garde =
       allerRetour                        ? allerRetour(valeur)
       : largeur == LargeurNombre::Reel   ? static_cast<long double>(static_cast<float>(valeur))
       : largeur == LargeurNombre::Double ? static_cast<long double>(static_cast<double>(valeur))
                                          : valeur;
-  if (TN_FICHIER::Arrondi(garde, decimales) == TN_FICHIER::Arrondi(valeur, decimales)) return std::nullopt;
-  return Composer(Msg("BoiteNombre_Inexact"),
-                  {nomme, GrouperChiffres(FormaterValeur(garde, decimales, false, SeparateurDecimal()))});
+  return std::pair{valeur, garde};
+}
+
+std::optional<QString> TBoiteNombre::Remplacement(const QString& texte) const {
+  const std::optional<std::pair<long double, long double>> garde = Garde(texte);
+  if (!garde) return std::nullopt;
+  // A sum of money is shown to the cent wherever it is written: kept, it must read alike there too.
+  const int decimales = std::max(TN_FICHIER::DecimalesTapees(texte), genre == GenreNombre::Monnaie ? 2 : 0);
+  if (TN_FICHIER::Arrondi(garde->second, decimales) == TN_FICHIER::Arrondi(garde->first, decimales))
+    return std::nullopt;
+  // As few decimals as the number kept needs, but a sum of money's cents.
+  QString montre = TN_FICHIER::TexteSimple(TN_FICHIER::Arrondi(garde->second, decimales), decimales);
+  const int minimum = genre == GenreNombre::Monnaie ? 2 : 0;
+  for (int d = decimales; d > minimum && montre.endsWith(QLatin1Char('0')); --d) montre.chop(1);
+  if (!montre.isEmpty() && TN_FICHIER::Separateur(montre.back())) montre.chop(1);
+  return montre;
 }
 
 void TBoiteNombre::Refuser() {
   Bip();
+  refuseDansTouche = true;
+  // The number the box would keep stands in place of the one refused, as the tooltip says.
+  if (remplacement) {
+    const QString garde = *remplacement;
+    remplacement.reset();
+    const std::string dit = refus;
+    selectAll();
+    insert(garde);
+    refus = dit;
+  }
   QToolTip::showText(mapToGlobal(QPoint(0, height())), Qt8(refus), this);
 }
 
-void TBoiteNombre::SeparateurRefuse() {
+void TBoiteNombre::SeparateurRefuse(const std::string& pourquoi) {
   Bip();
-  separateurRefuse = std::pair{text(), cursorPosition()};
-  QToolTip::showText(mapToGlobal(QPoint(0, height())), Qt8(Msg("ChampEntier_SecondSeparateur")), this);
+  separateurRefuse = SeparateurRefuseLa{text(), cursorPosition(), pourquoi};
+  QToolTip::showText(mapToGlobal(QPoint(0, height())), Qt8(pourquoi), this);
 }
 
 bool TBoiteNombre::ChiffreApresSeparateurRefuse() const {
-  return separateurRefuse && separateurRefuse->first == text() && !hasSelectedText() &&
-         separateurRefuse->second == cursorPosition();
+  return separateurRefuse && separateurRefuse->texte == text() && !hasSelectedText() &&
+         separateurRefuse->curseur == cursorPosition();
 }
 
 void TBoiteNombre::Coller(const QString& texte) {
@@ -335,6 +464,22 @@ void TBoiteNombre::Coller(const QString& texte) {
 }
 
 void TBoiteNombre::keyPressEvent(QKeyEvent* evenement) {
+  const bool modifiee = evenement->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  const bool fleche = (evenement->key() == Qt::Key_Up || evenement->key() == Qt::Key_Down) &&
+                      !(evenement->modifiers() & Qt::KeypadModifier) && !modifiee && pas;
+  if (isReadOnly() && !modifiee &&
+      ((!evenement->text().isEmpty() && evenement->text().front().isPrint()) || fleche)) {
+    // Locked: a digit or a step never vanishes in silence.
+    evenement->accept();
+    Bip();
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), Qt8(Msg("BoiteNombre_Verrouillee")), this);
+    return;
+  }
+  if (!isReadOnly() && fleche) {
+    evenement->accept();
+    pas(evenement->key() == Qt::Key_Up ? 1 : -1);
+    return;
+  }
   if (!isReadOnly()) {
     if (evenement == QKeySequence::Paste) {
       evenement->accept();
@@ -373,7 +518,7 @@ void TBoiteNombre::keyPressEvent(QKeyEvent* evenement) {
         // decimals ("1.500,5" kept as 1.5005), is refused, and so are those digits.
         if (std::any_of(reste.begin(), reste.end(), TN_FICHIER::Separateur)) {
           evenement->accept();
-          SeparateurRefuse();
+          SeparateurRefuse(Msg("ChampEntier_SecondSeparateur"));
           return;
         }
         // A separator typed into the untouched zero goes after it: ",5" is 0,5.
@@ -384,7 +529,23 @@ void TBoiteNombre::keyPressEvent(QKeyEvent* evenement) {
         }
       } else if (TN_FICHIER::Chiffre(c) && ChiffreApresSeparateurRefuse()) {
         evenement->accept();
-        SeparateurRefuse();
+        SeparateurRefuse(separateurRefuse->pourquoi);
+        return;
+      }
+      if (TN_FICHIER::Separateur(c) || TN_FICHIER::Chiffre(c)) {
+        // A separator or a decimal the box refuses (a whole box's separator, a decimal no amount
+        // kept can follow): the digits typed right after it would make another number of what is
+        // left ("12,5" kept as 125, "7,25" as 7,5), and are refused too, for the same reason.
+        const QString avant = text();
+        refuseDansTouche = false;
+        QLineEdit::keyPressEvent(evenement);
+        // A refused digit of the whole part leaves the next one its own chance ("7" past a sum of
+        // weights, "5" within it).
+        const bool decimale =
+            TN_FICHIER::Chiffre(c) &&
+            std::any_of(avant.begin(), avant.begin() + cursorPosition(), TN_FICHIER::Separateur);
+        if (refuseDansTouche && text() == avant && (TN_FICHIER::Separateur(c) || decimale))
+          separateurRefuse = SeparateurRefuseLa{text(), cursorPosition(), refus};
         return;
       }
     }

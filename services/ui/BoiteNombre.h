@@ -7,8 +7,17 @@
 //   editing is a number like any other;
 // - a text it cannot take is refused whole, with the bell and a tooltip that names it and says
 //   what the box takes, at every refusal;
-// - a number the field's storage would not give back as typed (16777217 in a float) is refused,
-//   naming the number that would be kept;
+// - a number the field's storage would not give back as typed (16777217 in a float, 999999,9 kept
+//   as 999999,875 where money is shown to the cent) is refused, and the box shows in its place the
+//   number that would be kept, named: what a box shows is always what it keeps;
+// - a bound is checked as the number is typed: past the largest number, or a number that can only
+//   stay below the smallest ("0" where it takes from 1), is refused at once;
+// - a whole sum of money kept in the reference currency and shown in another is shown and typed
+//   to the cent, and takes the amounts that show a whole reference amount, naming the two nearest
+//   of any other (services/MontantEntierAffiche.h);
+// - blanks between digits ("1 000", a no-break or a narrow one) are refused, named as such;
+// - a key typed into a locked box rings and says so;
+// - Up and Down step the number where the window gives the box a step (DefinirPas);
 // - a paste loses the blanks around it and one line end, as a spreadsheet's cell brings them;
 // - one decimal separator, "." or ",".
 // A window keeps only its bounds and its messages; it reads the box by Edite, which carries the
@@ -25,6 +34,7 @@ class QKeyEvent;
 
 #include "files/LectureNombre.h"
 #include "services/BoiteNombreDecrite.h"
+#include "services/MontantEntierAffiche.h"
 
 namespace tn {
 
@@ -61,6 +71,11 @@ class TBoiteNombre : public QLineEdit {
   void DefinirSaisie(std::function<bool(std::string_view)> saisiePossible);
   // The largest number the box takes, as the interface shows it, named when more is refused.
   void DefinirPlafond(const std::string& plafond);
+  // The largest number the box takes, as shown, asked at each refusal where the window's bounds
+  // follow the display currency (a converted price's); named when more is refused.
+  void DefinirPlusGrand(std::function<long double()> plusGrand);
+  // What Up and Down do (+1, -1): the window steps the number, or rings and says why.
+  void DefinirPas(std::function<void(int)> pas);
   // Where the field keeps the value in another unit than the one shown (an amount in the
   // reference currency shown in a display one, a fraction shown as a percentage): the value shown
   // back once stored, from the value typed. Without it the storage type's own round trip.
@@ -73,7 +88,8 @@ class TBoiteNombre : public QLineEdit {
   void Afficher(const QString& texte, bool nouveau = false);
   // The text the box shows: its untouched zero, or what it holds.
   QString TexteMontre() const;
-  // The number the box shows, read as its kind is read; none while its text is not a number.
+  // The number the box shows, read as its kind is read (a fraction loaded into a whole box as the
+  // fraction it shows); none while its text is not a number.
   std::optional<double> Valeur() const;
   bool ZeroIntact() const { return zeroIntact; }
 
@@ -83,6 +99,9 @@ class TBoiteNombre : public QLineEdit {
 
   // The text this box would refuse, and why (the tooltip's text); nothing when it takes it.
   std::optional<std::string> Refus(const QString& texte) const;
+  // The text the box shows in place of a refused `texte` that its storage would round: the number
+  // it would keep. Nothing for any other text.
+  std::optional<QString> Remplacement(const QString& texte) const;
 
  signals:
   // The animator changed the box's text by any road: the text it now shows.
@@ -99,9 +118,15 @@ class TBoiteNombre : public QLineEdit {
   friend class ValidateurBoite;
   void Refuser();
   void TexteEdite(const QString& texte);
-  void SeparateurRefuse();
+  void SeparateurRefuse(const std::string& pourquoi);
   bool ChiffreApresSeparateurRefuse() const;
   std::string Indication() const;
+  // The number a text stands for and the number its storage keeps of it, as shown.
+  std::optional<std::pair<long double, long double>> Garde(const QString& texte) const;
+  long double PlusGrand() const;
+  std::string TextePlafond() const;
+  // The whole amounts shown in the display currency, for a box of them; nothing otherwise.
+  std::optional<MontantsEntiersAffiches> EntiersAffiches() const;
 
   GenreNombre genre = GenreNombre::Compte;
   bool negatifs = false;
@@ -109,6 +134,9 @@ class TBoiteNombre : public QLineEdit {
   bool centimes = false;
   std::function<bool(std::string_view)> saisiePossible;
   std::optional<BoiteNombreDecrite> decrite;
+  const GestionnaireMonnaie* monnaie = nullptr;
+  std::function<long double()> plusGrand;
+  std::function<void(int)> pas;
   // Without a window's own rule: the largest number taken, as shown, and the decimals typed at most.
   std::optional<long double> maximum;
   int decimalesMax = DECIMALES_STOCKAGE;
@@ -121,9 +149,20 @@ class TBoiteNombre : public QLineEdit {
   std::optional<QString> collage;
   // Why the validator refused the last text, said by Refuser.
   mutable std::string refus;
-  // The text and caret when a second separator typed was refused: the digits typed right after it
-  // would join the first separator's decimals.
-  std::optional<std::pair<QString, int>> separateurRefuse;
+  // What the box shows in place of the text refused last, when it is the number it would keep.
+  mutable std::optional<QString> remplacement;
+  // The last text Refus refused is one the storage would round, not one past a bound or unread.
+  mutable bool refusInexact = false;
+  // The text and caret when a separator typed was refused, and why: the digits typed right after it
+  // would join the first separator's decimals, or the whole part.
+  struct SeparateurRefuseLa {
+    QString texte;
+    int curseur = 0;
+    std::string pourquoi;
+  };
+  std::optional<SeparateurRefuseLa> separateurRefuse;
+  // Set by a refusal, for the key being handled to know it was refused.
+  bool refuseDansTouche = false;
 };
 
 }  // namespace tn

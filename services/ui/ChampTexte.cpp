@@ -13,7 +13,7 @@
 #include "services/Messages.h"
 #include "services/SaisieTexte.h"
 #include "services/TexteCompose.h"
-#include "services/ui/ChampEntier.h"
+#include "services/ui/Bip.h"
 
 namespace tn {
 

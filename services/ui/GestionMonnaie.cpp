@@ -16,7 +16,7 @@
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
-#include "services/ui/ChampEntier.h"
+#include "services/ui/Bip.h"
 #include "services/ui/ChampTexte.h"
 #include "services/ui/SaisieMonnaie.h"
 

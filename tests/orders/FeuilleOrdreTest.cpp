@@ -221,8 +221,9 @@ TEST_F(Feuille, AmountsAreShownInTheDisplayCurrencyAndTypedAmountsStoredInTheRef
   FeuilleOrdre& f = Montrer();
   // A price keeps two decimals in another display currency, as on the printed sheet.
   EXPECT_EQ(f.Texte("EditPVA"), std::string("200") + SeparateurDecimal() + "00");
-  EXPECT_EQ(f.Texte("EditCAPrevisionnel"), "2000");
-  EXPECT_EQ(f.Texte("EditPrimeAnnuelle"), "100");
+  // A whole amount too, to the cent: what it shows is what the table keeps (services/MontantEntierAffiche.h).
+  EXPECT_EQ(f.Texte("EditCAPrevisionnel"), std::string("2000") + SeparateurDecimal() + "00");
+  EXPECT_EQ(f.Texte("EditPrimeAnnuelle"), std::string("100") + SeparateurDecimal() + "00");
   f.Saisir("EditPVA", "300");
   f.Saisir("EditCAPrevisionnel", "3000");
   f.Saisir("EditResultatPrevisionnel", "-250");
@@ -663,19 +664,45 @@ TEST_F(Feuille, TheResearchLimitIsShownInTheDisplayCurrency) {
 TEST_F(Feuille, AnUpDownStepsItsEditWithinItsRange) {
   SAL[0][3] = 999.0f;
   FeuilleOrdre& f = Montrer();
-  f.Pas("UpDownSAL", 1);
+  EXPECT_TRUE(f.Pas("UpDownSAL", 1));
   EXPECT_EQ(f.Texte("EditSAL"), "1000");
   EXPECT_TRUE(f.SaisieNonEnregistree);
-  f.Saisir("EditSIM", "100");
-  f.Pas("UpDownAchatMachinesClassiques", 1);
-  EXPECT_EQ(f.Texte("EditSIM"), "100");
-  f.Saisir("EditLIC", "0");
-  f.Pas("UpDownLic", -1);
-  EXPECT_EQ(f.Texte("EditLIC"), "0");
-  // From the whole part of a typed decimal, never from 0.
-  f.Saisir("EditSAL", "1200,5");
-  f.Pas("UpDownSAL", 1);
-  EXPECT_EQ(f.Texte("EditSAL"), "1201");
+}
+
+// An arrow moves the number its box shows one unit its way, its cents kept, or leaves it and says
+// so: it never jumps to the end of its range, nor drops what follows the separator.
+TEST_F(Feuille, AnArrowStepsOneUnitItsWayOrLeavesTheNumberAsItIs) {
+  struct Cas {
+    const char* fleches;
+    const char* champ;
+    const char* avant;
+    int pas;
+    const char* apres;  // nullptr: no step, the text stays
+  };
+  const Cas cas[] = {
+      {"UpDownEMB", "EditEMB", "20000", 1, nullptr},  // typed past the arrows' 10000
+      {"UpDownEMB", "EditEMB", "20000", -1, "19999"},
+      {"UpDownVentesMachinesClassiques", "EditVENTECLASSIQUE", "250", 1, nullptr},
+      {"UpDownAchatMachinesClassiques", "EditSIM", "100", 1, nullptr},
+      {"UpDownAchatMachinesClassiques", "EditSIM", "99", 1, "100"},
+      {"UpDownLic", "EditLIC", "0", -1, nullptr},
+      {"UpDownLic", "EditLIC", "", 1, "1"},
+      {"UpDownSAL", "EditSAL", "11,5", 1, "12,5"},
+      {"UpDownSAL", "EditSAL", "11,5", -1, "10,5"},
+      {"UpDownSAL", "EditSAL", "1200,50", 1, "1201,50"},
+      {"UpDownSAL", "EditSAL", "0,5", -1, nullptr},
+      {"UpDownSAL", "EditSAL", "29999,5", 1, nullptr},
+      {"UpDownSAL", "EditSAL", "abc", 1, nullptr},
+  };
+  DefinirSeparateurDecimal(',');
+  FeuilleOrdre& f = Montrer();
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.fleches) + " from \"" + c.avant + "\" by " + std::to_string(c.pas));
+    f.Saisir(c.champ, c.avant);
+    EXPECT_EQ(f.Pas(c.fleches, c.pas), c.apres != nullptr);
+    EXPECT_EQ(f.Texte(c.champ), c.apres != nullptr ? c.apres : c.avant);
+  }
+  DefinirSeparateurDecimal(std::nullopt);
 }
 
 // ------------------------------------------------------------------ live totals

@@ -8,6 +8,8 @@
 
 #include <QAccessible>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QSignalSpy>
 #include <memory>
 #include <optional>
@@ -101,22 +103,28 @@ TEST_F(BoiteLue, TheTextCaretAndSelectionAreTheFields) {
 }
 
 // A reader that sets the value or edits the text types it: the window hears it as typing, through
-// the field's own filter, and a field it may not type in is left alone.
-TEST_F(BoiteLue, AReaderTypesByTheKeyboardsRoadWithinTheBounds) {
+// the field's own filter, and a field it may not type in is left alone. A value past the arrows'
+// range is typed too: the field keeps it, or refuses it with its sound and reason as a key.
+TEST_F(BoiteLue, AReaderTypesByTheKeyboardsRoadWhateverTheArrowsRange) {
   champ->setText(QStringLiteral("5"));
   QSignalSpy tape(champ.get(), &QLineEdit::textEdited);
+  QSignalSpy refuse(champ.get(), &QLineEdit::inputRejected);
+  iface->valueInterface()->setCurrentValue(101);
+  EXPECT_EQ(champ->text(), QStringLiteral("101")) << "past the arrows' range, taken as typed";
+  champ->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), champ.get()));
+  iface->valueInterface()->setCurrentValue(-1);
+  EXPECT_EQ(champ->text(), QStringLiteral("101"));
+  EXPECT_EQ(refuse.count(), 1) << "refused as a key is, never dropped in silence";
   iface->valueInterface()->setCurrentValue(12);
   EXPECT_EQ(champ->text(), QStringLiteral("12"));
-  iface->valueInterface()->setCurrentValue(101);
-  iface->valueInterface()->setCurrentValue(-1);
-  EXPECT_EQ(champ->text(), QStringLiteral("12")) << "out of the bounds";
   iface->editableTextInterface()->insertText(2, QStringLiteral("3"));
   EXPECT_EQ(champ->text(), QStringLiteral("123"));
   iface->editableTextInterface()->replaceText(0, 1, QStringLiteral("4"));
   EXPECT_EQ(champ->text(), QStringLiteral("423"));
   iface->editableTextInterface()->deleteText(1, 3);
   EXPECT_EQ(champ->text(), QStringLiteral("4"));
-  ASSERT_EQ(tape.count(), 4);
+  ASSERT_EQ(tape.count(), 5);
   EXPECT_EQ(tape.last().at(0).toString(), QStringLiteral("4"));
 
   champ->setReadOnly(true);
@@ -125,7 +133,7 @@ TEST_F(BoiteLue, AReaderTypesByTheKeyboardsRoadWithinTheBounds) {
   iface->valueInterface()->setCurrentValue(7);
   iface->editableTextInterface()->insertText(0, QStringLiteral("9"));
   EXPECT_EQ(champ->text(), QStringLiteral("4"));
-  EXPECT_EQ(tape.count(), 4);
+  EXPECT_EQ(tape.count(), 5);
 }
 
 TEST(BoiteNonLue, AFieldNotGivenAsANumberBoxStaysAPlainEdit) {

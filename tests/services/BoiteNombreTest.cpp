@@ -13,12 +13,16 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "services/ChampNombre.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
-#include "services/ui/ChampEntier.h"
+#include "services/ui/Bip.h"
 #include "tests/support/qt/ServicesDeTest.h"
 
 namespace tn {
@@ -294,8 +298,10 @@ TEST_F(BoiteNombreTest, APasteLosesItsBlanksAndOneLineEndAndWhatIsRefusedIsNamed
       } else {
         EXPECT_EQ(Montre(), "0");
         EXPECT_EQ(bips, 1);
-        EXPECT_EQ(Bulle(),
-                  Composer(Msg("BoiteNombre_CollageRefuse"), {c.colle, Msg("ChampEntier_EntiersPositifs")}));
+        EXPECT_EQ(Bulle(), std::string(c.colle).find(' ') != std::string::npos
+                               ? Composer(Msg("BoiteNombre_Espace"), {c.colle})
+                               : Composer(Msg("BoiteNombre_CollageRefuse"),
+                                          {c.colle, Msg("ChampEntier_EntiersPositifs")}));
       }
     }
   }
@@ -310,26 +316,28 @@ TEST_F(BoiteNombreTest, APasteLosesItsBlanksAndOneLineEndAndWhatIsRefusedIsNamed
   EXPECT_EQ(bips, 2);
 }
 
-// One step past what the storage holds exactly, in each kind of box: the last digit is refused,
-// naming the number that would be kept; the step before is taken.
-TEST_F(BoiteNombreTest, ANumberTheStorageWouldNotGiveBackIsRefusedNamingWhatWouldBeKept) {
+// One step past what the storage holds exactly, in each kind of box: the last digit is refused, and
+// the box shows the number that would be kept in its place, named; the step before is taken. A sum
+// of money is kept to the cent it is shown to everywhere else.
+TEST_F(BoiteNombreTest, ANumberTheStorageWouldNotGiveBackIsReplacedByWhatWouldBeKeptNamed) {
   struct Cas {
     GenreNombre genre;
     bool centimes;
     std::function<long double(long double)> allerRetour;
     const char* juste;
     const char* passe;
-    const char* garde;
+    const char* montre;  // what the box shows in its place
+    const char* garde;   // as the tooltip names it
   };
   // An amount shown in a display currency at 0.5 of the reference one, stored in the reference one.
   const auto demi = [](long double v) {
     return static_cast<long double>(static_cast<float>(v / 0.5L)) * 0.5L;
   };
   const Cas cas[] = {
-      {GenreNombre::Compte, false, {}, "16777216", "16777217", "16\u202f777\u202f216"},
-      {GenreNombre::Monnaie, false, {}, "999999,9", "999999,99", "1\u202f000\u202f000"},
-      {GenreNombre::Monnaie, true, demi, "999999,9", "999999,99", "1\u202f000\u202f000"},
-      {GenreNombre::Taux, false, {}, "16777216", "16777217", "16\u202f777\u202f216"},
+      {GenreNombre::Compte, false, {}, "16777216", "16777217", "16777216", "16\u202f777\u202f216"},
+      {GenreNombre::Monnaie, false, {}, "99999,9", "999999,9", "999999,88", "999\u202f999,88"},
+      {GenreNombre::Monnaie, true, demi, "99999,9", "999999,9", "999999,88", "999\u202f999,88"},
+      {GenreNombre::Taux, false, {}, "16777216", "16777217", "16777216", "16\u202f777\u202f216"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.passe);
@@ -342,15 +350,15 @@ TEST_F(BoiteNombreTest, ANumberTheStorageWouldNotGiveBackIsRefusedNamingWhatWoul
     boite->Afficher(QStringLiteral("0"), true);
     bips = 0;
     QTest::keyClicks(boite, c.passe);
-    const std::string passe = c.passe;
-    EXPECT_EQ(Montre(), passe.substr(0, passe.size() - 1));
+    EXPECT_EQ(Montre(), c.montre);
+    EXPECT_EQ(edite, c.montre) << "the window is told what the box shows";
     EXPECT_EQ(bips, 1);
     EXPECT_EQ(Bulle(), Composer(Msg("BoiteNombre_Inexact"), {c.passe, c.garde}));
     // Pasted whole, the same.
     boite->Afficher(QStringLiteral("0"), true);
     QApplication::clipboard()->setText(QString::fromLatin1(c.passe));
     QTest::keyClick(boite, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(Montre(), "0");
+    EXPECT_EQ(Montre(), c.montre);
     EXPECT_EQ(Bulle(), Composer(Msg("BoiteNombre_Inexact"), {c.passe, c.garde}));
   }
   // A count is kept as typed up to its bound.
@@ -359,6 +367,84 @@ TEST_F(BoiteNombreTest, ANumberTheStorageWouldNotGiveBackIsRefusedNamingWhatWoul
   boite->Afficher(QStringLiteral("0"), true);
   QTest::keyClicks(boite, "16777217");
   EXPECT_EQ(Montre(), "16777217");
+}
+
+// A bound is said where the number is typed: past the largest a window gives (a converted price's,
+// which follows the display currency), or a zero where the box takes from 1.
+TEST_F(BoiteNombreTest, ABoundIsCheckedAsTheNumberIsTyped) {
+  boite->DefinirGenre(GenreNombre::Monnaie, false, LargeurNombre::Reel, true);
+  boite->DefinirPlusGrand([] { return 131072.0L; });
+  boite->Afficher(QStringLiteral("0,00"), true);
+  boite->setFocus();
+  bips = 0;
+  QTest::keyClicks(boite, "131072,01");
+  EXPECT_EQ(Montre(), "131072,0");
+  EXPECT_EQ(bips, 1);
+  EXPECT_EQ(Bulle(), Composer(Msg("ChampEntier_TropGrand"), {"131072,01", "131\u202f072,00"}));
+
+  BoiteNombreDecrite copies{
+      "TFImpressionOrdre", "imprimeNombre", GenreNombre::Compte, LargeurNombre::Entier, 1.0, 2147483647.0, 0};
+  boite->Decrire(copies);
+  boite->Afficher(QStringLiteral("1"), true);
+  boite->selectAll();
+  bips = 0;
+  QTest::keyClicks(boite, "0");
+  EXPECT_EQ(Montre(), "1");
+  EXPECT_EQ(bips, 1);
+  EXPECT_EQ(Bulle(), Composer(Msg("BoiteNombre_TropPetit"), {"0", "1"}));
+  boite->selectAll();
+  QTest::keyClicks(boite, "2");
+  EXPECT_EQ(Montre(), "2");
+  QTest::keyClicks(boite, "0");
+  EXPECT_EQ(Montre(), "20") << "a zero after a digit is a number like any other";
+}
+
+// "1 000" as a page prints it, with any of the blanks that group thousands: the refusal names the
+// blank, not the digits.
+TEST_F(BoiteNombreTest, ABlankBetweenDigitsIsNamedAsTheReasonOfTheRefusal) {
+  boite->DefinirGenre(GenreNombre::Compte);
+  for (const QString& colle :
+       {QStringLiteral("1 000"), QStringLiteral("1\u00a0000"), QStringLiteral("1\u202f000")}) {
+    SCOPED_TRACE(colle.toStdString());
+    boite->Afficher(QStringLiteral("0"), true);
+    boite->setFocus();
+    bips = 0;
+    QApplication::clipboard()->setText(colle);
+    QTest::keyClick(boite, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Montre(), "0");
+    EXPECT_EQ(bips, 1);
+    EXPECT_EQ(Bulle(), Composer(Msg("BoiteNombre_Espace"), {colle.toStdString()}));
+  }
+}
+
+// A locked box rings and says so at a digit or a step; Up and Down step a box its window gives a
+// step, the keypad's arrows without Num Lock excepted; what a reader hears is the number shown.
+TEST_F(BoiteNombreTest, LockedBoxesRingAndUpAndDownStep) {
+  std::vector<int> pas;
+  boite->DefinirGenre(GenreNombre::Compte);
+  boite->DefinirPas([&pas](int p) { pas.push_back(p); });
+  boite->Afficher(QStringLiteral("5"), true);
+  boite->setFocus();
+  QTest::keyClick(boite, Qt::Key_Up);
+  QTest::keyClick(boite, Qt::Key_Down);
+  QTest::keyClick(boite, Qt::Key_Up, Qt::KeypadModifier);
+  EXPECT_EQ(pas, (std::vector<int>{1, -1}));
+
+  boite->setReadOnly(true);
+  for (const Qt::Key touche : {Qt::Key_7, Qt::Key_Up}) {
+    SCOPED_TRACE(touche);
+    bips = 0;
+    QToolTip::hideText();
+    QTest::keyClick(boite, touche);
+    EXPECT_EQ(Montre(), "5");
+    EXPECT_EQ(bips, 1);
+    EXPECT_EQ(Bulle(), Msg("BoiteNombre_Verrouillee"));
+  }
+  EXPECT_EQ(pas.size(), 2u);
+
+  // A fraction loaded into a count box (as a team's file may give it) is the fraction a reader hears.
+  boite->Afficher(QStringLiteral("2,5"), true);
+  EXPECT_EQ(boite->Valeur(), std::optional<double>(2.5));
 }
 
 // One separator, "." or ",": a second is refused and said, and the digit typed right after it, which

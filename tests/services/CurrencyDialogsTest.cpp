@@ -24,7 +24,7 @@
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
 #include "services/Typographie.h"
-#include "services/ui/ChampEntier.h"
+#include "services/ui/Bip.h"
 #include "services/ui/GestionMonnaie.h"
 #include "services/ui/ParametreMonnaie.h"
 #include "services/ui/SaisieMonnaie.h"

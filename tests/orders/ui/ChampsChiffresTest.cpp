@@ -19,7 +19,7 @@
 #include "orders/ui/PCExceptionnels.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
-#include "services/ui/ChampEntier.h"
+#include "services/ui/Bip.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/qt/ServicesDeTest.h"
 
@@ -88,8 +88,8 @@ TEST_F(ChampsChiffres, NoNumberPastTheBoundIsTypedOrPasted) {
 }
 
 // An exceptional amount is kept as a float in the reference currency: a digit that would take it
-// past what the float gives back is refused as it is typed, naming what would be kept, long before
-// the bound.
+// past what the float gives back is refused as it is typed, the box showing what would be kept,
+// named, long before the bound.
 TEST_F(ChampsChiffres, AnExceptionalAmountTheGameWouldNotKeepIsRefusedNamingWhatWouldBeKept) {
   TFPCExceptionnels exceptionnels(nullptr, services.monnaies);
   for (const char* nom : {"EditCE", "EditPE"}) {
@@ -99,7 +99,7 @@ TEST_F(ChampsChiffres, AnExceptionalAmountTheGameWouldNotKeepIsRefusedNamingWhat
     champ->clear();
     bips = 0;
     QTest::keyClicks(champ, "16777217");
-    EXPECT_EQ(champ->text(), QStringLiteral("1677721"));
+    EXPECT_EQ(champ->text(), QStringLiteral("16777216")) << "the number kept stands in its place";
     EXPECT_EQ(bips, 1);
     EXPECT_EQ(QToolTip::text().toStdString(),
               Composer(Msg("BoiteNombre_Inexact"), {"16777217", "16\u202f777\u202f216"}));

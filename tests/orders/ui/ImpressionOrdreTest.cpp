@@ -25,7 +25,7 @@
 #include "orders/ui/PrintPreviewOrdre.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
-#include "services/ui/ChampEntier.h"
+#include "services/ui/Bip.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"

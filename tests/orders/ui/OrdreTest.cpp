@@ -12,7 +12,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <functional>
+#include <optional>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -37,10 +39,11 @@
 #include "services/DossierTravail.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
+#include "services/Toolbox.h"
 #include "services/Typographie.h"
 #include "services/ui/AjustementEcran.h"
+#include "services/ui/Bip.h"
 #include "services/ui/BoiteNombre.h"
-#include "services/ui/ChampEntier.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/ImprimanteEnregistreuse.h"
 #include "tests/support/qt/FakePlatform.h"
@@ -112,10 +115,10 @@ TEST_F(FenetreOrdre, ShowingSetsItsPrinterUprightAndARefusalIsLoggedOnce) {
 TEST_F(FenetreOrdre, NumericFieldsTakeDigitsAndOnlyTheSignedOnesAMinus) {
   QLineEdit* quantite = Champ<QLineEdit>("EditQPA");
   quantite->clear();
-  // The digit after a refused second separator would join the decimals of the first: refused too.
+  // A count takes no separator; the digit after a refused one would join the whole part: refused too.
   QTest::keyClicks(quantite, "1a-2.,3 ");
-  EXPECT_EQ(quantite->text(), "12.");
-  EXPECT_EQ(fenetre->Feuille().Texte("EditQPA"), "12.");
+  EXPECT_EQ(quantite->text(), "12");
+  EXPECT_EQ(fenetre->Feuille().Texte("EditQPA"), "12");
   QLineEdit* resultat = Champ<QLineEdit>("EditResultatPrevisionnel");
   resultat->clear();
   QTest::keyClicks(resultat, "-250");
@@ -182,8 +185,10 @@ TEST_F(FenetreOrdre, ARefusedMinusOrSeparatorIsToldWhatTheFieldTakes) {
        "ChampEntier_EntiersPositifs"},
       {"a minus typed into a price", Champ<QLineEdit>("EditPVA"), "-", false, "ChampEntier_NombresPositifs"},
       {"a minus typed into a sub-contracting quantity", quantite, "-5", false, "ChampEntier_EntiersPositifs"},
-      {"a second separator typed into the result forecast", Champ<QLineEdit>("EditResultatPrevisionnel"),
-       "1.,", false, "ChampEntier_SecondSeparateur"},
+      {"a separator typed into the result forecast", Champ<QLineEdit>("EditResultatPrevisionnel"), "1.,",
+       false, "ChampEntier_EntiersSeulement"},
+      {"a second separator typed into a price", Champ<QLineEdit>("EditPVA"), "1.,", false,
+       "ChampEntier_SecondSeparateur"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -452,19 +457,24 @@ TEST_F(FenetreOrdre, ASeparatorTypedInANumberNeverJoinsItsDigits) {
       {"EditPVA", {{'7', false}, {'.', true}, {'2', false}, {'5', false}}, "7.25", 7.25f},
       {"EditPVA", {{'7', false}, {',', true}, {'2', false}, {'5', false}}, "7,25", 7.25f},
       {"EditPVA", texte("0,5"), "0,5", 0.5f},
-      {"EditEmpruntAnnuel", texte("987,65"), "987,65", std::nullopt},
-      {"EditEmpruntAnnuel", texte("1.500"), "1.500", std::nullopt},
-      {"EditBPA", texte("1.000"), "1.000", std::nullopt},
-      // The second separator rings, and the digit after it, which would join the first's decimals.
-      {"EditCTQLA", texte("1.500,5"), "1.500", std::nullopt},
-      {"EditEMB", texte("12,5"), "12,5", std::nullopt},
-      {"EditQPA", texte("12.0"), "12.0", std::nullopt},
-      {"EditBPB", texte("1500,"), "1500,", std::nullopt},
+      // A whole box takes no separator: it rings, and so do the digits after it, which would join
+      // the whole part.
+      {"EditEmpruntAnnuel", texte("987,65"), "987", 987.0f},
+      {"EditEmpruntAnnuel", texte("1.500"), "1", 1.0f},
+      {"EditBPA", texte("1.000"), "1", 1.0f},
+      {"EditCTQLA", texte("1.500,5"), "1", 1.0f},
+      {"EditEMB", texte("12,5"), "12", 12.0f},
+      {"EditQPA", texte("12.0"), "12", 12.0f},
+      {"EditBPB", texte("1500,"), "1500", 1500.0f},
+      // The second separator of a price rings, and the digit after it, which would join the first's
+      // decimals.
+      {"EditPVA", texte("1.500,5"), "1.500", std::nullopt},
       {"EditPVA", texte("0,001"), "0,001", std::nullopt},
-      // A digit that would take the number past what a float gives back is refused as it is typed.
+      // A digit that would take the number past what a float gives back is refused as it is typed,
+      // the box showing the number kept in its place; past the bound, the next is refused.
       {"EditQPA", texte("16777216"), "16777216", 16777216.0f},
-      {"EditQPA", texte("16777217"), "1677721", 1677721.0f},
-      {"EditBPA", texte("2147483647"), "21474836", 21474836.0f},
+      {"EditQPA", texte("16777217"), "16777216", 16777216.0f},
+      {"EditBPA", texte("2147483647"), "214748368", 214748368.0f},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::string(c.champ) + " <- " + c.montre);
@@ -560,6 +570,90 @@ TEST_F(FenetreOrdre, DigitsTypedIntoABoxShowingZeroAreTheNumberHoweverTheBoxWasR
   }
 }
 
+// A whole amount of the reference currency (a budget, a forecast) shown in a display currency worth
+// half of it: whatever road brings a number into its box, the box shows what the sheet keeps, to the
+// cent, or refuses it at once by name with the two nearest amounts it keeps.
+TEST_F(FenetreOrdre, AWholeAmountShownInADisplayCurrencyShowsWhatIsKeptByEveryRoad) {
+  const std::string reference = services.monnaies.GetNom(0);
+  ASSERT_TRUE(services.monnaies.AjouteMonnaie("Demi", "D", 1));
+  services.monnaies.SetTaux("Demi", reference, 0.5f);
+  services.monnaies.SetMonnaieCourante(1);
+  int bips = 0;
+  DefinirBip([&] { ++bips; });
+  enum class Voie { Tape, Colle, Importe };
+  struct Cas {
+    const char* champ;
+    Voie voie;
+    const char* texte;    // typed or pasted over the untouched zero; imported: the table's value
+    const char* montre;   // what the box shows after the road, and again after another firm
+    float garde;          // what the table holds once the sheet is stored
+    const char* dessous;  // a refusal's nearest amounts; nullptr when nothing is refused
+    const char* dessus;
+  };
+  const Cas cas[] = {
+      {"EditBPA", Voie::Importe, "35", "17,50", 35.0f, nullptr, nullptr},
+      {"EditBPA", Voie::Tape, "12,5", "12,5", 25.0f, nullptr, nullptr},
+      {"EditBPA", Voie::Tape, "12,50", "12,50", 25.0f, nullptr, nullptr},
+      {"EditBPA", Voie::Tape, "12,3", "12,", 24.0f, "12,00", "12,50"},
+      // The 5 after the refused 2 would make 7,5 of it: refused too, for the same reason.
+      {"EditBPA", Voie::Tape, "7,25", "7,", 14.0f, "7,00", "7,50"},
+      {"EditBPA", Voie::Colle, "12,5", "12,5", 25.0f, nullptr, nullptr},
+      {"EditBPA", Voie::Colle, "12,3", "0,00", 0.0f, "12,00", "12,50"},
+      {"EditCTQLA", Voie::Tape, "0,5", "0,5", 1.0f, nullptr, nullptr},
+      {"EditResultatPrevisionnel", Voie::Tape, "-12,5", "-12,5", -25.0f, nullptr, nullptr},
+      {"EditResultatPrevisionnel", Voie::Importe, "-35", "-17,50", -35.0f, nullptr, nullptr},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.champ) + " " + c.texte);
+    TableauEntrepriseAnnee& table = *ControleNomme(c.champ)->table;
+    table[0][2] = c.voie == Voie::Importe ? std::stof(c.texte) : 0.0f;
+    fenetre = std::make_unique<TFFOrdre>(nullptr, services.monnaies);
+    fenetre->show();
+    fenetre->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+    auto* boite = qobject_cast<TBoiteNombre*>(fenetre->Controle(c.champ));
+    ASSERT_NE(boite, nullptr);
+    if (c.voie != Voie::Importe) {
+      ASSERT_EQ(boite->TexteMontre(), "0,00");
+      boite->setFocus();
+      bips = 0;
+      if (c.voie == Voie::Tape) {
+        QTest::keyClicks(boite, c.texte);
+      } else {
+        QApplication::clipboard()->setText(QString::fromLatin1(c.texte));
+        QTest::keyClick(boite, Qt::Key_V, Qt::ControlModifier);
+      }
+      EXPECT_EQ(bips, c.dessous == nullptr ? 0
+                      : c.voie == Voie::Colle
+                          ? 1
+                          : static_cast<int>(std::strlen(c.texte) - std::strlen(c.montre)))
+          << "refused at once, not at the end of entry";
+      if (c.dessous != nullptr) {
+        const std::string bulle = QToolTip::text().toStdString();
+        EXPECT_NE(bulle.find(c.dessous), std::string::npos) << bulle;
+        EXPECT_NE(bulle.find(c.dessus), std::string::npos) << bulle;
+      }
+    }
+    EXPECT_EQ(boite->TexteMontre().toStdString(), c.montre);
+    // Read whatever the test's locale: std::stod would stop at "." under a French one.
+    std::string point = c.montre;
+    std::replace(point.begin(), point.end(), ',', '.');
+    double montre = 0.0;
+    std::from_chars(point.data(), point.data() + point.size(), montre);
+    EXPECT_EQ(boite->Valeur(), std::optional<double>(montre)) << "a screen reader hears the number shown";
+    // Another firm and back: the sheet is stored, and shown again as kept.
+    dialogues.demandes.clear();
+    fenetre->ChoisirEntreprise(1);
+    ASSERT_EQ(fenetre->Feuille().entrepriseCourante, 1);
+    EXPECT_TRUE(dialogues.demandes.empty()) << dialogues.demandes.back().texte;
+    EXPECT_EQ(table[0][2], c.garde);
+    fenetre->ChoisirEntreprise(0);
+    const std::string entier = FormaterPrixConverti(c.garde / 2.0L, ',', false);
+    EXPECT_EQ(boite->TexteMontre().toStdString(), entier == "-0,00" ? "0,00" : entier);
+  }
+  DefinirBip({});
+}
+
 // Whatever road a number takes into a box of the sheet, the number typed is the number stored, in the
 // reference currency and in a display currency alike, where the untouched box shows "0" or "0,00"; an
 // emptied box is refused by name when the sheet is confirmed, nothing stored.
@@ -614,7 +708,7 @@ TEST_F(FenetreOrdre, ANumberEnteredByAnyRoadIsTheNumberStoredInEitherCurrency) {
         auto* boite = qobject_cast<TBoiteNombre*>(fenetre->Controle(c.champ));
         ASSERT_NE(boite, nullptr);
         const bool prix = fenetre->Feuille().PrixConverti(c.champ);
-        ASSERT_EQ(boite->TexteMontre(), prix ? "0,00" : "0");
+        ASSERT_EQ(boite->TexteMontre(), prix || (affichee && c.montant) ? "0,00" : "0");
         const int y = boite->height() / 2;
         switch (voie) {
           case Voie::ClicGauche:
@@ -757,10 +851,10 @@ TEST_F(FenetreOrdre, AQuestionAnsweredInTheMiddleOfANumberKeepsItsDigitsBefore) 
   }
 }
 
-// What a key does in a box that cannot take it: a letter, an eleventh digit or a second separator
-// (and each digit typed right after it) rings once each and changes nothing; a fraction or a number the box
-// would not show back, in a box that holds a whole number, is refused by name when the sheet is confirmed,
-// quoting the text.
+// What a key does in a box that cannot take it: a letter, an eleventh digit, a separator in a box
+// that holds a whole number or a second separator (and each digit typed right after it) rings once
+// each and changes nothing; a number the box would not show back is replaced by the one it keeps. A
+// text it cannot keep is refused by name when the sheet is confirmed, quoting the text.
 TEST_F(FenetreOrdre, EveryKeyABoxRefusesRingsAndEveryTextItCannotKeepIsRefusedByName) {
   struct Cas {
     const char* champ;
@@ -770,9 +864,9 @@ TEST_F(FenetreOrdre, EveryKeyABoxRefusesRingsAndEveryTextItCannotKeepIsRefusedBy
     bool refuse;
   };
   const Cas cas[] = {
-      {"EditQPA", "1e3", "13", 1, false},     {"EditQPA", "16777217", "1677721", 1, false},
-      {"EditBPA", "1.500", "1.500", 0, true}, {"EditEMB", "8,75", "8,75", 0, true},
-      {"EditPVA", "8,75", "8,75", 0, false},  {"EditPVA", "8,7,5", "8,7", 2, false},
+      {"EditQPA", "1e3", "13", 1, false},    {"EditQPA", "16777217", "16777216", 1, false},
+      {"EditBPA", "1.500", "1", 4, false},   {"EditEMB", "8,75", "8", 3, false},
+      {"EditPVA", "8,75", "8,75", 0, false}, {"EditPVA", "8,7,5", "8,7", 2, false},
       {"EditRECH", "15x0", "150", 1, false},
   };
   int bips = 0;

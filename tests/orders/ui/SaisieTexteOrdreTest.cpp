@@ -26,7 +26,7 @@
 #include "orders/ui/Ordre.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
-#include "services/ui/ChampEntier.h"
+#include "services/ui/Bip.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/VariedGame.h"
 #include "tests/support/qt/FakePlatform.h"

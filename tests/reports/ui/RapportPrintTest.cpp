@@ -19,7 +19,7 @@
 #include "model/GameData.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
-#include "services/ui/ChampEntier.h"
+#include "services/ui/Bip.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/qt/ServicesDeTest.h"
 

@@ -27,7 +27,7 @@
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
 #include "services/Typographie.h"
-#include "services/ui/ChampEntier.h"
+#include "services/ui/Bip.h"
 #include "setup/ControlesParametre.h"
 #include "setup/Parametre.h"
 #include "tests/setup/JeuEnFrancais.h"

@@ -22,9 +22,10 @@
 #include "services/ChampNombre.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
+#include "services/MontantEntierAffiche.h"
 #include "services/TexteCompose.h"
+#include "services/ui/Bip.h"
 #include "services/ui/BoiteNombre.h"
-#include "services/ui/ChampEntier.h"
 #include "tests/support/qt/ServicesDeTest.h"
 
 namespace tn {
@@ -54,20 +55,23 @@ std::pair<std::string, double> Exemple(const BoiteNombreDecrite& b) {
 struct Pas {
   const char* texte;
   std::string garde;
+  const char* montre;  // what the box shows in its place: the number kept
 };
 std::optional<Pas> PasAuDela(const BoiteNombreDecrite& b, bool centimes, long double max) {
   if (b.stockage == LargeurNombre::Entier) return std::nullopt;
   if (centimes) {
     if (max < 131073) return std::nullopt;
-    return Pas{"131072,01", std::string("131") + FINE + "072,02"};
+    return Pas{"131072,01", std::string("131") + FINE + "072,02", "131072,02"};
   }
   if (Entiere(b) || b.decimales == 0) {
     if (max < 16777217) return std::nullopt;
-    return Pas{"16777217", std::string("16") + FINE + "777" + FINE + "216"};
+    return Pas{"16777217", std::string("16") + FINE + "777" + FINE + "216", "16777216"};
   }
   if (b.decimales != DECIMALES_STOCKAGE || b.min > 1 || max < 1) return std::nullopt;
-  if (b.stockage == LargeurNombre::Double) return Pas{"1,00000000000000001", "1"};
-  return Pas{"1,00000001", "1"};
+  // A sum of money shows its cents wherever it is written.
+  const char* montre = b.genre == GenreNombre::Monnaie ? "1,00" : "1";
+  if (b.stockage == LargeurNombre::Double) return Pas{"1,00000000000000001", "1", montre};
+  return Pas{"1,00000001", "1", montre};
 }
 
 class BoitesNombreTest : public ::testing::Test {
@@ -134,9 +138,13 @@ TEST_F(BoitesNombreTest, EveryBoxOfTheTableTakesByEveryRoadTheNumberItKeepsAndRe
       if (affichee && !b.monnaie) continue;
       SCOPED_TRACE(Nom(b) + (affichee ? " in a display currency" : ""));
       centimes = affichee && b.genre == GenreNombre::Monnaie;
+      // A whole amount shown in a display currency takes the amounts that show a whole reference one.
+      const bool entiersAffiches = affichee && b.genre == GenreNombre::MontantEntier;
+      const MontantsEntiersAffiches entiers(services.monnaies, b.min, b.max);
       Boite(b);
       const long double max =
-          affichee
+          entiersAffiches ? entiers.CentimesMaximum() / 100
+          : affichee
               ? static_cast<long double>(services.monnaies.VersMonnaieCourante(static_cast<float>(b.max)))
               : b.max;
       const auto [exemple, valeur] = Exemple(b);
@@ -184,14 +192,28 @@ TEST_F(BoitesNombreTest, EveryBoxOfTheTableTakesByEveryRoadTheNumberItKeepsAndRe
         }
       }
 
-      // One step past what the storage keeps exactly: refused, naming what it would keep; where
+      // One step past what the storage keeps exactly: refused, showing and naming what it would keep; where
       // the storage keeps every number the box takes, the largest is kept as typed.
-      if (const std::optional<Pas> pas = PasAuDela(b, centimes, max)) {
+      // At two display units a reference one, 7,2 can become no amount kept: refused at once, named
+      // with the nearest two, 6,00 and 8,00.
+      if (entiersAffiches) {
+        Zero();
+        bips = 0;
+        QTest::keyClicks(boite, "7,25");
+        EXPECT_EQ(Montre(), "7");
+        EXPECT_EQ(bips, 3) << "the separator, and the digits after it, which would join the whole part";
+        EXPECT_EQ(Bulle(), Composer(Msg("BoiteNombre_MontantEntierAffiche"), {"7,", "6,00", "8,00"}));
+        Zero();
+        QTest::keyClicks(boite, "6,0");
+        EXPECT_EQ(Montre(), "6,0");
+      }
+      const std::optional<Pas> pas = entiersAffiches ? std::nullopt : PasAuDela(b, centimes, max);
+      if (pas) {
         Zero();
         bips = 0;
         QTest::keyClicks(boite, pas->texte);
         const std::string texte = pas->texte;
-        EXPECT_EQ(Montre(), texte.substr(0, texte.size() - 1));
+        EXPECT_EQ(Montre(), pas->montre) << "what is shown is what is kept";
         EXPECT_EQ(bips, 1);
         EXPECT_EQ(Bulle(), Composer(Msg("BoiteNombre_Inexact"), {texte, pas->garde}));
       } else if (max == std::floor(max) && max < 1e15L) {

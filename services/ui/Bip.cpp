@@ -1,4 +1,4 @@
-#include "services/ui/ChampEntier.h"
+#include "services/ui/Bip.h"
 
 #include <QApplication>
 
