@@ -582,8 +582,8 @@ const QImage& ImageBande(int sens, const std::vector<Couleur>& gris) {
 // each pixel taking the picture's row its centre falls on, and covers the pixels whose centres lie
 // in the rectangle. A row of pixels is then one grey, filled at once, where stretching the picture
 // fetches and converts every pixel, and hands a tall band's rows to worker threads. False, drawing
-// nothing, where the painter would not lay the picture so (smoothing, a turned, mirrored or
-// high-density surface, another blending).
+// nothing, where the painter would not lay the picture so (smoothing, a turned or mirrored
+// surface, another blending).
 bool BandeEnRangees(QPainter& peintre, const QRect& rectangle, int sens, const std::vector<Couleur>& gris) {
   const int n = static_cast<int>(gris.size());
   const QPaintEngine* moteur = peintre.paintEngine();
@@ -616,22 +616,21 @@ bool BandeEnRangees(QPainter& peintre, const QRect& rectangle, int sens, const s
   };
   peintre.save();
   // Rows of device pixels, through what the surface adds to the painter's own transformation (a
-  // window's place in its window's surface).
+  // window's place in its window's surface, a screen's density), undone on each row: the row then
+  // covers whole device pixels again.
   peintre.resetTransform();
   const QTransform surface = peintre.deviceTransform();
-  if (surface.type() > QTransform::TxTranslate || surface.dx() != std::floor(surface.dx()) ||
-      surface.dy() != std::floor(surface.dy())) {
+  if (surface.type() > QTransform::TxScale || surface.m11() <= 0 || surface.m22() <= 0) {
     peintre.restore();
     return false;
   }
-  const int dx = static_cast<int>(surface.dx());
-  const int dy = static_cast<int>(surface.dy());
+  const QTransform versPeintre = surface.inverted();
   for (int ligne = haut; ligne < bas;) {
     const int r = rangee(ligne);
     int fin = ligne + 1;
     while (fin < bas && rangee(fin) == r) ++fin;
     const int i = sens >= 0 ? r : n - 1 - r;
-    peintre.fillRect(QRect(gauche - dx, ligne - dy, droite - gauche, fin - ligne),
+    peintre.fillRect(versPeintre.mapRect(QRectF(gauche, ligne, droite - gauche, fin - ligne)),
                      QColor(0, 0, 0, 255 - RougeDe(gris[static_cast<std::size_t>(i)])));
     ligne = fin;
   }

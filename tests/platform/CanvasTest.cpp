@@ -343,23 +343,26 @@ TEST(CanvasQt, AShadedBandDarkensTheGroundOnceOnEverySurface) {
 
 // On a picture or a window, the band lays the very pixels its picture stretched by Qt's painter
 // lays: on screens of several densities, at any place and size (across the surface's edges too),
-// either way, on a window's place in its window's surface and under a clip. A printer or a PDF
-// file takes the picture itself.
+// either way, on a window's place in its window's surface, under a clip and on a surface of several
+// device pixels a pixel (a screen at 144 dpi). A printer or a PDF file takes the picture itself.
 TEST(CanvasQt, AShadedBandOnAPictureLaysThePixelsOfItsStretchedPicture) {
   struct Cas {
     int dpi, n, sens, x, y, largeur, decalageX, decalageY;
     bool clip;
+    double ratio = 1;
   };
   const Cas cas[] = {
-      {96, 600, 1, 0, 400, 4080, 0, 0, false},        {96, 60, -1, 333, 1001, 4080, 3, 7, false},
-      {96, 61, 1, -250, 2477, 1000, 0, -30, true},    {96, 7, -1, 17, 13, 3, 0, 0, false},
-      {120, 600, 1, 40, 700, 4080, 5, 2, false},      {144, 397, -1, 12, 1204, 1688, 10, -6, true},
-      {100, 122, 1, 1160, 204, 1252, 5, -36, false},  {100, 396, -1, 636, 1204, 1688, 10, -6, false},
-      {110, 504, -1, 168, 1390, 4527, -3, -32, true}, {192, 1, 1, 0, 50, 900, 0, 0, false},
-      {600, 80, 1, -20, 30, 150, 4, 4, false}};
+      {96, 600, 1, 0, 400, 4080, 0, 0, false},          {96, 60, -1, 333, 1001, 4080, 3, 7, false},
+      {96, 61, 1, -250, 2477, 1000, 0, -30, true},      {96, 7, -1, 17, 13, 3, 0, 0, false},
+      {120, 600, 1, 40, 700, 4080, 5, 2, false},        {144, 397, -1, 12, 1204, 1688, 10, -6, true},
+      {100, 122, 1, 1160, 204, 1252, 5, -36, false},    {100, 396, -1, 636, 1204, 1688, 10, -6, false},
+      {110, 504, -1, 168, 1390, 4527, -3, -32, true},   {192, 1, 1, 0, 50, 900, 0, 0, false},
+      {600, 80, 1, -20, 30, 150, 4, 4, false},          {144, 80, 1, 40, 700, 4080, 5, 2, false, 1.5},
+      {96, 397, -1, 12, 1204, 1688, 10, -6, true, 1.5}, {144, 61, 1, -250, 2477, 1000, 3, -30, false, 2},
+      {120, 7, -1, 17, 13, 3, 1, 1, false, 1.25}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(testing::Message() << c.dpi << " dpi, " << c.n << " rows, direction " << c.sens << " at "
-                                    << c.x << "," << c.y);
+                                    << c.x << "," << c.y << ", ratio " << c.ratio);
     std::vector<Couleur> gris;
     for (int i = 0; i < c.n; ++i) {
       const int g = i * 255 / c.n + (c.n - i) * 200 / c.n;
@@ -375,6 +378,7 @@ TEST(CanvasQt, AShadedBandOnAPictureLaysThePixelsOfItsStretchedPicture) {
       attendue.fill(QColor(120, 200, 240));
       attendue.setDotsPerMeterX(qRound(c.dpi / 0.0254));
       attendue.setDotsPerMeterY(qRound(c.dpi / 0.0254));
+      attendue.setDevicePixelRatio(c.ratio);
       QImage image = attendue;
       const QRect decoupe(20, 10, 150, 200);
       {
