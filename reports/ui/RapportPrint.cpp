@@ -25,6 +25,12 @@ namespace {
 namespace TN_FICHIER {
 constexpr int PANEL_HAUT = 144;
 constexpr int CADRE_HAUT = 40;
+// The design's widths: the window, its two groups, the firms' panel; and its buttons' lefts.
+constexpr int LARGEUR_FENETRE = 415;
+constexpr int LARGEUR_GROUPE = 393;
+constexpr int LARGEUR_PANEL = 337;
+constexpr int GAUCHE_OK = 245;
+constexpr int GAUCHE_ANNULER = 326;
 }  // namespace TN_FICHIER
 }  // namespace
 
@@ -58,13 +64,14 @@ TFRapportPrint::TFRapportPrint(QWidget* owner, bool exportOffert) : QDialog(owne
   const int ligne = std::max(HAUTEUR_LIGNE_RAPPORT_PRINT, fontMetrics().height() + 2);
   const DispositionRapportPrint d = DisposerRapportPrint(n, ligne);
 
-  GBTypeRapport = Placer<QGroupBox>(this, "GBTypeRapport", 8, 0, 393, 41);
+  GBTypeRapport = Placer<QGroupBox>(this, "GBTypeRapport", 8, 0, TN_FICHIER::LARGEUR_GROUPE, 41);
   RBTypeStandard = Placer<QRadioButton>(GBTypeRapport, "RBTypeStandard", 34, 20, 113, ligne);
   RBTypeStandard->setChecked(true);
   RBTypeSimplifie = Placer<QRadioButton>(GBTypeRapport, "RBTypeSimplifie", 192, 19, 113, ligne);
 
   // The choices of firms stand in their group, which a reader says with each of them.
-  RGImpressionDe = Placer<QGroupBox>(this, "RGImpressionDe", 8, TN_FICHIER::CADRE_HAUT, 393, d.cadreHauteur);
+  RGImpressionDe = Placer<QGroupBox>(this, "RGImpressionDe", 8, TN_FICHIER::CADRE_HAUT,
+                                     TN_FICHIER::LARGEUR_GROUPE, d.cadreHauteur);
   RadioBoutonToutesLesEntreprises = Placer<QRadioButton>(RGImpressionDe, "RadioBoutonToutesLesEntreprises",
                                                          29, 67 - TN_FICHIER::CADRE_HAUT, 241, ligne);
   RadioBoutonToutesLesEntreprises->setChecked(true);
@@ -76,8 +83,9 @@ TFRapportPrint::TFRapportPrint(QWidget* owner, bool exportOffert) : QDialog(owne
   for (QRadioButton* r :
        {RadioBoutonToutesLesEntreprises, RadioBoutonEntrepriseCourante, RadioBoutonCertainesEntreprises})
     groupe->addButton(r);
-  PanelEntreprise = Placer<QWidget>(RGImpressionDe, "PanelEntreprise", 48,
-                                    TN_FICHIER::PANEL_HAUT - TN_FICHIER::CADRE_HAUT, 337, d.panelHauteur);
+  PanelEntreprise =
+      Placer<QWidget>(RGImpressionDe, "PanelEntreprise", 48, TN_FICHIER::PANEL_HAUT - TN_FICHIER::CADRE_HAUT,
+                      TN_FICHIER::LARGEUR_PANEL, d.panelHauteur);
   for (int i = 0; i < n; ++i) {
     CBEntreprise[i] = Placer<QCheckBox>(PanelEntreprise, "", 20, d.cases[i], 300, ligne);
     CBEntreprise[i]->setObjectName(QStringLiteral("CBEntreprise%1").arg(i + 1));
@@ -113,16 +121,16 @@ TFRapportPrint::TFRapportPrint(QWidget* owner, bool exportOffert) : QDialog(owne
 
   BoutonConfigurer = Placer<QPushButton>(this, "BoutonConfigurer", 8, d.boutons, 89, 25);
   BoutonExporter = Placer<QPushButton>(this, "BoutonExporter", 100, d.boutons, 94, 25);
-  BoutonOK = Placer<QPushButton>(this, "BoutonOK", 245, d.boutons, 75, 25);
+  BoutonOK = Placer<QPushButton>(this, "BoutonOK", TN_FICHIER::GAUCHE_OK, d.boutons, 75, 25);
   BoutonOK->setDefault(true);
-  BoutonAnnuler = Placer<QPushButton>(this, "BoutonAnnuler", 326, d.boutons, 75, 25);
+  BoutonAnnuler = Placer<QPushButton>(this, "BoutonAnnuler", TN_FICHIER::GAUCHE_ANNULER, d.boutons, 75, 25);
   // The export comes with the edition that exports, once the report window runs it.
   const bool export_ = EditionCode == 3 && exportOffert;
   for (QWidget* w : std::initializer_list<QWidget*>{BoutonExporter, CBExporterDistinct, CBExporterParametres,
                                                     LabelCaractereSeparation, EditCaractereSeparation})
     w->setVisible(export_);
 
-  setFixedSize(415, d.fenetreHauteur);
+  setFixedSize(TN_FICHIER::LARGEUR_FENETRE, d.fenetreHauteur);
   ColorerCasesEntreprises(false);
 
   connect(RadioBoutonCertainesEntreprises, &QRadioButton::toggled, this, [this](bool coche) {
@@ -169,6 +177,23 @@ void TFRapportPrint::FormShow() {
   // The set-up button as wide as its caption needs, the export button moved along beside it.
   BoutonConfigurer->resize(LargeurPourLegende(BoutonConfigurer), BoutonConfigurer->height());
   BoutonExporter->move(std::max(100, BoutonConfigurer->geometry().right() + 4), BoutonExporter->y());
+  // A caption longer than the design's window allows (a large font) widens the window, its groups
+  // and the firms' panel by as much, the buttons at the right moving along.
+  const auto largeurDessin = [this](const QWidget* parent) {
+    return parent == this              ? TN_FICHIER::LARGEUR_FENETRE
+           : parent == PanelEntreprise ? TN_FICHIER::LARGEUR_PANEL
+                                       : TN_FICHIER::LARGEUR_GROUPE;
+  };
+  int ajout = 0;
+  for (const QAbstractButton* b : findChildren<QAbstractButton*>())
+    if (qobject_cast<const QPushButton*>(b) == nullptr)
+      ajout = std::max(ajout, b->x() + b->sizeHint().width() + 4 - largeurDessin(b->parentWidget()));
+  setFixedWidth(TN_FICHIER::LARGEUR_FENETRE + ajout);
+  GBTypeRapport->resize(TN_FICHIER::LARGEUR_GROUPE + ajout, GBTypeRapport->height());
+  RGImpressionDe->resize(TN_FICHIER::LARGEUR_GROUPE + ajout, RGImpressionDe->height());
+  PanelEntreprise->resize(TN_FICHIER::LARGEUR_PANEL + ajout, PanelEntreprise->height());
+  BoutonOK->move(TN_FICHIER::GAUCHE_OK + ajout, BoutonOK->y());
+  BoutonAnnuler->move(TN_FICHIER::GAUCHE_ANNULER + ajout, BoutonAnnuler->y());
   // Some captions are longer than their designed boxes in one language or the other: a box grows
   // to the right, as far as the space its parent leaves, so that its caption is never cut.
   for (QAbstractButton* b : findChildren<QAbstractButton*>()) {
