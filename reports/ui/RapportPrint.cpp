@@ -25,22 +25,31 @@ namespace {
 namespace TN_FICHIER {
 constexpr int PANEL_HAUT = 144;
 constexpr int CADRE_HAUT = 40;
+// The design's widths: the window, its two groups, the firms' panel; and its buttons' lefts.
+constexpr int LARGEUR_FENETRE = 415;
+constexpr int LARGEUR_GROUPE = 393;
+constexpr int LARGEUR_PANEL = 337;
+constexpr int GAUCHE_OK = 245;
+constexpr int GAUCHE_ANNULER = 326;
 }  // namespace TN_FICHIER
 }  // namespace
 
-DispositionRapportPrint DisposerRapportPrint(int n) {
+DispositionRapportPrint DisposerRapportPrint(int n, int ligne) {
+  // A row of a box taller than the design's (a large font) moves every row under it down by as
+  // much, and the window grows with them: no box's caption runs over the next one's.
+  const int g = std::max(0, ligne - HAUTEUR_LIGNE_RAPPORT_PRINT);
   DispositionRapportPrint d{};
-  d.panelHauteur = 25 * n + 10;
+  d.panelHauteur = (25 + g) * n + 10;
   const int bas = TN_FICHIER::PANEL_HAUT + d.panelHauteur;
   d.cadreHauteur = bas + 10 - TN_FICHIER::CADRE_HAUT;
-  const int H = bas + 220;
+  const int H = bas + 220 + 6 * g;
   d.fenetreHauteur = H;
-  for (int i = 0; i < n; ++i) d.cases.push_back(10 + 25 * i);
+  for (int i = 0; i < n; ++i) d.cases.push_back(10 + (25 + g) * i);
   d.imprimerOrdre = bas + 20;
-  d.parcMachines = bas + 35;
-  d.previsionsChiffrees = bas + 50;
-  d.exporterDistinct = H - 140;
-  d.exporterParametres = H - 120;
+  d.parcMachines = bas + 35 + g;
+  d.previsionsChiffrees = bas + 50 + 2 * g;
+  d.exporterDistinct = H - 140 - 3 * g;
+  d.exporterParametres = H - 120 - 2 * g;
   d.labelSeparation = H - 100;
   d.editSeparation = H - 102;
   d.boutons = H - 60;
@@ -51,48 +60,56 @@ TFRapportPrint::TFRapportPrint(QWidget* owner, bool exportOffert) : QDialog(owne
   setObjectName(QStringLiteral("FRapportPrint"));
   PoliceDialogue(this);
   const int n = std::clamp(NombreEntreprises, 0, 10);
-  const DispositionRapportPrint d = DisposerRapportPrint(n);
+  // A box's row is as high as its caption's line, never lower than the design's.
+  const int ligne = std::max(HAUTEUR_LIGNE_RAPPORT_PRINT, fontMetrics().height() + 2);
+  const DispositionRapportPrint d = DisposerRapportPrint(n, ligne);
 
-  GBTypeRapport = Placer<QGroupBox>(this, "GBTypeRapport", 8, 0, 393, 41);
-  RBTypeStandard = Placer<QRadioButton>(GBTypeRapport, "RBTypeStandard", 34, 20, 113, 17);
+  GBTypeRapport = Placer<QGroupBox>(this, "GBTypeRapport", 8, 0, TN_FICHIER::LARGEUR_GROUPE, 41);
+  RBTypeStandard = Placer<QRadioButton>(GBTypeRapport, "RBTypeStandard", 34, 20, 113, ligne);
   RBTypeStandard->setChecked(true);
-  RBTypeSimplifie = Placer<QRadioButton>(GBTypeRapport, "RBTypeSimplifie", 192, 19, 113, 17);
+  RBTypeSimplifie = Placer<QRadioButton>(GBTypeRapport, "RBTypeSimplifie", 192, 19, 113, ligne);
 
   // The choices of firms stand in their group, which a reader says with each of them.
-  RGImpressionDe = Placer<QGroupBox>(this, "RGImpressionDe", 8, TN_FICHIER::CADRE_HAUT, 393, d.cadreHauteur);
+  RGImpressionDe = Placer<QGroupBox>(this, "RGImpressionDe", 8, TN_FICHIER::CADRE_HAUT,
+                                     TN_FICHIER::LARGEUR_GROUPE, d.cadreHauteur);
   RadioBoutonToutesLesEntreprises = Placer<QRadioButton>(RGImpressionDe, "RadioBoutonToutesLesEntreprises",
-                                                         29, 67 - TN_FICHIER::CADRE_HAUT, 241, 17);
+                                                         29, 67 - TN_FICHIER::CADRE_HAUT, 241, ligne);
   RadioBoutonToutesLesEntreprises->setChecked(true);
   RadioBoutonEntrepriseCourante = Placer<QRadioButton>(RGImpressionDe, "RadioBoutonEntrepriseCourante", 29,
-                                                       91 - TN_FICHIER::CADRE_HAUT, 233, 17);
+                                                       91 - TN_FICHIER::CADRE_HAUT, 233, ligne);
   RadioBoutonCertainesEntreprises = Placer<QRadioButton>(RGImpressionDe, "RadioBoutonCertainesEntreprises",
-                                                         29, 115 - TN_FICHIER::CADRE_HAUT, 145, 17);
+                                                         29, 115 - TN_FICHIER::CADRE_HAUT, 145, ligne);
   auto* groupe = new QButtonGroup(this);
   for (QRadioButton* r :
        {RadioBoutonToutesLesEntreprises, RadioBoutonEntrepriseCourante, RadioBoutonCertainesEntreprises})
     groupe->addButton(r);
-  PanelEntreprise = Placer<QWidget>(RGImpressionDe, "PanelEntreprise", 48,
-                                    TN_FICHIER::PANEL_HAUT - TN_FICHIER::CADRE_HAUT, 337, d.panelHauteur);
+  PanelEntreprise =
+      Placer<QWidget>(RGImpressionDe, "PanelEntreprise", 48, TN_FICHIER::PANEL_HAUT - TN_FICHIER::CADRE_HAUT,
+                      TN_FICHIER::LARGEUR_PANEL, d.panelHauteur);
   for (int i = 0; i < n; ++i) {
-    CBEntreprise[i] = Placer<QCheckBox>(PanelEntreprise, "", 20, d.cases[i], 300, 17);
+    CBEntreprise[i] = Placer<QCheckBox>(PanelEntreprise, "", 20, d.cases[i], 300, ligne);
     CBEntreprise[i]->setObjectName(QStringLiteral("CBEntreprise%1").arg(i + 1));
     CBEntreprise[i]->setChecked(true);
   }
   PanelEntreprise->setEnabled(false);
 
-  CBImprimerOrdre = Placer<QCheckBox>(this, "CBImprimerOrdre", 37, d.imprimerOrdre, 370, 17);
-  CBParcMachines = Placer<QCheckBox>(this, "CBParcMachines", 76, d.parcMachines, 113, 17);
+  CBImprimerOrdre = Placer<QCheckBox>(this, "CBImprimerOrdre", 37, d.imprimerOrdre, 370, ligne);
+  CBParcMachines = Placer<QCheckBox>(this, "CBParcMachines", 76, d.parcMachines, 113, ligne);
   CBPrevisionsChiffrees =
-      Placer<QCheckBox>(this, "CBPrevisionsChiffrees", 76, d.previsionsChiffrees, 113, 17);
+      Placer<QCheckBox>(this, "CBPrevisionsChiffrees", 76, d.previsionsChiffrees, 113, ligne);
   CBParcMachines->setChecked(true);
   CBPrevisionsChiffrees->setChecked(true);
   const bool anneeSuivante = AnneeCourante < NombreAnnees;
   for (QCheckBox* c : {CBImprimerOrdre, CBParcMachines, CBPrevisionsChiffrees}) c->setVisible(anneeSuivante);
 
-  CBExporterDistinct = Placer<QCheckBox>(this, "CBExporterDistinct", 37, d.exporterDistinct, 273, 17);
-  CBExporterParametres = Placer<QCheckBox>(this, "CBExporterParametres", 37, d.exporterParametres, 273, 17);
-  LabelCaractereSeparation = Placer<QLabel>(this, "LabelCaractereSeparation", 40, d.labelSeparation, 119, 13);
-  EditCaractereSeparation = Placer<QLineEdit>(this, "EditCaractereSeparation", 167, d.editSeparation, 18, 21);
+  CBExporterDistinct = Placer<QCheckBox>(this, "CBExporterDistinct", 37, d.exporterDistinct, 273, ligne);
+  CBExporterParametres =
+      Placer<QCheckBox>(this, "CBExporterParametres", 37, d.exporterParametres, 273, ligne);
+  LabelCaractereSeparation = Placer<QLabel>(this, "LabelCaractereSeparation", 40, d.labelSeparation, 119,
+                                            std::max(13, fontMetrics().height()));
+  EditCaractereSeparation = Placer<QLineEdit>(this, "EditCaractereSeparation", 167, d.editSeparation,
+                                              std::max(18, fontMetrics().averageCharWidth() + 10),
+                                              std::max(21, fontMetrics().height() + 6));
   EditCaractereSeparation->setMaxLength(1);
   // The label names the box for a screen reader.
   LabelCaractereSeparation->setBuddy(EditCaractereSeparation);
@@ -104,16 +121,16 @@ TFRapportPrint::TFRapportPrint(QWidget* owner, bool exportOffert) : QDialog(owne
 
   BoutonConfigurer = Placer<QPushButton>(this, "BoutonConfigurer", 8, d.boutons, 89, 25);
   BoutonExporter = Placer<QPushButton>(this, "BoutonExporter", 100, d.boutons, 94, 25);
-  BoutonOK = Placer<QPushButton>(this, "BoutonOK", 245, d.boutons, 75, 25);
+  BoutonOK = Placer<QPushButton>(this, "BoutonOK", TN_FICHIER::GAUCHE_OK, d.boutons, 75, 25);
   BoutonOK->setDefault(true);
-  BoutonAnnuler = Placer<QPushButton>(this, "BoutonAnnuler", 326, d.boutons, 75, 25);
+  BoutonAnnuler = Placer<QPushButton>(this, "BoutonAnnuler", TN_FICHIER::GAUCHE_ANNULER, d.boutons, 75, 25);
   // The export comes with the edition that exports, once the report window runs it.
   const bool export_ = EditionCode == 3 && exportOffert;
   for (QWidget* w : std::initializer_list<QWidget*>{BoutonExporter, CBExporterDistinct, CBExporterParametres,
                                                     LabelCaractereSeparation, EditCaractereSeparation})
     w->setVisible(export_);
 
-  setFixedSize(415, d.fenetreHauteur);
+  setFixedSize(TN_FICHIER::LARGEUR_FENETRE, d.fenetreHauteur);
   ColorerCasesEntreprises(false);
 
   connect(RadioBoutonCertainesEntreprises, &QRadioButton::toggled, this, [this](bool coche) {
@@ -153,9 +170,30 @@ void TFRapportPrint::FormShow() {
   CBParcMachines->setText(Qt8(Msg("RapportPrint_ParcDesMachines")));
   CBPrevisionsChiffrees->setText(Qt8(Msg("RapportPrint_PrevisionsChiffrees")));
   BoutonExporter->setText(Qt8(Msg("RapportPrint_Exporter")));
+  // The separator's caption as wide as its text, its box beside it.
+  LabelCaractereSeparation->adjustSize();
+  EditCaractereSeparation->move(std::max(167, LabelCaractereSeparation->geometry().right() + 9),
+                                EditCaractereSeparation->y());
   // The set-up button as wide as its caption needs, the export button moved along beside it.
   BoutonConfigurer->resize(LargeurPourLegende(BoutonConfigurer), BoutonConfigurer->height());
   BoutonExporter->move(std::max(100, BoutonConfigurer->geometry().right() + 4), BoutonExporter->y());
+  // A caption longer than the design's window allows (a large font) widens the window, its groups
+  // and the firms' panel by as much, the buttons at the right moving along.
+  const auto largeurDessin = [this](const QWidget* parent) {
+    return parent == this              ? TN_FICHIER::LARGEUR_FENETRE
+           : parent == PanelEntreprise ? TN_FICHIER::LARGEUR_PANEL
+                                       : TN_FICHIER::LARGEUR_GROUPE;
+  };
+  int ajout = 0;
+  for (const QAbstractButton* b : findChildren<QAbstractButton*>())
+    if (qobject_cast<const QPushButton*>(b) == nullptr)
+      ajout = std::max(ajout, b->x() + b->sizeHint().width() + 4 - largeurDessin(b->parentWidget()));
+  setFixedWidth(TN_FICHIER::LARGEUR_FENETRE + ajout);
+  GBTypeRapport->resize(TN_FICHIER::LARGEUR_GROUPE + ajout, GBTypeRapport->height());
+  RGImpressionDe->resize(TN_FICHIER::LARGEUR_GROUPE + ajout, RGImpressionDe->height());
+  PanelEntreprise->resize(TN_FICHIER::LARGEUR_PANEL + ajout, PanelEntreprise->height());
+  BoutonOK->move(TN_FICHIER::GAUCHE_OK + ajout, BoutonOK->y());
+  BoutonAnnuler->move(TN_FICHIER::GAUCHE_ANNULER + ajout, BoutonAnnuler->y());
   // Some captions are longer than their designed boxes in one language or the other: a box grows
   // to the right, as far as the space its parent leaves, so that its caption is never cut.
   for (QAbstractButton* b : findChildren<QAbstractButton*>()) {

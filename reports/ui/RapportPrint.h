@@ -21,7 +21,9 @@ class QWidget;
 namespace tn {
 
 // Where the controls stand for n firms, in pixels: the firm panel below the firm choices, the
-// order boxes under it, the export controls and the buttons from the window's bottom.
+// order boxes under it, the export controls and the buttons from the window's bottom. `ligne` is
+// the height a row of a box needs in the window's font; the design's rows are this high.
+constexpr int HAUTEUR_LIGNE_RAPPORT_PRINT = 17;
 struct DispositionRapportPrint {
   int panelHauteur;
   int cadreHauteur;
@@ -30,7 +32,7 @@ struct DispositionRapportPrint {
   int imprimerOrdre, parcMachines, previsionsChiffrees;
   int exporterDistinct, exporterParametres, labelSeparation, editSeparation, boutons;
 };
-DispositionRapportPrint DisposerRapportPrint(int nombreEntreprises);
+DispositionRapportPrint DisposerRapportPrint(int nombreEntreprises, int ligne = HAUTEUR_LIGNE_RAPPORT_PRINT);
 
 class TFRapportPrint : public QDialog {
   Q_OBJECT

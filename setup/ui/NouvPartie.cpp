@@ -119,71 +119,75 @@ TFNouvPartie::TFNouvPartie(QWidget* proprietaire, ServicesCreation services)
       services_(std::move(services)) {
   setObjectName(QStringLiteral("FNouvPartie"));
   setModal(true);
-  setFixedSize(TN_FICHIER::LARGEUR_NOUVELLE_PARTIE, TN_FICHIER::HAUTEUR_NOUVELLE_PARTIE);
   PoliceDialogue(this);
+  // The design's lengths grow with the font, so that a large font (the desktop's large text) gets
+  // a window as much larger, every caption whole in it.
+  const EchelleDessin e(this);
+  setFixedSize(e(TN_FICHIER::LARGEUR_NOUVELLE_PARTIE), e(TN_FICHIER::HAUTEUR_NOUVELLE_PARTIE));
   QPalette blanc = palette();
   blanc.setColor(QPalette::Window, Qt::white);
   setPalette(blanc);
   setAutoFillBackground(true);
 
-  LabelNomDeLaPartie = Placer<QLabel>(this, "LabelNomDeLaPartie", 16, 14, 420, 18);
-  EditNomFichier = Placer<QLineEdit>(this, "EditNomFichier", 16, 34, 524, 22);
+  LabelNomDeLaPartie = Placer<QLabel>(this, "LabelNomDeLaPartie", e(16), e(14), e(420), e(18));
+  EditNomFichier = Placer<QLineEdit>(this, "EditNomFichier", e(16), e(34), e(524), e(22));
   EditNomFichier->setReadOnly(true);
   EditNomFichier->setEnabled(false);
 
-  LabelNombreEntreprise = Placer<QLabel>(this, "LabelNombreEntreprise", 16, 66, 160, 18);
-  BoxNbEntreprise = Placer<QComboBox>(this, "BoxNbEntreprise", 16, 86, 72, 22);
+  LabelNombreEntreprise = Placer<QLabel>(this, "LabelNombreEntreprise", e(16), e(66), e(160), e(18));
+  BoxNbEntreprise = Placer<QComboBox>(this, "BoxNbEntreprise", e(16), e(86), e(72), e(22));
   for (int n = 2; n <= NB_ENTREPRISES_MAX; ++n) BoxNbEntreprise->addItem(QString::number(n));
 
-  LabelWeb = Placer<QLabel>(this, "LabelWeb", 190, 66, 150, 18);
-  ComboBoxWeb = Placer<QComboBox>(this, "ComboBoxWeb", 190, 86, 90, 22);
-  LabelAttentionWeb = Placer<QLabel>(this, "LabelAttentionWeb", 292, 80, 248, 34);
+  LabelWeb = Placer<QLabel>(this, "LabelWeb", e(190), e(66), e(150), e(18));
+  ComboBoxWeb = Placer<QComboBox>(this, "ComboBoxWeb", e(190), e(86), e(90), e(22));
+  LabelAttentionWeb = Placer<QLabel>(this, "LabelAttentionWeb", e(292), e(80), e(248), e(34));
   LabelAttentionWeb->setWordWrap(true);
   QFont gras = font();
   gras.setBold(true);
   LabelAttentionWeb->setFont(gras);
 
-  LabelScenario = Placer<QLabel>(this, "LabelScenario", 16, 118, 420, 18);
-  CBScenario = Placer<QComboBox>(this, "CBScenario", 16, 138, 524, 22);
-  CBScenarioFileName = Placer<QComboBox>(this, "CBScenarioFileName", 16, 138, 524, 22);
+  LabelScenario = Placer<QLabel>(this, "LabelScenario", e(16), e(118), e(420), e(18));
+  CBScenario = Placer<QComboBox>(this, "CBScenario", e(16), e(138), e(524), e(22));
+  CBScenarioFileName = Placer<QComboBox>(this, "CBScenarioFileName", e(16), e(138), e(524), e(22));
   CBScenarioFileName->setVisible(false);
   LabelNomDeLaPartie->setBuddy(EditNomFichier);
   LabelNombreEntreprise->setBuddy(BoxNbEntreprise);
   LabelWeb->setBuddy(ComboBoxWeb);
   LabelScenario->setBuddy(CBScenario);
 
-  description = Placer<QPlainTextEdit>(this, "description", 16, TN_FICHIER::HAUT_DESCRIPTION, 644,
-                                       TN_FICHIER::HAUTEUR_DESCRIPTION_SCENARIO);
+  description = Placer<QPlainTextEdit>(this, "description", e(16), e(TN_FICHIER::HAUT_DESCRIPTION), e(644),
+                                       e(TN_FICHIER::HAUTEUR_DESCRIPTION_SCENARIO));
   description->setReadOnly(true);
   description->setFocusPolicy(Qt::NoFocus);
   description->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-  PanelCharger = Placer<QWidget>(this, "PanelCharger", 16, 221, 644, 157);
-  DriveComboBox = Placer<QComboBox>(PanelCharger, "DriveComboBox", 0, 0, 268, 22);
-  DirectoryListBox = Placer<QTreeWidget>(PanelCharger, "DirectoryListBox", 0, 27, 268, 130);
+  PanelCharger = Placer<QWidget>(this, "PanelCharger", e(16), e(221), e(644), e(157));
+  DriveComboBox = Placer<QComboBox>(PanelCharger, "DriveComboBox", 0, 0, e(268), e(22));
+  DirectoryListBox = Placer<QTreeWidget>(PanelCharger, "DirectoryListBox", 0, e(27), e(268), e(130));
   DirectoryListBox->setHeaderHidden(true);
   DirectoryListBox->setRootIsDecorated(false);
   DirectoryListBox->setItemsExpandable(false);
   DirectoryListBox->setIndentation(10);
   // The path is always shown whole: nothing here folds.
   DirectoryListBox->setStyleSheet(QStringLiteral("QTreeView::branch { image: none; border-image: none; }"));
-  FileListBox = Placer<QListWidget>(PanelCharger, "FileListBox", 278, 0, 226, 157);
-  LabelNombreAnneeHistorique = Placer<QLabel>(PanelCharger, "LabelNombreAnneeHistorique", 516, 0, 128, 34);
+  FileListBox = Placer<QListWidget>(PanelCharger, "FileListBox", e(278), 0, e(226), e(157));
+  LabelNombreAnneeHistorique =
+      Placer<QLabel>(PanelCharger, "LabelNombreAnneeHistorique", e(516), 0, e(128), e(34));
   LabelNombreAnneeHistorique->setWordWrap(true);
   LabelNombreAnneeHistorique->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-  BoxNbAnneesHisto = Placer<QComboBox>(PanelCharger, "BoxNbAnneesHisto", 516, 38, 60, 22);
+  BoxNbAnneesHisto = Placer<QComboBox>(PanelCharger, "BoxNbAnneesHisto", e(516), e(38), e(60), e(22));
   for (int h = 0; h <= ANNEES_HISTORIQUE_MAX; ++h) BoxNbAnneesHisto->addItem(QString::number(h));
   LabelNombreAnneeHistorique->setBuddy(BoxNbAnneesHisto);
   PanelCharger->setVisible(false);
 
-  BoutonAnnuler = Placer<QPushButton>(this, "BoutonAnnuler", 476, 388, 88, 28);
+  BoutonAnnuler = Placer<QPushButton>(this, "BoutonAnnuler", e(476), e(388), e(88), e(28));
   BoutonAnnuler->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-  BoutonOK = Placer<QPushButton>(this, "BoutonOK", 572, 388, 88, 28);
+  BoutonOK = Placer<QPushButton>(this, "BoutonOK", e(572), e(388), e(88), e(28));
   BoutonOK->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
   BoutonOK->setDefault(true);
   BoutonOK->setAutoDefault(true);
 
-  Image = Placer<QLabel>(this, "Image", 560, 10, 100, 116);
+  Image = Placer<QLabel>(this, "Image", e(560), e(10), e(100), e(116));
   Image->setScaledContents(true);
   Image->setPixmap(QPixmap::fromImage(ImageJpegProgramme("About_Image")));
 
@@ -288,9 +292,10 @@ NouvellePartie::Preparation TFNouvPartie::Executer(const DateJour& aujourdhui) {
 void TFNouvPartie::Rafraichir() {
   const bool autre = controleur_->AutrePartieChoisie();
   description->setPlainText(Qt8(controleur_->Description()));
+  const EchelleDessin e(this);
   description->setGeometry(
-      16, TN_FICHIER::HAUT_DESCRIPTION, 644,
-      autre ? TN_FICHIER::HAUTEUR_DESCRIPTION_IMPORT : TN_FICHIER::HAUTEUR_DESCRIPTION_SCENARIO);
+      e(16), e(TN_FICHIER::HAUT_DESCRIPTION), e(644),
+      e(autre ? TN_FICHIER::HAUTEUR_DESCRIPTION_IMPORT : TN_FICHIER::HAUTEUR_DESCRIPTION_SCENARIO));
   description->moveCursor(QTextCursor::Start);
   description->ensureCursorVisible();
   PanelCharger->setVisible(autre);

@@ -266,6 +266,7 @@ const std::vector<Fenetre>& Fenetres() {
     {"TFPCExceptionnels", [](Contexte& c) { auto f = std::make_unique<TFPCExceptionnels>(nullptr, c.gestionnaire); f->FormShow(); return std::unique_ptr<QWidget>(std::move(f)); }, {"Bevel1", "Bevel2", "Bevel3", "Label1", "Label2", "Label3", "Label4", "Label5", "EditCE", "EditPE", "BoutonOK", "BoutonAnnuler"}, {"EditCE", "EditPE"}},
     {"TFAlerteSaisie", [](Contexte&) { auto f = std::make_unique<TFAlerteSaisie>(nullptr); f->SetMessage(Msg("Ordre_ValideJoursDeGreve")); f->SetTitre(Msg("Ordre_ValideJoursDeGreve_Title")); return std::unique_ptr<QWidget>(std::move(f)); }, {"BitBtn1", "BoutonNon", "CBPlusQuestion", "LabelMessage"}},
     {"TFRapportPrint", [](Contexte&) { NombreEntreprises = 4; for (int i = 0; i < 4; ++i) NomEntreprise[i] = "Entreprise " + std::to_string(i + 1); auto f = std::make_unique<TFRapportPrint>(nullptr); f->DefinirEntrepriseCourante(0); return std::unique_ptr<QWidget>(std::move(f)); }, {"GBTypeRapport", "RBTypeStandard", "RBTypeSimplifie", "RGImpressionDe", "RadioBoutonToutesLesEntreprises", "RadioBoutonEntrepriseCourante", "RadioBoutonCertainesEntreprises", "PanelEntreprise", "CBEntreprise1", "CBEntreprise4", "CBImprimerOrdre", "CBParcMachines", "CBPrevisionsChiffrees", "CBExporterDistinct", "CBExporterParametres", "LabelCaractereSeparation", "EditCaractereSeparation", "BoutonConfigurer", "BoutonExporter", "BoutonOK", "BoutonAnnuler"}},
+    {"TFRapportPrintExport", [](Contexte&) { NombreEntreprises = 4; AnneeCourante = 1; NombreAnnees = 5; EditionCode = 3; for (int i = 0; i < 4; ++i) NomEntreprise[i] = "Entreprise " + std::to_string(i + 1); auto f = std::make_unique<TFRapportPrint>(nullptr, true); f->DefinirEntrepriseCourante(0); return std::unique_ptr<QWidget>(std::move(f)); }, {"GBTypeRapport", "RBTypeStandard", "RBTypeSimplifie", "RGImpressionDe", "RadioBoutonToutesLesEntreprises", "RadioBoutonEntrepriseCourante", "RadioBoutonCertainesEntreprises", "PanelEntreprise", "CBEntreprise1", "CBEntreprise4", "CBImprimerOrdre", "CBParcMachines", "CBPrevisionsChiffrees", "CBExporterDistinct", "CBExporterParametres", "LabelCaractereSeparation", "EditCaractereSeparation", "BoutonConfigurer", "BoutonExporter", "BoutonOK", "BoutonAnnuler"}},
     {"TFRapports", [](Contexte&) { NombreEntreprises = 4; return Creer<TFRapports>(); }, {"MainMenu", "MenuFichier", "MenuRetourAuMenuPrincipal", "MenuImpression", "MenuImprimer", "MenuConfigurerImpression", "MenuImprimerCopiesEcran", "PanelChoixEntreprise", "ButtonE1", "ButtonE10", "PEntreprise", "LabelEntreprise", "LabelDecembre", "LAnnee", "LabelUnite", "Unite", "Page", "TabSheetSynthese", "TabSheetComptable", "TabSheetFinancier", "TabSheetRH", "TabSheetTechnique", "TabSheetCommercial", "TabSheetPrevisions", "TabSheetSimplifie", "SBSynthese", "SBComptable", "ScrollBox1", "ScrollBox3", "SBTechnique", "SBCommercial", "ScrollBox6", "SBSimplifie", "PBSynthese", "PBComptable", "PBFinancier", "PBRH", "PBTechnique", "PBCommercial", "PBPrevisions", "PBSimplifie", "BoutonExplicationClimatSocial", "BoutonTresorerie", "PanelBas", "BoutonPreview", "BoutonImprimer", "BoutonPrecedent", "BoutonSuivant", "BoutonRetour"}, {"LabelEntreprise", "LAnnee", "Unite", "ScrollLeftButton", "ScrollRightButton", "qt_menubar_ext_button"}},
     {"TFEtudes", [](Contexte&) { return Creer<TFEtudes>(); }, {"PageC", "TS1", "ScrollBox1", "PBVente", "TS2", "ScrollBox", "PBMotivation", "BoutonRetour"}, {"ScrollLeftButton", "ScrollRightButton"}},
     {"TFRapportExplicationClimat", [](Contexte&) { return Creer<TFRapportExplicationClimat>(); }, {"GrilleVariables", "BitBtn1"}, {"CoinGrille"}},
@@ -448,10 +449,19 @@ std::vector<std::string> TextesCoupes(const QWidget* fenetre) {
   }
   for (const QAbstractButton* bouton : fenetre->findChildren<QAbstractButton*>()) {
     if (bouton->text().trimmed().isEmpty() || !LabelMontre(bouton, fenetre)) continue;
+    // A caption in a smaller font than the window's reads as cut down: the window's own text grows
+    // with the desktop's large text, and so must every caption.
+    if (bouton->fontInfo().pixelSize() * 10 < fenetre->fontInfo().pixelSize() * 8)
+      coupes.push_back(bouton->objectName().toStdString() + " shows its caption at " +
+                       std::to_string(bouton->fontInfo().pixelSize()) + " pixels where the window's are " +
+                       std::to_string(fenetre->fontInfo().pixelSize()));
     if (qobject_cast<const QCheckBox*>(bouton) != nullptr ||
         qobject_cast<const QRadioButton*>(bouton) != nullptr) {
       if (bouton->sizeHint().width() > bouton->width())
         signaler(bouton, bouton->sizeHint().width(), bouton->width());
+      // Nor lower than its line: the foot of the letters cut off, or the next box's over them.
+      const int hauteur = bouton->fontMetrics().height();
+      if (hauteur > bouton->height()) signaler(bouton, hauteur, bouton->height());
       continue;
     }
     if (qobject_cast<const QPushButton*>(bouton) == nullptr) continue;

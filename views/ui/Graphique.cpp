@@ -146,12 +146,18 @@ int BaisseListes(const QLabel* legende) {
   return std::max(0, QFontMetrics(legende->font()).ascent() + 2 - kHautListes);
 }
 
-// The select-all and select-none buttons are only 16 and 17 pixels high: a font a little smaller
-// than the window's fits them, where the design's 8-pixel height is too small to read in the
-// fonts available here.
-QFont PetitePolice(const QFont& base) {
-  QFont petite(base);
-  petite.setPixelSize(10);
+// The firms' row over the lists' panel: its height in the design, grown with the window's font as
+// the select-all and select-none buttons stacked in it are.
+int HauteurRangEntreprises(const QWidget* fenetre) {
+  return EchelleDessin(fenetre)(34);
+}
+
+// The select-all and select-none buttons are only 17 and 16 pixels high in the design: a font a
+// little smaller than the window's fits them, where the design's 8-pixel height is too small to read
+// in the fonts available here. Both grow with the window's font, as the rest of it does.
+QFont PetitePolice(const QWidget* fenetre) {
+  QFont petite(fenetre->font());
+  petite.setPixelSize(EchelleDessin(fenetre)(10));
   return petite;
 }
 
@@ -232,10 +238,12 @@ TFGraphique::TFGraphique(QWidget* proprietaire)
   Zone->presser = [this](int x, int y) { FormMouseDown(x, y); };
   Zone->relacher = [this] { FormMouseUp(); };
 
-  BoutonUp = Placer<QPushButton>(Zone, "BoutonUp", 0, 1, 91, 17);
-  BoutonUp->setFont(TN_FICHIER::PetitePolice(font()));
-  BoutonDown = Placer<QPushButton>(Zone, "BoutonDown", 0, 17, 91, 16);
-  BoutonDown->setFont(TN_FICHIER::PetitePolice(font()));
+  const EchelleDessin e(this);
+  const int rangEntreprises = TN_FICHIER::HauteurRangEntreprises(this);
+  BoutonUp = Placer<QPushButton>(Zone, "BoutonUp", 0, e(1), 91, e(17));
+  BoutonUp->setFont(TN_FICHIER::PetitePolice(this));
+  BoutonDown = Placer<QPushButton>(Zone, "BoutonDown", 0, e(17), 91, e(16));
+  BoutonDown->setFont(TN_FICHIER::PetitePolice(this));
   for (int k = 1; k <= NB_ENTREPRISES_MAX; ++k) {
     const std::string nom = "ButtonE" + std::to_string(k);
     QPushButton* bouton = Placer<QPushButton>(Zone, nom.c_str(), 115 + 30 * (k - 1), 5, 25, 25);
@@ -243,12 +251,12 @@ TFGraphique::TFGraphique(QWidget* proprietaire)
     boutonEntreprise[Indice(k)] = bouton;
     connect(bouton, &QPushButton::clicked, this, [this, k] { BasculerEntreprise(k); });
   }
-  Panel = Placer<QFrame>(Zone, "Panel", 30 * NB_ENTREPRISES_MAX + 130, 0, 100, 34);
+  Panel = Placer<QFrame>(Zone, "Panel", 30 * NB_ENTREPRISES_MAX + 130, 0, 100, rangEntreprises);
   Panel->setFrameShape(QFrame::Panel);
   Panel->setFrameShadow(QFrame::Raised);
   Panel->setAutoFillBackground(true);
 
-  Panel2 = Placer<QFrame>(Zone, "Panel2", 0, 34, 825, 39);
+  Panel2 = Placer<QFrame>(Zone, "Panel2", 0, rangEntreprises, 825, 39);
   Panel2->setFrameShape(QFrame::Panel);
   Panel2->setFrameShadow(QFrame::Raised);
   Panel2->setAutoFillBackground(true);
@@ -633,7 +641,7 @@ void TFGraphique::FormPaint() {
   BouttonSomme->setVisible(graphique.typeGraphique != GRAPHIQUE_CAMEMBERT);
   const int reste = W - (30 * N + 130) - 8;
   Panel->setVisible(reste > 0);
-  if (reste > 0) Panel->setGeometry(30 * N + 130, 0, reste, 34);
+  if (reste > 0) Panel->setGeometry(30 * N + 130, 0, reste, TN_FICHIER::HauteurRangEntreprises(this));
 
   // Drawn at the screen's pixel density: at 200 % a chart drawn at 1x and stretched had jagged lines
   // and fuzzy digits.

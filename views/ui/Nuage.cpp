@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -17,6 +18,7 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QToolButton>
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <utility>
@@ -92,6 +94,11 @@ void ZoneNuage::mouseReleaseEvent(QMouseEvent*) {
 namespace {
 namespace TN_FICHIER {
 
+// The selection panel's height in the design, and the tops of its list and product buttons.
+constexpr int kHauteurPanneauListe = 39;
+constexpr int kHautListe = 12;
+constexpr int kHautBoutonsProduits = 9;
+
 const NomsMenuVue kMenusNuage = {"menuFichier",
                                  "Nuage_menuFichier",
                                  "menuQuitter",
@@ -137,19 +144,22 @@ TFNuage::TFNuage(QWidget* proprietaire)
     connect(b, &QToolButton::clicked, this, &TFNuage::SpeedButtonAClick);
   }
 
-  Panel2 = Placer<QFrame>(Zone, "Panel2", 0, 34, 739, 39);
+  Panel2 = Placer<QFrame>(Zone, "Panel2", 0, 34, 739, TN_FICHIER::kHauteurPanneauListe);
   TN_FICHIER::CouleurFond(Panel2, CouleurInterface);
   LabelVariable = Placer<QLabel>(Panel2, "LabelVariable", 144, 0);
-  BoxSelection = Placer<QComboBox>(Panel2, "BoxSelection", 16, 12, 497, 23);
+  BoxSelection = Placer<QComboBox>(Panel2, "BoxSelection", 16, TN_FICHIER::kHautListe, 497, 23);
   // The label names the list for a screen reader, not the item it shows.
   LabelVariable->setBuddy(BoxSelection);
   BoxSelection->setMaxVisibleItems(15);
   // The criterion is chosen from the list: typed characters do nothing.
   BoxSelection->installEventFilter(this);
   BoxSelection->view()->installEventFilter(this);
-  SpeedButtonA = TN_FICHIER::BoutonPoussoir(Panel2, "SpeedButtonA", 522, 9, 25, 25);
-  SpeedButtonB = TN_FICHIER::BoutonPoussoir(Panel2, "SpeedButtonB", 546, 9, 25, 25);
-  SpeedButtonC = TN_FICHIER::BoutonPoussoir(Panel2, "SpeedButtonC", 570, 9, 25, 25);
+  SpeedButtonA =
+      TN_FICHIER::BoutonPoussoir(Panel2, "SpeedButtonA", 522, TN_FICHIER::kHautBoutonsProduits, 25, 25);
+  SpeedButtonB =
+      TN_FICHIER::BoutonPoussoir(Panel2, "SpeedButtonB", 546, TN_FICHIER::kHautBoutonsProduits, 25, 25);
+  SpeedButtonC =
+      TN_FICHIER::BoutonPoussoir(Panel2, "SpeedButtonC", 570, TN_FICHIER::kHautBoutonsProduits, 25, 25);
   SpeedButtonA->setText(QStringLiteral("A"));
   SpeedButtonB->setText(QStringLiteral("B"));
   SpeedButtonC->setText(QStringLiteral("C"));
@@ -197,6 +207,14 @@ void TFNuage::DefinirTextes() {
   LPasEntreprise->adjustSize();
   LabelVariable->setText(Qt8(Msg("Nuage_Variable")));
   LabelVariable->adjustSize();
+  // A large font makes the caption taller than the room the design keeps over the list: the list
+  // and the product buttons beside it go down until the caption's letters stand clear over them,
+  // and the panel grows with them, within the room left over the plot's legend.
+  const int baisse = std::max(0, QFontMetrics(LabelVariable->font()).ascent() + 2 - TN_FICHIER::kHautListe);
+  BoxSelection->move(BoxSelection->x(), TN_FICHIER::kHautListe + baisse);
+  for (QToolButton* b : {SpeedButtonA, SpeedButtonB, SpeedButtonC})
+    b->move(b->x(), TN_FICHIER::kHautBoutonsProduits + baisse);
+  Panel2->resize(Panel2->width(), TN_FICHIER::kHauteurPanneauListe + baisse);
   menus.DefinirTextes();
   BImprimer->setText(Qt8(Msg("Nuage_BoutonImprimer")));
   BoutonRetour->setText(Qt8(Msg("Nuage_BoutonRetour")));

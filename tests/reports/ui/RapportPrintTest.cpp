@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolTip>
+#include <iterator>
+#include <string>
 
 #include "model/GameData.h"
 #include "services/Messages.h"
@@ -46,6 +48,30 @@ TEST(DispositionRapportPrintTest, PanelAndWindowGrowTwentyFivePixelsAFirm) {
   EXPECT_EQ(d.labelSeparation, 374);
   EXPECT_EQ(d.boutons, 414);
   EXPECT_EQ(d.fenetreHauteur, 474);
+}
+
+// A large font makes every box's row taller: each row then moves down by as much as the rows over
+// it grew, so that no caption runs over the next box's (the three order boxes stood 15 pixels
+// apart), and ten firms still leave the window within a 768-pixel screen's work area.
+TEST(DispositionRapportPrintTest, TallerRowsPushTheRowsUnderThemDown) {
+  for (const int n : {2, 10}) {
+    const DispositionRapportPrint dessin = DisposerRapportPrint(n);
+    for (const int ligne : {17, 21}) {
+      SCOPED_TRACE(std::to_string(n) + " firms, rows of " + std::to_string(ligne));
+      const DispositionRapportPrint d = DisposerRapportPrint(n, ligne);
+      const int g = ligne - HAUTEUR_LIGNE_RAPPORT_PRINT;
+      for (std::size_t i = 1; i < d.cases.size(); ++i) EXPECT_EQ(d.cases[i] - d.cases[i - 1], 25 + g);
+      const int rangs[] = {d.imprimerOrdre,    d.parcMachines,       d.previsionsChiffrees,
+                           d.exporterDistinct, d.exporterParametres, d.labelSeparation};
+      const int rangsDessin[] = {dessin.imprimerOrdre,       dessin.parcMachines,
+                                 dessin.previsionsChiffrees, dessin.exporterDistinct,
+                                 dessin.exporterParametres,  dessin.labelSeparation};
+      for (std::size_t i = 1; i < std::size(rangs); ++i)
+        EXPECT_GE(rangs[i] - rangs[i - 1], rangsDessin[i] - rangsDessin[i - 1] + g) << i;
+      EXPECT_GE(d.boutons - d.labelSeparation, dessin.boutons - dessin.labelSeparation);
+      EXPECT_LE(d.fenetreHauteur, 768 - 40 - 30);
+    }
+  }
 }
 
 class RapportPrintTest : public test::GameFixture {
