@@ -55,9 +55,11 @@ std::optional<Montant> LireMontant(const std::string& texte, const GestionnaireM
   while (!lu.empty() && lu.front() == ' ') lu.remove_prefix(1);
   if (lu.empty()) return Montant{};
   const std::optional<long double> centimes = MontantsEntiersAffiches::CentimesTexte(lu);
-  const std::optional<float> garde = centimes ? Entiers(monnaie).Entier(std::fabs(*centimes)) : std::nullopt;
+  if (!centimes) return std::nullopt;
+  const std::optional<float> garde = Entiers(monnaie).Entier(std::fabs(*centimes));
   if (!garde) return std::nullopt;
-  return Montant{*centimes / 100, *centimes < 0 ? -*garde : *garde};
+  const float entier = garde.value_or(0.0f);
+  return Montant{*centimes / 100, *centimes < 0 ? -entier : entier};
 }
 
 // The refusal of an amount that shows no whole reference amount, naming the nearest that do.
