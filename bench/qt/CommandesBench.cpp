@@ -39,11 +39,23 @@
 
 // Run under valgrind's callgrind (TN_INSTRUCTIONS=1), a program of its own counts the instructions
 // of its wait: each stretch of the wait is written to a profile of its own, which the benchmark
-// adds up. Outside valgrind the requests cost a few instructions.
+// adds up. Outside valgrind the requests cost a few instructions. Callgrind instruments only the
+// stretches (the program starts with it off, but for the title's count, which runs from the start):
+// the start and the idle time around them, most of a measure's time, run several times faster, and
+// the counts are steadier, the work of other threads slowed fifty times no longer drifting into a
+// stretch (one opening: 36.2 to 37.1 M over runs instrumented throughout, 35.26 to 35.27 M so).
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
-#define TN_DEBUT_COMPTE() CALLGRIND_ZERO_STATS
-#define TN_FIN_COMPTE() CALLGRIND_DUMP_STATS_AT(kMarqueAttente)
+#define TN_DEBUT_COMPTE()            \
+  do {                               \
+    CALLGRIND_START_INSTRUMENTATION; \
+    CALLGRIND_ZERO_STATS;            \
+  } while (false)
+#define TN_FIN_COMPTE()                      \
+  do {                                       \
+    CALLGRIND_DUMP_STATS_AT(kMarqueAttente); \
+    CALLGRIND_STOP_INSTRUMENTATION;          \
+  } while (false)
 #else
 #define TN_DEBUT_COMPTE() ((void)0)
 #define TN_FIN_COMPTE() ((void)0)
@@ -791,6 +803,8 @@ Deroulement Executer(const QStringList& arguments, const QByteArray& signal,
   QString executable = QCoreApplication::applicationFilePath();
   if (compter) {
     ligneCommande.prepend(executable);
+    if (arguments.value(0) != QLatin1String("titre"))
+      ligneCommande.prepend(QStringLiteral("--instr-atstart=no"));
     ligneCommande.prepend(QStringLiteral("--callgrind-out-file=") +
                           QDir(profils).filePath(QStringLiteral("callgrind.out")));
     ligneCommande.prepend(QStringLiteral("--tool=callgrind"));
