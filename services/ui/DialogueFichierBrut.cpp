@@ -281,16 +281,22 @@ std::vector<std::string> DialogueFichierBrut::CheminsChoisis() const {
   return chemins;
 }
 
+bool DialogueFichierBrut::AvecAjoutes(const QStringList& choisis) const {
+  return std::any_of(choisis.begin(), choisis.end(),
+                     [this](const QString& chemin) { return Ajoute(chemin); });
+}
+
+bool DialogueFichierBrut::TousOuvrables(const QStringList& choisis) const {
+  return std::all_of(choisis.begin(), choisis.end(),
+                     [this](const QString& chemin) { return Ajoute(chemin) || QFileInfo(chemin).isFile(); });
+}
+
 void DialogueFichierBrut::accept() {
   const QStringList choisis = selectedFiles();
-  const auto ajoute = [this](const QString& chemin) { return Ajoute(chemin); };
   // A choice among Qt's own files, or one Qt has something to say about (a name not found, a
   // folder to open), is Qt's.
-  const bool avecAjoutes = std::any_of(choisis.begin(), choisis.end(), ajoute);
-  const bool tousLisibles = std::all_of(choisis.begin(), choisis.end(), [&](const QString& chemin) {
-    return ajoute(chemin) || QFileInfo(chemin).isFile();
-  });
-  if (!avecAjoutes || !tousLisibles || (fileMode() != ExistingFiles && choisis.size() > 1)) {
+  if (!AvecAjoutes(choisis) || !TousOuvrables(choisis) ||
+      (fileMode() != ExistingFiles && choisis.size() > 1)) {
     QFileDialog::accept();
     return;
   }
@@ -347,11 +353,7 @@ void DialogueFichierBrut::ActualiserBouton() {
   QPushButton* ouvrir = boutons != nullptr ? boutons->button(QDialogButtonBox::Open) : nullptr;
   if (ouvrir == nullptr) return;
   const QStringList choisis = selectedFiles();
-  const auto ajoute = [this](const QString& chemin) { return Ajoute(chemin); };
-  if (std::none_of(choisis.begin(), choisis.end(), ajoute)) return;
-  ouvrir->setEnabled(std::all_of(choisis.begin(), choisis.end(), [&](const QString& chemin) {
-    return ajoute(chemin) || QFileInfo(chemin).isFile();
-  }));
+  if (AvecAjoutes(choisis)) ouvrir->setEnabled(TousOuvrables(choisis));
 }
 
 }  // namespace tn

@@ -76,6 +76,9 @@ class DialogueFichierBrut : public QFileDialog {
 
  private:
   bool Ajoute(const QString& chemin) const;
+  bool AvecAjoutes(const QStringList& choisis) const;
+  // Whether every path is an added file or a file of Qt's own.
+  bool TousOuvrables(const QStringList& choisis) const;
   // Qt's line and Open button know nothing of the added rows: chosen, they are written in the line
   // as Qt writes its own, and the button let open them.
   void SelectionChangee();
