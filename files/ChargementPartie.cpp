@@ -27,6 +27,7 @@
 #include "files/FichierPartieConnu.h"
 #include "files/FichierRefuse.h"
 #include "files/FichierTexte.h"
+#include "files/NomFichierBrut.h"
 #include "files/Persistence.h"
 #include "files/SavedGameFormat.h"
 #include "files/VariablesFeuilleOrdre.h"
@@ -1134,7 +1135,7 @@ class CheminLu {
 }  // namespace
 
 std::string TexteNonOuvert(const std::string& chemin, CauseEchecLecture cause) {
-  return TexteFichier("Fichier_NonOuvert", {chemin, TexteCauseLecture(cause)});
+  return TexteFichier("Fichier_NonOuvert", {NomLisible(chemin), TexteCauseLecture(cause)});
 }
 
 void Persistence::SignalerNonOuvert(const std::string& chemin, CauseEchecLecture cause) {

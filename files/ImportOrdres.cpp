@@ -15,6 +15,7 @@
 #include "files/FichierRefuse.h"
 #include "files/FichierTexte.h"
 #include "files/LignesFichier.h"
+#include "files/NomFichierBrut.h"
 #include "files/NombreEquipe.h"
 #include "files/Persistence.h"
 #include "files/RemplacementBloc.h"
@@ -188,7 +189,8 @@ int Persistence::ImporterFichier(const std::string& chemin, ConfirmationImport& 
   if (fichier) {
     if (const std::optional<std::string> refus = TextePasUnFichierLu(chemin)) {
       const std::string texte =
-          TN_FICHIER::AvecValeur(TexteDuCatalogue("Persistence_ImportEchoue"), chemin) + "\n\n" + *refus;
+          TN_FICHIER::AvecValeur(TexteDuCatalogue("Persistence_ImportEchoue"), NomLisible(chemin)) + "\n\n" +
+          *refus;
       if (services.Erreur) services.Erreur(texte);
       confirmation.SignalerEchec(texte);
       return 0;
@@ -198,12 +200,13 @@ int Persistence::ImporterFichier(const std::string& chemin, ConfirmationImport& 
     // The animator chose this file: one the system will not open is said, with the system's cause,
     // never passed over as a file with nothing to import.
     const std::string texte =
-        TexteFichier("Persistence_ImportNonOuvert", {chemin, TexteCauseLecture(fichier.Cause())});
+        TexteFichier("Persistence_ImportNonOuvert", {NomLisible(chemin), TexteCauseLecture(fichier.Cause())});
     if (services.Erreur) services.Erreur(texte);
     confirmation.SignalerEchec(texte);
     return 0;
   }
-  return ImporterFichier(fichier.Flux(), chemin, confirmation, entrepriseCourante, importesBlocs);
+  // The messages name the file as the animator reads its name, whatever bytes the system gives it.
+  return ImporterFichier(fichier.Flux(), NomLisible(chemin), confirmation, entrepriseCourante, importesBlocs);
 }
 
 int Persistence::ImporterFichier(std::istream& flux, const std::string& chemin,

@@ -1,6 +1,7 @@
 #include "files/Persistence.h"
 
 #include "files/FichierRefuse.h"
+#include "files/NomFichierBrut.h"
 
 #include <memory>
 #include <string>
@@ -38,9 +39,10 @@ void Persistence::Signaler(const FichierRefuse& refus) {
   ++refusSignales_;
   // The one who reads the box learns which file it speaks of, once: a text that names it already
   // is left as it is.
-  const std::string texte = cheminLu_.empty() || refus.Texte().find(cheminLu_) != std::string::npos
+  const std::string nom = NomLisible(cheminLu_);
+  const std::string texte = nom.empty() || refus.Texte().find(nom) != std::string::npos
                                 ? refus.Texte()
-                                : TexteFichier("Fichier_RefusDuFichier", {cheminLu_}) + "\n" + refus.Texte();
+                                : TexteFichier("Fichier_RefusDuFichier", {nom}) + "\n" + refus.Texte();
   if (services.Erreur) services.Erreur(refus.Titre() + " : " + texte);
   if (services.Message) services.Message(texte, refus.Titre());
 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "files/ConfirmationImport.h"
+#include "files/NomFichierBrut.h"
 #include "files/Persistence.h"
 #include "model/GameData.h"
 #include "orders/FeuilleOrdre.h"
@@ -27,7 +28,7 @@ std::string BilanImport(const std::vector<std::string>& fichiers,
       quoi += Composer(Msg("Ordre_Import_BilanBloc"), {NomEntreprise[e], AnneeCalendaire(a)});
     }
     if (quoi.empty()) quoi = Msg("Ordre_Import_BilanRien");
-    texte += "\n" + Composer(Msg("Ordre_Import_BilanFichier"), {fichiers[f], quoi});
+    texte += "\n" + Composer(Msg("Ordre_Import_BilanFichier"), {NomLisible(fichiers[f]), quoi});
   }
   return texte;
 }

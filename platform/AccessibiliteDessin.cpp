@@ -24,11 +24,6 @@ std::function<void(QAccessibleEvent&)>& Temoin() {
   return temoin;
 }
 
-void Envoyer(QAccessibleEvent& evenement) {
-  if (Temoin()) Temoin()(evenement);
-  QAccessible::updateAccessibility(&evenement);
-}
-
 // One line of the drawing: a static text with its place on screen. It holds no object of its own;
 // the drawing's interface makes, registers and removes it.
 class AccessibleLigneLue final : public QAccessibleInterface {
@@ -119,14 +114,14 @@ class AccessibleDessin final : public QAccessibleWidget {
   void OublierAvantChangement() {
     for (QAccessibleInterface* enfant : enfants) {
       QAccessibleEvent parti(enfant, QAccessible::ObjectDestroyed);
-      Envoyer(parti);
+      EnvoyerAuLecteur(parti);
     }
     Oublier();
   }
   void AnnoncerNouveaux() {
     for (QAccessibleInterface* enfant : Enfants()) {
       QAccessibleEvent venu(enfant, QAccessible::ObjectCreated);
-      Envoyer(venu);
+      EnvoyerAuLecteur(venu);
     }
   }
 
@@ -207,6 +202,11 @@ void AnnoncerAuClavier(const QWidget& fenetre, const QString& texte) {
   if (!clavier->property(kAvant).isValid()) clavier->setProperty(kAvant, clavier->accessibleDescription());
   // Qt tells the reader of the new description itself.
   clavier->setAccessibleDescription(texte);
+}
+
+void EnvoyerAuLecteur(QAccessibleEvent& evenement) {
+  if (TN_FICHIER::Temoin()) TN_FICHIER::Temoin()(evenement);
+  QAccessible::updateAccessibility(&evenement);
 }
 
 void DefinirTemoinLignesLues(std::function<void(QAccessibleEvent&)> temoin) {

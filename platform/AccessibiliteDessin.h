@@ -39,8 +39,13 @@ class DessinLisible {
 // when the keyboard leaves it. The keyboard stays where it is.
 void AnnoncerAuClavier(const QWidget& fenetre, const QString& texte);
 
-// Test seam: `temoin` sees each notice a drawing sends a screen reader about its lines, as it goes
-// (Qt hands them to no one while no bridge of the platform reads); an empty function removes it.
+// Hands `evenement` to a screen reader through the platform's bridge, and first to the test seam's
+// witness.
+void EnvoyerAuLecteur(QAccessibleEvent& evenement);
+
+// Test seam: `temoin` sees each notice sent by EnvoyerAuLecteur (a drawing's about its lines, a
+// news line's about its news), as it goes (Qt hands them to no one while no bridge of the platform
+// reads); an empty function removes it.
 void DefinirTemoinLignesLues(std::function<void(QAccessibleEvent&)> temoin);
 
 }  // namespace tn

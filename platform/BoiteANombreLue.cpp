@@ -23,11 +23,24 @@ class DescriptionBoite final : public QObject {
   std::function<std::optional<double>()> valeur;
 };
 
-const DescriptionBoite* Description(const QObject& objet) {
+// What the field's placeholder means, while it shows, held by the field as well.
+class SensIndication final : public QObject {
+ public:
+  SensIndication(QLineEdit& champ, std::function<QString()> sens_)
+      : QObject(&champ), sens(std::move(sens_)) {}
+  std::function<QString()> sens;
+};
+
+template <class T>
+const T* Tenu(const QObject& objet) {
   // Without a meta-object of its own, it is found by its C++ type among the field's few children.
   for (const QObject* enfant : objet.children())
-    if (const auto* description = dynamic_cast<const DescriptionBoite*>(enfant)) return description;
+    if (const auto* tenu = dynamic_cast<const T*>(enfant)) return tenu;
   return nullptr;
+}
+
+const DescriptionBoite* Description(const QObject& objet) {
+  return Tenu<DescriptionBoite>(objet);
 }
 
 QVariant ValeurLue(const QLineEdit& champ) {
@@ -37,17 +50,24 @@ QVariant ValeurLue(const QLineEdit& champ) {
   return lue ? QVariant(*lue) : QVariant();
 }
 
+// A number field read as a spin box (with `bornes`) or, without, as the editable text it is. Its
+// description is its own or its tooltip, never its placeholder as Qt's own reading of a line edit
+// gives it: the placeholder a number field shows is its value before anything is typed, which a
+// reader would hear as a description; while it shows, the field's SensIndication says what it
+// means.
 class AccessibleBoiteANombre final : public QAccessibleWidget,
                                      public QAccessibleValueInterface,
                                      public QAccessibleTextInterface,
                                      public QAccessibleEditableTextInterface {
  public:
-  explicit AccessibleBoiteANombre(QLineEdit* champ) : QAccessibleWidget(champ, QAccessible::SpinBox) {}
+  AccessibleBoiteANombre(QLineEdit* champ, bool compteur)
+      : QAccessibleWidget(champ, compteur ? QAccessible::SpinBox : QAccessible::EditableText),
+        compteur(compteur) {}
 
   void* interface_cast(QAccessible::InterfaceType t) override {
     switch (t) {
       case QAccessible::ValueInterface:
-        return static_cast<QAccessibleValueInterface*>(this);
+        return compteur ? static_cast<QAccessibleValueInterface*>(this) : nullptr;
       case QAccessible::TextInterface:
         return static_cast<QAccessibleTextInterface*>(this);
       case QAccessible::EditableTextInterface:
@@ -58,9 +78,16 @@ class AccessibleBoiteANombre final : public QAccessibleWidget,
   }
 
   QString text(QAccessible::Text t) const override {
-    // The field's text, or what it shows in its place (its zero before anything is typed).
-    if (t == QAccessible::Value) return Champ().text().isEmpty() ? Champ().placeholderText() : Champ().text();
-    return QAccessibleWidget::text(t);
+    // A spin box's value is the field's text, or what it shows in its place (its zero before
+    // anything is typed); a plain field's is its text, as Qt reads any line edit.
+    if (t == QAccessible::Value)
+      return compteur && Champ().text().isEmpty() ? Champ().placeholderText() : Champ().text();
+    const QString texte = QAccessibleWidget::text(t);
+    if (t != QAccessible::Description || !texte.isEmpty() || !Champ().text().isEmpty() ||
+        Champ().placeholderText().isEmpty())
+      return texte;
+    const SensIndication* sens = Tenu<SensIndication>(Champ());
+    return sens != nullptr && sens->sens ? sens->sens() : QString();
   }
   void setText(QAccessible::Text t, const QString& texte) override {
     if (t != QAccessible::Value) {
@@ -144,6 +171,8 @@ class AccessibleBoiteANombre final : public QAccessibleWidget,
   void insertText(int position, const QString& texte) override { Taper(position, position, texte); }
   void replaceText(int debut, int fin, const QString& texte) override { Taper(debut, fin, texte); }
 
+  bool EstCompteur() const { return compteur; }
+
  private:
   QLineEdit& Champ() const { return *static_cast<QLineEdit*>(widget()); }
   BornesBoiteANombre Bornes() const {
@@ -161,31 +190,51 @@ class AccessibleBoiteANombre final : public QAccessibleWidget,
     else
       champ.insert(texte);
   }
+
+  bool compteur;
 };
 
 QAccessibleInterface* FabriqueBoiteANombre(const QString&, QObject* objet) {
   auto* champ = qobject_cast<QLineEdit*>(objet);
-  if (champ == nullptr || Description(*champ) == nullptr) return nullptr;
-  return new AccessibleBoiteANombre(champ);
+  if (champ == nullptr) return nullptr;
+  if (Description(*champ) != nullptr) return new AccessibleBoiteANombre(champ, true);
+  if (Tenu<SensIndication>(*champ) != nullptr) return new AccessibleBoiteANombre(champ, false);
+  return nullptr;
+}
+
+void InstallerFabrique() {
+  static const bool installee = [] {
+    QAccessible::installFactory(&FabriqueBoiteANombre);
+    return true;
+  }();
+  (void)installee;
+}
+
+// Drops the interface Qt made for `champ` before (at a change of its name or text) unless it is
+// the one `compteur` asks for: the next one asked is the field's own.
+void Relire(QLineEdit& champ, bool compteur) {
+  QAccessibleInterface* avant = QAccessible::queryAccessibleInterface(&champ);
+  const auto* boite = dynamic_cast<AccessibleBoiteANombre*>(avant);
+  if (avant != nullptr && (boite == nullptr || boite->EstCompteur() != compteur))
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(avant));
 }
 
 }  // namespace TN_FICHIER
 }  // namespace
 
+void LireIndication(QLineEdit& champ, std::function<QString()> sens) {
+  TN_FICHIER::InstallerFabrique();
+  if (TN_FICHIER::Tenu<TN_FICHIER::SensIndication>(champ) != nullptr) return;
+  new TN_FICHIER::SensIndication(champ, std::move(sens));
+  TN_FICHIER::Relire(champ, TN_FICHIER::Description(champ) != nullptr);
+}
+
 void LireCommeBoiteANombre(QLineEdit& champ, BornesBoiteANombre bornes,
                            std::function<std::optional<double>()> valeur) {
-  static const bool installee = [] {
-    QAccessible::installFactory(&TN_FICHIER::FabriqueBoiteANombre);
-    return true;
-  }();
-  (void)installee;
+  TN_FICHIER::InstallerFabrique();
   if (TN_FICHIER::Description(champ) != nullptr) return;
   new TN_FICHIER::DescriptionBoite(champ, bornes, std::move(valeur));
-  // An interface Qt made for the field before (at a change of its name or text) is dropped: the
-  // next one asked is the spin box.
-  QAccessibleInterface* avant = QAccessible::queryAccessibleInterface(&champ);
-  if (avant != nullptr && dynamic_cast<TN_FICHIER::AccessibleBoiteANombre*>(avant) == nullptr)
-    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(avant));
+  TN_FICHIER::Relire(champ, true);
   // The field tells the changes of its text itself; a reader following the value hears of it too.
   QObject::connect(&champ, &QLineEdit::textChanged, &champ, [&champ] {
     if (!LecteurEcranActif()) return;

@@ -24,4 +24,11 @@ struct BornesBoiteANombre {
 void LireCommeBoiteANombre(QLineEdit& champ, BornesBoiteANombre bornes,
                            std::function<std::optional<double>()> valeur);
 
+// `champ` shows a placeholder that is its value before anything is typed (a number box's untouched
+// zero), not a hint. Qt reads a line edit's placeholder as its description, which a reader hears as
+// if it described the field; `champ` is read with its own description or tooltip instead, or else,
+// while the placeholder shows, with `sens()`, which says what it means. With or without arrows
+// (LireCommeBoiteANombre, before or after).
+void LireIndication(QLineEdit& champ, std::function<QString()> sens);
+
 }  // namespace tn

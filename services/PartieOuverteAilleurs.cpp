@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 
+#include "files/NomFichierBrut.h"
 #include "services/Logger.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
@@ -27,7 +28,8 @@ void SignalerPartieOuverteAilleurs(const std::string& fichier, const DetenteurVe
             (detenteur.autreOrdinateur ? " sur l'ordinateur " + detenteur.ordinateur : std::string()) +
             " : " + fichier);
   // The path on a line of its own: it is what the animator looks for among the open windows.
-  dialogues.Message(OuPartieOuverte(detenteur) + "\n" + fichier + DepuisPartieOuverte(detenteur) + "\n\n" +
+  dialogues.Message(OuPartieOuverte(detenteur) + "\n" + NomLisible(fichier) + DepuisPartieOuverte(detenteur) +
+                        "\n\n" +
                         Msg(pourEnregistrer ? "Partie_OuverteAilleurs_ConseilEnregistrer"
                                             : "Partie_OuverteAilleurs_Conseil"),
                     Msg("Partie_OuverteAilleurs_Title"), Icone::Avertissement);
@@ -35,9 +37,9 @@ void SignalerPartieOuverteAilleurs(const std::string& fichier, const DetenteurVe
 
 bool OuvrirMalgreAutreOrdinateur(const std::string& fichier, const DetenteurVerrou& detenteur,
                                  BoitesDialogue& dialogues) {
-  if (dialogues.Question(OuPartieOuverte(detenteur) + "\n" + fichier + DepuisPartieOuverte(detenteur) +
-                             "\n\n" + Msg("Partie_OuvrirQuandMeme_Risque") + "\n\n" +
-                             Msg("Partie_OuvrirQuandMeme"),
+  if (dialogues.Question(OuPartieOuverte(detenteur) + "\n" + NomLisible(fichier) +
+                             DepuisPartieOuverte(detenteur) + "\n\n" + Msg("Partie_OuvrirQuandMeme_Risque") +
+                             "\n\n" + Msg("Partie_OuvrirQuandMeme"),
                          Msg("Partie_OuverteAilleurs_Title"), Boutons::OuiNon, Reponse::Non, Reponse::Non,
                          Icone::Avertissement) != Reponse::Oui)
     return false;

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <utility>
 
+#include "files/NomFichierBrut.h"
 #include "model/Engine.h"
 #include "model/GameData.h"
 #include "platform/Dialogues.h"
@@ -536,7 +537,8 @@ CommandeAttendue CommandeAuFocus(const EtatActions& actions) {
 
 std::string NomPartieAffiche(const std::string& nomFichierPartie) {
   const auto separateur = nomFichierPartie.find_last_of("\\/");
-  return separateur == std::string::npos ? nomFichierPartie : nomFichierPartie.substr(separateur + 1);
+  return NomLisible(separateur == std::string::npos ? nomFichierPartie
+                                                    : nomFichierPartie.substr(separateur + 1));
 }
 
 std::string CheminImageTour(int editionCode, int anneeCourante) {

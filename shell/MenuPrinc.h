@@ -247,7 +247,7 @@ class MenuPrinc {
 };
 
 // The game's name as the window shows it: the file's last component (after its last backslash
-// or slash), the whole text when there is none.
+// or slash), the whole text when there is none, read readably when it is not UTF-8 (NomLisible).
 std::string NomPartieAffiche(const std::string& nomFichierPartie);
 
 // The picture of a year: the program's folder + "MediaData/tour/" + the edition's sub-folder +

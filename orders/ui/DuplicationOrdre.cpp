@@ -1,7 +1,6 @@
 #include "orders/ui/DuplicationOrdre.h"
 
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -15,6 +14,7 @@
 #include "platform/Controles.h"
 #include "platform/Dialogues.h"
 #include "services/Messages.h"
+#include "services/ui/DialogueFichierBrut.h"
 
 namespace tn {
 
@@ -125,13 +125,12 @@ void BoutonImporterClick(TFFOrdre& ordre) {
   if (TN_FICHIER::ChoixFichiers()) {
     fichiers = TN_FICHIER::ChoixFichiers()();
   } else {
-    QFileDialog dialogue(&ordre, Qt8(Msg("Ordre_Import_Titre")));
+    DialogueFichierBrut dialogue(&ordre, Qt8(Msg("Ordre_Import_Titre")));
     dialogue.setFileMode(QFileDialog::ExistingFiles);
     dialogue.setNameFilter(Qt8(Msg("Ordre_Import_Filtre")) + QStringLiteral(" (*.itn *.ITN)"));
     dialogue.setDefaultSuffix(QStringLiteral("itn"));
-    TaillerDialogueFichier(dialogue);
     if (dialogue.exec() != QDialog::Accepted) return;
-    for (const QString& f : dialogue.selectedFiles()) fichiers.push_back(f.toStdString());
+    fichiers = dialogue.CheminsChoisis();
   }
   if (fichiers.empty()) return;
   ConfirmationImportFenetre confirmation(&ordre);

@@ -17,6 +17,7 @@
 #include <limits>
 
 #include "files/LectureNombre.h"
+#include "platform/BoiteANombreLue.h"
 #include "platform/Controles.h"
 #include "services/ChampNombre.h"
 #include "services/GestionnaireMonnaie.h"
@@ -173,6 +174,10 @@ class ValidateurBoite final : public QValidator {
 
 TBoiteNombre::TBoiteNombre(QWidget* parent) : QLineEdit(parent) {
   setValidator(new ValidateurBoite(this));
+  // The untouched zero, shown as the placeholder, is read as what it is rather than as the box's
+  // description.
+  LireIndication(*this,
+                 [this] { return Qt8(Composer(Msg("BoiteNombre_ZeroIntact"), {zero.toStdString()})); });
   connect(this, &QLineEdit::inputRejected, this, &TBoiteNombre::Refuser);
   connect(this, &QLineEdit::textEdited, this, &TBoiteNombre::TexteEdite);
   changeEvent(nullptr);

@@ -17,11 +17,13 @@
 #include <memory>
 #include <vector>
 
+#include "files/NomFichierBrut.h"
 #include "platform/Controles.h"
 #include "platform/ImageJpeg.h"
 #include "platform/PreparationFenetres.h"
 #include "services/Messages.h"
 #include "services/ui/AjustementEcran.h"
+#include "services/ui/DialogueFichierBrut.h"
 #include "shell/ui/WaitDialog.h"
 #include "web/WebModule.h"
 
@@ -33,20 +35,20 @@ namespace TN_FICHIER {
 constexpr int LARGEUR_CHARGER = 540;
 constexpr int HAUTEUR_CHARGER = 392;
 
-std::unique_ptr<QFileDialog> NouveauDialogueCharger(QWidget* proprietaire, const std::string& dossier) {
-  auto dialogue = std::make_unique<QFileDialog>(proprietaire, Qt8(Msg("Charger_OpenDialogTitre")),
-                                                Qt8(dossier), Qt8(Msg("Charger_OpenDialogFilter")));
+std::unique_ptr<DialogueFichierBrut> NouveauDialogueCharger(QWidget* proprietaire,
+                                                            const std::string& dossier) {
+  auto dialogue = std::make_unique<DialogueFichierBrut>(proprietaire, Qt8(Msg("Charger_OpenDialogTitre")),
+                                                        Qt8(dossier), Qt8(Msg("Charger_OpenDialogFilter")));
   // The dialog's own mode, any name, is kept: the controller's rule completes a name typed without
   // ".STN", and the loader names the true cause of a path that does not open (a link that loops, a
   // missing file), where a dialog for existing files only would answer that it is not found.
-  TaillerDialogueFichier(*dialogue);
   return dialogue;
 }
 
 // The file dialog built ahead for an owner, and what it was built with: it serves only a request
 // from the same owner, for the same folder, in the same language.
 struct DialogueAvance {
-  QPointer<QFileDialog> dialogue;
+  QPointer<DialogueFichierBrut> dialogue;
   std::string dossier;
   std::string titre;
   bool pret = false;
@@ -58,9 +60,9 @@ DialogueAvance& Avance() {
 }
 
 // The dialog built ahead when it fits the request, else a new one: each dialog serves one request.
-std::unique_ptr<QFileDialog> DialogueCharger(QWidget* proprietaire, const std::string& dossier) {
+std::unique_ptr<DialogueFichierBrut> DialogueCharger(QWidget* proprietaire, const std::string& dossier) {
   DialogueAvance& avance = Avance();
-  std::unique_ptr<QFileDialog> pret(avance.dialogue.data());
+  std::unique_ptr<DialogueFichierBrut> pret(avance.dialogue.data());
   avance.dialogue = nullptr;
   if (pret && pret->parentWidget() == proprietaire && avance.dossier == dossier &&
       avance.titre == Msg("Charger_OpenDialogTitre"))
@@ -70,9 +72,11 @@ std::unique_ptr<QFileDialog> DialogueCharger(QWidget* proprietaire, const std::s
 }
 
 std::optional<std::string> DemanderFichierCharger(QWidget* proprietaire, const std::string& dossier) {
-  const std::unique_ptr<QFileDialog> dialogue = DialogueCharger(proprietaire, dossier);
-  if (dialogue->exec() != QDialog::Accepted || dialogue->selectedFiles().isEmpty()) return std::nullopt;
-  return dialogue->selectedFiles().constFirst().toStdString();
+  const std::unique_ptr<DialogueFichierBrut> dialogue = DialogueCharger(proprietaire, dossier);
+  if (dialogue->exec() != QDialog::Accepted) return std::nullopt;
+  const std::vector<std::string> chemins = dialogue->CheminsChoisis();
+  if (chemins.empty()) return std::nullopt;
+  return chemins.front();
 }
 
 Chargement::Services AvecFenetre(QWidget* fenetre, Chargement::Services services) {
@@ -182,7 +186,7 @@ void TFCharger::RemplirListe() {
 void TFCharger::OuvrirPartie() {
   controleur_.OuvrirPartie();
   if (controleur_.annulee != 0) return;
-  EditNomFichier->setText(Qt8(controleur_.nom));
+  EditNomFichier->setText(Qt8(NomLisible(controleur_.nom)));
   RemplirListe();
 }
 

@@ -3,7 +3,6 @@
 #include "services/PartieOuverteAilleurs.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -33,6 +32,7 @@
 #include "model/GameData.h"
 #include "orders/ui/ImpressionOrdre.h"
 #include "orders/ui/Ordre.h"
+#include "platform/AccessibiliteAnnonce.h"
 #include "platform/CanvasQt.h"
 #include "platform/Controles.h"
 #include "platform/Dialogues.h"
@@ -760,17 +760,16 @@ void TFMenuPrinc::AfficherAnnonce() {
     statusBar()->addWidget(LabelAnnonce, 1);
   }
   if (LabelAnnonce->text() == annonce) return;
-  LabelAnnonce->setText(annonce);
   LabelAnnonce->setAccessibleName(annonce);
-  if (annonce.isEmpty()) return;
-  // One text at a time in the status line: the news of the command just carried out takes the
-  // place of the hint the pointer left there, which the next command the pointer reaches gives
-  // again.
-  statusBar()->clearMessage();
-  LabelAnnonce->show();
-  // Told as it comes to a screen reader listening to the window, as a message box would be.
-  QAccessibleEvent alerte(LabelAnnonce, QAccessible::Alert);
-  QAccessible::updateAccessibility(&alerte);
+  if (!annonce.isEmpty()) {
+    // One text at a time in the status line: the news of the command just carried out takes the
+    // place of the hint the pointer left there, which the next command the pointer reaches gives
+    // again.
+    statusBar()->clearMessage();
+    LabelAnnonce->show();
+  }
+  // Told as it comes to a screen reader, wherever the keyboard is.
+  AnnoncerNouvelle(*LabelAnnonce, annonce);
 }
 
 void TFMenuPrinc::PlacerMarquesWeb() {

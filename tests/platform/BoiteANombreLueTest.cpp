@@ -145,6 +145,66 @@ TEST(BoiteNonLue, AFieldNotGivenAsANumberBoxStaysAPlainEdit) {
   EXPECT_EQ(iface->valueInterface(), nullptr);
 }
 
+// A field whose placeholder is its value before anything is typed: its description is its own,
+// or its tooltip, or while the placeholder shows what that means; never the placeholder, which Qt
+// reads as a line edit's description. Its text stays the field's, as any line edit's.
+TEST(IndicationLue, ThePlaceholderIsReadAsWhatItMeansNeverAsTheDescription) {
+  struct Cas {
+    const char* quoi;
+    bool lecteurAvant;  // a reader asked the field's interface before it was given its meaning
+    QString texte;
+    QString indication;
+    QString bulle;
+    QString description;
+    QString lu;
+  };
+  const QString sens = QStringLiteral("Rien n'y est tapé : 0");
+  const Cas cas[] = {
+      {"the placeholder shows", false, {}, QStringLiteral("0"), {}, {}, sens},
+      {"read already when given", true, {}, QStringLiteral("0"), {}, {}, sens},
+      {"a text typed", false, QStringLiteral("12"), QStringLiteral("0"), {}, {}, {}},
+      {"no placeholder", false, {}, {}, {}, {}, {}},
+      {"a tooltip",
+       false,
+       {},
+       QStringLiteral("0"),
+       QStringLiteral("De 0 à 10"),
+       {},
+       QStringLiteral("De 0 à 10")},
+      {"its own",
+       false,
+       {},
+       QStringLiteral("0"),
+       {},
+       QStringLiteral("Embauches"),
+       QStringLiteral("Embauches")},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    QLineEdit champ;
+    champ.setPlaceholderText(c.indication);
+    champ.setText(c.texte);
+    champ.setToolTip(c.bulle);
+    champ.setAccessibleDescription(c.description);
+    if (c.lecteurAvant) {
+      QAccessible::setActive(true);
+      ASSERT_NE(QAccessible::queryAccessibleInterface(&champ), nullptr);
+    }
+    LireIndication(champ, [&sens] { return sens; });
+    QAccessible::setActive(false);
+    champ.show();
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&champ);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::EditableText);
+    EXPECT_EQ(iface->valueInterface(), nullptr) << "no arrows, no value that steps";
+    EXPECT_EQ(iface->text(QAccessible::Description), c.lu);
+    EXPECT_EQ(iface->text(QAccessible::Value), c.texte);
+    ASSERT_NE(iface->textInterface(), nullptr);
+    EXPECT_EQ(iface->textInterface()->characterCount(), c.texte.size())
+        << "the placeholder is not typed text";
+  }
+}
+
 }  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
@@ -19,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/BoiteANombreLue.h"
 #include "services/ChampNombre.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
@@ -460,6 +462,93 @@ TEST_F(BoiteNombreTest, OneSeparatorAndASeparatorTypedIntoTheZeroFollowsIt) {
   EXPECT_EQ(Montre(), "0,5");
   EXPECT_EQ(bips, 2);
   EXPECT_EQ(Bulle(), Msg("ChampEntier_SecondSeparateur"));
+}
+
+// A screen reader hears the untouched zero as what it is: the box's description says that nothing
+// is typed and what the box stands at, never the zero alone as Qt reads a placeholder; once a
+// number is typed, or the box is emptied, it has no such description. With arrows or without.
+TEST_F(BoiteNombreTest, AReaderHearsTheUntouchedZeroAsWhatItMeans) {
+  struct Cas {
+    const char* quoi;
+    bool fleches;
+    QString affiche;
+    // What is typed then; nothing: Backspace, emptying the box.
+    const char* tape;
+    std::string description;
+  };
+  const auto zeroIntact = [](const std::string& zero) {
+    return Composer(Msg("BoiteNombre_ZeroIntact"), {zero});
+  };
+  const Cas cas[] = {
+      {"the untouched zero", false, QStringLiteral("0"), "", zeroIntact("0")},
+      {"a display currency's zero", false, QStringLiteral("0,00"), "", zeroIntact("0,00")},
+      {"a number typed", false, QStringLiteral("0"), "5", ""},
+      {"emptied", false, QStringLiteral("7"), nullptr, ""},
+      {"a number shown", false, QStringLiteral("12"), "", ""},
+      {"with arrows, the untouched zero", true, QStringLiteral("0"), "", zeroIntact("0")},
+      {"with arrows, a number typed", true, QStringLiteral("0"), "5", ""},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    auto* lue = new TBoiteNombre(fenetre.get());
+    lue->DefinirGenre(GenreNombre::Monnaie);
+    if (c.fleches) LireCommeBoiteANombre(*lue, {0.0, 100.0, 1.0}, [lue] { return lue->Valeur(); });
+    lue->show();
+    lue->Afficher(c.affiche, true);
+    lue->setFocus();
+    lue->end(false);
+    if (c.tape == nullptr)
+      QTest::keyClick(lue, Qt::Key_Backspace);
+    else
+      QTest::keyClicks(lue, c.tape);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(lue);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), c.fleches ? QAccessible::SpinBox : QAccessible::EditableText);
+    EXPECT_EQ(iface->text(QAccessible::Description).toStdString(), c.description);
+    EXPECT_EQ(iface->text(QAccessible::Name), QString()) << "the zero is no name either";
+    delete lue;
+  }
+  // The box's own description, or its tooltip, is read as ever.
+  boite->Afficher(QStringLiteral("0"), true);
+  boite->setToolTip(QStringLiteral("De 0 à 10"));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(boite)->text(QAccessible::Description),
+            QStringLiteral("De 0 à 10"));
+  boite->setAccessibleDescription(QStringLiteral("Embauches de l'année"));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(boite)->text(QAccessible::Description),
+            QStringLiteral("Embauches de l'année"));
+}
+
+// A count box read as a spin box: the value a reader hears is the number the box shows, whatever
+// road a fraction tried to come in by ("2,5" typed, pasted or set by the reader is refused, the
+// separator first), or was loaded by.
+TEST_F(BoiteNombreTest, ACountBoxsValueIsTheNumberItShows) {
+  boite->DefinirGenre(GenreNombre::Compte);
+  LireCommeBoiteANombre(*boite, {0.0, 100.0, 1.0}, [this] { return boite->Valeur(); });
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(boite);
+  ASSERT_NE(iface, nullptr);
+  ASSERT_NE(iface->valueInterface(), nullptr);
+  struct Cas {
+    const char* quoi;
+    std::function<void()> faire;
+    std::string montre;
+    double valeur;
+  };
+  const Cas cas[] = {
+      {"typed", [this] { QTest::keyClicks(boite, "2,5"); }, "2", 2},
+      {"pasted", [this] { boite->Coller(QStringLiteral("2,5")); }, "0", 0},
+      {"set by a reader", [iface] { iface->valueInterface()->setCurrentValue(2.5); }, "0", 0},
+      {"typed whole", [this] { QTest::keyClicks(boite, "25"); }, "25", 25},
+      {"loaded from a file", [this] { boite->Afficher(QStringLiteral("2,5"), true); }, "2,5", 2.5},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    boite->Afficher(QStringLiteral("0"), true);
+    boite->setFocus();
+    c.faire();
+    EXPECT_EQ(Montre(), c.montre);
+    EXPECT_EQ(iface->valueInterface()->currentValue().toDouble(), c.valeur);
+    EXPECT_EQ(iface->text(QAccessible::Value).toStdString(), c.montre);
+  }
 }
 
 }  // namespace TN_FICHIER

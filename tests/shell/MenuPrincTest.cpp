@@ -240,6 +240,8 @@ TEST(MenuPrincTextes, GameNameIsTheFileNamesLastComponent) {
   EXPECT_EQ(NomPartieAffiche("/home/prof/TN-17.2-Melisk/STN/essai"), "essai");
   EXPECT_EQ(NomPartieAffiche("essai"), "essai");
   EXPECT_EQ(NomPartieAffiche(""), "");
+  EXPECT_EQ(NomPartieAffiche("/home/prof/STN/\xC9quipe \xE9t\xC3\xA9"), "\u00c9quipe \u00e9t\u00e9")
+      << "a name another system wrote in Latin-1";
 }
 
 TEST(MenuPrincImage, YearPicturePathByYearAndEdition) {

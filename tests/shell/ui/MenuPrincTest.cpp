@@ -9,6 +9,9 @@
 #include <QAccessible>
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <QAction>
 #include <QDir>
@@ -28,8 +31,10 @@
 #include "model/Defaults.h"
 #include "model/GameData.h"
 #include "orders/FinDeSaisie.h"
+#include "platform/AccessibiliteDessin.h"
 #include "platform/Dossiers.h"
 #include "platform/ImageJpeg.h"
+#include "platform/LecteurEcran.h"
 #include "platform/VerrouFichier.h"
 #include "services/ChangementLangue.h"
 #include "services/GestionnaireMonnaie.h"
@@ -239,6 +244,52 @@ TEST_F(MainWindow, EnterPressesTheFramedCommandAndItsNewsIsTheStatusLinesOneText
     EXPECT_TRUE(annonce->isVisible());
     delete fenetre;
   }
+}
+
+// The news of a command carried out reaches a screen reader as it comes, wherever the keyboard is:
+// as a notification shown, the one kind of news the bridge passes on that readers say at once. The
+// status line hiding it under a command's hint and showing it again is no news.
+TEST_F(MainWindow, TheNewsOfACommandReachesAReaderAsANotification) {
+  AnneeCourante = 2;
+  TFMenuPrinc fenetre;
+  fenetre.Controleur().services.SaisirOrdres = [] {
+    IssueSaisie issue;
+    issue.finDeSaisie = issue.ordresModifies = true;
+    return issue;
+  };
+  fenetre.Controleur().services.CalculerAnnee = [] {};
+  fenetre.Controleur().AttendreOrdresAnnee();
+  AfficherMenuPrinc(&fenetre);
+  // What the accessibility layer hands the desktop's bridge of the notifications.
+  std::vector<std::pair<QAccessible::Event, std::string>> recues;
+  struct Lecteur {
+    Lecteur() {
+      // Asked first, it follows the reader's start from then on.
+      (void)LecteurEcranActif();
+      QAccessible::setActive(true);
+    }
+    ~Lecteur() {
+      DefinirTemoinLignesLues({});
+      QAccessible::setActive(false);
+    }
+  } lecteur;
+  DefinirTemoinLignesLues([&recues](QAccessibleEvent& e) {
+    QAccessibleInterface* iface = e.accessibleInterface();
+    if (iface != nullptr && iface->role() == QAccessible::Notification)
+      recues.emplace_back(e.type(), iface->text(QAccessible::Name).toStdString());
+  });
+
+  fenetre.ButtonOrdreClick();
+  const auto* annonce = fenetre.findChild<QLabel*>(QStringLiteral("LabelAnnonce"));
+  ASSERT_NE(annonce, nullptr);
+  ASSERT_FALSE(annonce->text().isEmpty());
+  const std::vector<std::pair<QAccessible::Event, std::string>> attendu{
+      {QAccessible::ObjectShow, annonce->text().toStdString()}};
+  EXPECT_EQ(recues, attendu);
+  fenetre.statusBar()->showMessage(QStringLiteral("Quitter Tarnelio"));
+  fenetre.statusBar()->clearMessage();
+  fenetre.Rafraichir();
+  EXPECT_EQ(recues, attendu) << "the same news, told once";
 }
 
 // Large text: every command's label stays whole in the font the window is given, on two lines, or

@@ -1,0 +1,255 @@
+// The file dialogs of « Reprendre une partie » and of the order form's import, over a folder
+// holding a file whose name another system wrote in Latin-1: Qt's listing passes such a name over,
+// the dialog lists it by its readable name, lets it be chosen as Qt's own files are, gives back its
+// path's bytes, and the game loads and the orders import from them. A name in UTF-8 is Qt's own.
+
+#include "services/ui/DialogueFichierBrut.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "files/ConfirmationImport.h"
+#include "files/Persistence.h"
+#include "model/Defaults.h"
+#include "model/GameData.h"
+#include "platform/Controles.h"
+#include "services/GestionnaireMonnaie.h"
+#include "services/Messages.h"
+#include "services/Services.h"
+#include "shell/Chargement.h"
+#include "tests/support/ChienDeGarde.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/LireOctets.h"
+#include "tests/support/PairesOrdres.h"
+#include "tests/support/qt/FakePlatform.h"
+#include "tests/support/qt/ServicesDeTest.h"
+
+namespace tn {
+namespace {
+namespace TN_FICHIER {
+
+namespace fs = std::filesystem;
+
+class Oui final : public ConfirmationImport {
+ public:
+  ReponseImport Confirmer(const std::string&) override { return ReponseImport::Oui; }
+  void SignalerEchec(const std::string& texte) override { echecs.push_back(texte); }
+  std::vector<std::string> echecs;
+};
+
+// The list the dialog shows, its detailed view; Qt's other view shares its rows and its selection.
+QAbstractItemView* Liste(QFileDialog& dialogue) {
+  return dialogue.findChild<QAbstractItemView*>(QStringLiteral("treeView"));
+}
+
+QModelIndex Ligne(QFileDialog& dialogue, const QString& nom) {
+  QAbstractItemView* vue = Liste(dialogue);
+  const QModelIndex racine = vue->rootIndex();
+  for (int r = 0; r < vue->model()->rowCount(racine); ++r)
+    if (vue->model()->index(r, 0, racine).data().toString() == nom) return vue->model()->index(r, 0, racine);
+  return {};
+}
+
+QStringList Noms(QFileDialog& dialogue) {
+  QAbstractItemView* vue = Liste(dialogue);
+  const QModelIndex racine = vue->rootIndex();
+  QStringList noms;
+  for (int r = 0; r < vue->model()->rowCount(racine); ++r)
+    noms.append(vue->model()->index(r, 0, racine).data().toString());
+  noms.sort();
+  return noms;
+}
+
+// Qt's model reads the folder in a thread of its own; its rows come with the events it posts.
+void AttendreListe(QFileDialog& dialogue, const QStringList& attendus) {
+  const test::ChienDeGarde garde("the file dialog's list of its folder");
+  while (Noms(dialogue) != attendus) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void Choisir(QFileDialog& dialogue, const QString& nom) {
+  const QModelIndex ligne = Ligne(dialogue, nom);
+  ASSERT_TRUE(ligne.isValid()) << nom.toStdString();
+  // As a click there gives it: the keyboard goes to the list.
+  Liste(dialogue)->setFocus();
+  Liste(dialogue)->selectionModel()->setCurrentIndex(
+      ligne, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+QPushButton* Ouvrir(QFileDialog& dialogue) {
+  return dialogue.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Open);
+}
+
+class DialogueFichierBrutTest : public test::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    DefinirSourceTextes([](const std::string& cle) { return Msg(cle); });
+    Persistence::Instance().services = ServicesDuProgramme();
+    if (Monnaies().NombreMonnaies() == 0) AjouterMonnaieDemarrage(Monnaies());
+    dossier = fs::temp_directory_path() /
+              ("tn-dialogue-brut-" + std::to_string(QCoreApplication::applicationPid()));
+    fs::remove_all(dossier);
+    fs::create_directories(dossier);
+  }
+  void TearDown() override {
+    fs::remove_all(dossier);
+    Persistence::Liberer();
+    DefinirSourceTextes({});
+    GameFixture::TearDown();
+  }
+  void Ecrire(const std::string& nom, const std::string& octets) const {
+    std::ofstream(dossier / nom, std::ios::binary) << octets;
+  }
+  // A team's order file of one block for the first firm, this year, as the team program writes it.
+  std::string Ordres(int quantite) const {
+    std::vector<std::string> lignes = {"Ordres", "[-- ordres --]", "entreprise",
+                                       "0",      "annee",          std::to_string(AnneeCourante)};
+    for (const std::string& l : test::PairesOrdres({{"Quantite de produit A", std::to_string(quantite)}}))
+      lignes.push_back(l);
+    lignes.insert(lignes.end(), {"[fin variable fo eleve]", "[fin variable fo]", "[fin fichier]"});
+    std::string octets;
+    for (const std::string& l : lignes) octets += l + "\r\n";
+    return octets;
+  }
+  QString Dossier() const { return QString::fromStdString(dossier.string()); }
+
+  test::ServicesDeTest services{"00"};
+  test::FauxDialogues boites;
+  fs::path dossier;
+};
+
+struct Nom {
+  const char* cas;
+  std::string octets;  // the name as the system holds it, without its extension
+};
+
+const Nom kNoms[] = {{"UTF-8", "\xC3\x89quipe \xC3\xA9t\xC3\xA9"},
+                     {"Latin-1", "\xC9quipe \xE9t\xE9"},
+                     {"both in one name", "\xC3\x89quipe \xE9t\xC3\xA9"}};
+const QString kLisible = QStringLiteral("\u00c9quipe \u00e9t\u00e9");
+
+TEST_F(DialogueFichierBrutTest, TheGameAndTheOrderFileAreListedChosenAndRead) {
+  const std::string partie = test::LireOctets(fs::path(TN_TEST_DATA) / "partie-2-entreprises-1-annee.STN");
+  ASSERT_FALSE(partie.empty());
+  for (const Nom& n : kNoms) {
+    SCOPED_TRACE(n.cas);
+    fs::remove_all(dossier);
+    fs::create_directories(dossier);
+    Ecrire(n.octets + ".STN", partie);
+    Ecrire("autre.STN", partie);
+    Ecrire("\xE9t\xE9.txt", "not a game");  // passed over by the filter, as Qt's own files are
+    Ecrire(".\xE9t\xE9.STN", partie);       // hidden, as Qt's own are
+
+    // « Reprendre une partie »: any name, the games' filter.
+    std::string cheminPartie;
+    {
+      DialogueFichierBrut dialogue(nullptr, QStringLiteral("Reprendre"), Dossier(),
+                                   Qt8(Msg("Charger_OpenDialogFilter")));
+      dialogue.show();
+      AttendreListe(dialogue, {QStringLiteral("autre.STN"), kLisible + QStringLiteral(".STN")});
+      Choisir(dialogue, kLisible + QStringLiteral(".STN"));
+      EXPECT_EQ(dialogue.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(),
+                kLisible + QStringLiteral(".STN"));
+      ASSERT_TRUE(Ouvrir(dialogue)->isEnabled());
+      Ouvrir(dialogue)->click();
+      EXPECT_EQ(dialogue.result(), QDialog::Accepted);
+      const std::vector<std::string> chemins = dialogue.CheminsChoisis();
+      ASSERT_EQ(chemins.size(), 1u);
+      EXPECT_EQ(chemins[0], (dossier / (n.octets + ".STN")).string());
+      cheminPartie = chemins[0];
+    }
+    Chargement chargement(
+        {[&](const std::string&) { return std::optional<std::string>(cheminPartie); }, nullptr, {}});
+    chargement.OuvrirPartie();
+    ASSERT_EQ(chargement.annulee, 0);
+    ASSERT_TRUE(chargement.ChargerAnnee(chargement.derniereAnneeProposee));
+    EXPECT_EQ(NombreEntreprises, 2);
+
+    // The order form's import: existing files only, the order files' filter.
+    Ecrire(n.octets + ".itn", Ordres(1234));
+    std::vector<std::string> fichiers;
+    {
+      DialogueFichierBrut dialogue(nullptr, QStringLiteral("Importer"), Dossier());
+      dialogue.setFileMode(QFileDialog::ExistingFiles);
+      dialogue.setNameFilter(QStringLiteral("Import (*.itn *.ITN)"));
+      dialogue.show();
+      AttendreListe(dialogue, {kLisible + QStringLiteral(".itn")});
+      Choisir(dialogue, kLisible + QStringLiteral(".itn"));
+      ASSERT_TRUE(Ouvrir(dialogue)->isEnabled());
+      Ouvrir(dialogue)->click();
+      EXPECT_EQ(dialogue.result(), QDialog::Accepted);
+      fichiers = dialogue.CheminsChoisis();
+    }
+    EXPECT_EQ(fichiers, std::vector<std::string>{(dossier / (n.octets + ".itn")).string()});
+    Oui oui;
+    ASSERT_FALSE(fichiers.empty());
+    EXPECT_EQ(Persistence::Instance().ImporterFichier(fichiers[0], oui, 0), 1);
+    EXPECT_TRUE(oui.echecs.empty());
+  }
+}
+
+// An added row opens as Qt's own do: Enter on it, a double click, several chosen together.
+TEST_F(DialogueFichierBrutTest, AnAddedRowOpensByEnterADoubleClickOrWithOthers) {
+  Ecrire("\xC9quipe \xE9t\xE9.itn", "x");
+  Ecrire("autre.itn", "y");
+  const std::string brut = (dossier / "\xC9quipe \xE9t\xE9.itn").string();
+  const std::string autre = (dossier / "autre.itn").string();
+  struct Cas {
+    const char* nom;
+    std::function<void(DialogueFichierBrut&)> ouvrir;
+    std::vector<std::string> chemins;
+  };
+  const Cas cas[] = {
+      {"Enter",
+       [](DialogueFichierBrut& d) {
+         Choisir(d, kLisible + QStringLiteral(".itn"));
+         QTest::keyClick(Liste(d), Qt::Key_Return);
+       },
+       {brut}},
+      {"double click",
+       [](DialogueFichierBrut& d) {
+         Choisir(d, kLisible + QStringLiteral(".itn"));
+         QAbstractItemView* vue = Liste(d);
+         const QPoint centre = vue->visualRect(Ligne(d, kLisible + QStringLiteral(".itn"))).center();
+         QTest::mouseDClick(vue->viewport(), Qt::LeftButton, {}, centre);
+       },
+       {brut}},
+      {"with a file of Qt's own",
+       [](DialogueFichierBrut& d) {
+         Choisir(d, QStringLiteral("autre.itn"));
+         Liste(d)->selectionModel()->select(Ligne(d, kLisible + QStringLiteral(".itn")),
+                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+         EXPECT_EQ(d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(),
+                   QStringLiteral("\"autre.itn\" \"") + kLisible + QStringLiteral(".itn\""));
+         Ouvrir(d)->click();
+       },
+       {autre, brut}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    DialogueFichierBrut dialogue(nullptr, QStringLiteral("Importer"), Dossier());
+    dialogue.setFileMode(QFileDialog::ExistingFiles);
+    dialogue.setNameFilter(QStringLiteral("Import (*.itn *.ITN)"));
+    dialogue.show();
+    AttendreListe(dialogue, {QStringLiteral("autre.itn"), kLisible + QStringLiteral(".itn")});
+    c.ouvrir(dialogue);
+    EXPECT_EQ(dialogue.result(), QDialog::Accepted);
+    EXPECT_EQ(dialogue.directory().absolutePath(), Dossier()) << "Qt took the row for a folder";
+    EXPECT_EQ(dialogue.CheminsChoisis(), c.chemins);
+  }
+}
+
+}  // namespace TN_FICHIER
+}  // namespace
+}  // namespace tn
