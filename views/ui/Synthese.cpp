@@ -371,6 +371,14 @@ TFSynthese::TFSynthese(QWidget* proprietaire, SortieImpression& imprimante_)
   // and row has the room its text needs, at the font's own size.
   echelle = EchelleDessin(this);
   const EchelleDessin& e = echelle;
+  // The rows grow no more than their text needs: a row (20 pixels as designed) as high as a line
+  // edit of the font needs, and a pixel between two rows. The window then fits a laptop's screen at
+  // large text, where the font's whole scale would not.
+  constexpr int kPasDessin = 20;
+  constexpr int kMargesLigne = 9;
+  echelleHauteur = std::clamp(static_cast<double>(fontMetrics().height() + kMargesLigne) / kPasDessin, 1.0,
+                              EchellePolice(this));
+  const auto h = [this](int longueur) { return Hauteur(longueur); };
 
   MainMenu5 = new QMenuBar(this);
   MainMenu5->setObjectName(QStringLiteral("MainMenu5"));
@@ -388,7 +396,7 @@ TFSynthese::TFSynthese(QWidget* proprietaire, SortieImpression& imprimante_)
   Zone = new QWidget(this);
   Zone->setObjectName(QStringLiteral("Zone"));
 
-  Page = Placer<QTabWidget>(Zone, "Page", e(5), e(13), e(738), e(407));
+  Page = Placer<QTabWidget>(Zone, "Page", e(5), h(13), e(738), h(407));
   for (int t = 0; t < NB_PAGES_SYNTHESE; ++t) {
     const std::string n = std::to_string(t + 1);
     T[Indice(t)] = new QWidget;
@@ -396,7 +404,7 @@ TFSynthese::TFSynthese(QWidget* proprietaire, SortieImpression& imprimante_)
     Page->addTab(T[Indice(t)], QString());
     const bool autres = t == PAGE_AUTRES_INFORMATIONS;
     P[Indice(t)] =
-        Placer<QFrame>(T[Indice(t)], ("P" + n).c_str(), e(16), e(24), e(autres ? 711 : 649), e(329));
+        Placer<QFrame>(T[Indice(t)], ("P" + n).c_str(), e(16), h(24), e(autres ? 711 : 649), h(329));
     P[Indice(t)]->setFrameShape(QFrame::NoFrame);
     QPalette fond = P[Indice(t)]->palette();
     fond.setColor(QPalette::Window, autres ? QGuiApplication::palette().color(QPalette::Window)
@@ -407,9 +415,9 @@ TFSynthese::TFSynthese(QWidget* proprietaire, SortieImpression& imprimante_)
     const std::string lettre = autres ? "Autres" : TN_FICHIER::kLettres[t];
     const char* titre = autres ? "LabelAutresInformations" : nullptr;
     const std::string nomTitre = titre ? titre : "LabelProduit" + lettre;
-    Titres[Indice(t)] = Placer<QLabel>(P[Indice(t)], nomTitre.c_str(), e(289), e(10));
+    Titres[Indice(t)] = Placer<QLabel>(P[Indice(t)], nomTitre.c_str(), e(289), h(10));
     LabelsEntreprises[Indice(t)] =
-        Placer<QLabel>(P[Indice(t)], ("LabelEntreprises" + lettre).c_str(), e(29), e(autres ? 54 : 52));
+        Placer<QLabel>(P[Indice(t)], ("LabelEntreprises" + lettre).c_str(), e(29), h(autres ? 54 : 52));
     QFont gras = LabelsEntreprises[Indice(t)]->font();
     gras.setBold(true);
     LabelsEntreprises[Indice(t)]->setFont(gras);
@@ -418,8 +426,8 @@ TFSynthese::TFSynthese(QWidget* proprietaire, SortieImpression& imprimante_)
     for (int k = 1; k <= colonnes; ++k) {
       const std::string nomCadre = "B" + std::to_string(autres ? 40 + k : t == 0 ? k : 10 * (t + 1) + k);
       const int largeurCadre = autres && k == NB_COLONNES_AUTRES ? 66 : 60;
-      Cadres[Indice(t)].push_back(Cadre(P[Indice(t)], nomCadre.c_str(), e(GaucheCadreSynthese(k)), e(32),
-                                        e(largeurCadre), e(HauteurCadreSynthese(NB_ENTREPRISES_MAX))));
+      Cadres[Indice(t)].push_back(Cadre(P[Indice(t)], nomCadre.c_str(), e(GaucheCadreSynthese(k)), h(32),
+                                        e(largeurCadre), h(HauteurCadreSynthese(NB_ENTREPRISES_MAX))));
       Entetes[Indice(t)].push_back({});
       // The workers' first line is made only for a name that needs it (DefinirTextes).
       for (int l = TN_FICHIER::ColonneSalaries(t, k) ? 1 : 0; l < 2; ++l) FaireEntete(t, k, l);
@@ -429,9 +437,9 @@ TFSynthese::TFSynthese(QWidget* proprietaire, SortieImpression& imprimante_)
   // Designed on the page of other information; every showing opens on product A.
   Page->setCurrentIndex(PAGE_AUTRES_INFORMATIONS);
 
-  BoutonImprimer = Placer<QPushButton>(Zone, "BoutonImprimer", e(32), e(429), e(87), e(25));
+  BoutonImprimer = Placer<QPushButton>(Zone, "BoutonImprimer", e(32), h(429), e(87), h(25));
   BoutonImprimer->setIcon(IconeImprimante());
-  BoutonOK = Placer<QPushButton>(Zone, "BoutonOK", e(637), e(429), e(75), e(25));
+  BoutonOK = Placer<QPushButton>(Zone, "BoutonOK", e(637), h(429), e(75), h(25));
   BoutonOK->setIcon(TN_FICHIER::IconeCoche());
   BoutonOK->setDefault(true);
 
@@ -449,8 +457,8 @@ TFSynthese::TFSynthese(QWidget* proprietaire, SortieImpression& imprimante_)
   DefinirTextes();
   const int menu = MainMenu5->sizeHint().height();
   MainMenu5->setGeometry(0, 0, e(TN_FICHIER::LARGEUR_CLIENT_SYNTHESE), menu);
-  Zone->setGeometry(0, menu, e(TN_FICHIER::LARGEUR_CLIENT_SYNTHESE), e(TN_FICHIER::HAUTEUR_CLIENT_SYNTHESE));
-  setFixedSize(e(TN_FICHIER::LARGEUR_CLIENT_SYNTHESE), e(TN_FICHIER::HAUTEUR_CLIENT_SYNTHESE) + menu);
+  Zone->setGeometry(0, menu, e(TN_FICHIER::LARGEUR_CLIENT_SYNTHESE), h(TN_FICHIER::HAUTEUR_CLIENT_SYNTHESE));
+  setFixedSize(e(TN_FICHIER::LARGEUR_CLIENT_SYNTHESE), h(TN_FICHIER::HAUTEUR_CLIENT_SYNTHESE) + menu);
   FormCreate();
 }
 
@@ -465,8 +473,9 @@ void TFSynthese::FaireEntete(int t, int k, int l) {
       autres ? std::string(entete.nom) : entete.nom + std::string(TN_FICHIER::kLettres[t]);
   // Centred over the inside of its column's frame; FormCreate widens the column to its header.
   const QRect cadre = Cadres[Indice(t)][Indice(k - 1)]->geometry();
-  auto* label = Placer<QLabel>(P[Indice(t)], nom.c_str(), cadre.x() + 1, echelle(entete.haut),
-                               cadre.width() - 2, echelle(13));
+  auto* label =
+      Placer<QLabel>(P[Indice(t)], nom.c_str(), cadre.x() + 1, Hauteur(entete.haut), cadre.width() - 2,
+                     std::max(Hauteur(13), P[Indice(t)]->fontMetrics().height()));
   label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   Entetes[Indice(t)][Indice(k - 1)][Indice(l)] = label;
 }
@@ -487,7 +496,7 @@ void TFSynthese::FaireCellule(int page, int gauche, int haut, int largeur, const
                                       : complet;
   auto* cellule = new CelluleSynthese(montre, P[Indice(page)]);
   cellulesPages[Indice(page)].push_back(cellule);
-  cellule->setGeometry(gauche, haut, largeur, echelle(TN_FICHIER::HAUTEUR_CELLULE_SYNTHESE));
+  cellule->setGeometry(gauche, haut, largeur, Hauteur(TN_FICHIER::HAUTEUR_CELLULE_SYNTHESE));
   if (montre != complet) cellule->setToolTip(complet);
   cellule->setVisible(true);
 }
@@ -496,7 +505,7 @@ void TFSynthese::FaireLabelMoyenne(int page, int haut) {
   auto* label = new QLabel(P[Indice(page)]);
   cellulesPages[Indice(page)].push_back(label);
   label->setObjectName(QStringLiteral("LabelMoyenne"));
-  label->setGeometry(echelle(35), haut, echelle(80), echelle(TN_FICHIER::HAUTEUR_CELLULE_SYNTHESE));
+  label->setGeometry(echelle(35), haut, echelle(80), Hauteur(TN_FICHIER::HAUTEUR_CELLULE_SYNTHESE));
   label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   label->setText(Qt8(Msg("Synthese_Moyenne")));
   label->setVisible(true);
@@ -590,7 +599,7 @@ void TFSynthese::FormCreate() {
     int gauche = e(GaucheCadreSynthese(1)) + plusNoms;
     for (std::size_t k = 0; k < cadres.size(); ++k) {
       aFaire.gauches[k] = gauche + e(GaucheCelluleSynthese(1) - GaucheCadreSynthese(1));
-      Cadres[Indice(t)][k]->setGeometry(gauche, e(32), cadres[k], e(HauteurCadreSynthese(n)));
+      Cadres[Indice(t)][k]->setGeometry(gauche, Hauteur(32), cadres[k], Hauteur(HauteurCadreSynthese(n)));
       for (QLabel* entete : Entetes[Indice(t)][k])
         if (entete != nullptr) entete->setGeometry(gauche + 1, entete->y(), cadres[k] - 2, entete->height());
       gauche += cadres[k];
@@ -606,9 +615,9 @@ void TFSynthese::FormCreate() {
   BoutonOK->move(e(637) + elargissement, BoutonOK->y());
   MainMenu5->resize(e(TN_FICHIER::LARGEUR_CLIENT_SYNTHESE) + elargissement, menu);
   Zone->resize(e(TN_FICHIER::LARGEUR_CLIENT_SYNTHESE) + elargissement,
-               e(TN_FICHIER::HAUTEUR_CLIENT_SYNTHESE));
+               Hauteur(TN_FICHIER::HAUTEUR_CLIENT_SYNTHESE));
   setFixedSize(e(TN_FICHIER::LARGEUR_CLIENT_SYNTHESE) + elargissement,
-               e(TN_FICHIER::HAUTEUR_CLIENT_SYNTHESE) + menu);
+               Hauteur(TN_FICHIER::HAUTEUR_CLIENT_SYNTHESE) + menu);
   if (isVisible()) FairePageCourante();
 }
 
@@ -624,17 +633,17 @@ void TFSynthese::FairePage(int t) {
     if (auto* cellule = qobject_cast<CelluleSynthese*>(faites.back())) cellule->Situer(t, ligne, k);
   };
   for (int e = 0; e < n; ++e) {
-    FaireCellule(t, echelle(5), echelle(HautLigneSynthese(e)), largeurNoms, page.lignes[Indice(e)][0], true);
+    FaireCellule(t, echelle(5), Hauteur(HautLigneSynthese(e)), largeurNoms, page.lignes[Indice(e)][0], true);
     situer(e, 0);
     for (int k = 1; k <= colonnes; ++k) {
-      FaireCellule(t, aFaire.gauches[Indice(k - 1)], echelle(HautLigneSynthese(e)),
+      FaireCellule(t, aFaire.gauches[Indice(k - 1)], Hauteur(HautLigneSynthese(e)),
                    aFaire.largeurs[Indice(k - 1)], page.lignes[Indice(e)][Indice(k)], false);
       situer(e, k);
     }
   }
-  FaireLabelMoyenne(t, echelle(HautMoyenneSynthese(n)));
+  FaireLabelMoyenne(t, Hauteur(HautMoyenneSynthese(n)));
   for (int k = 1; k <= colonnes; ++k) {
-    FaireCellule(t, aFaire.gauches[Indice(k - 1)], echelle(HautMoyenneSynthese(n)),
+    FaireCellule(t, aFaire.gauches[Indice(k - 1)], Hauteur(HautMoyenneSynthese(n)),
                  aFaire.largeurs[Indice(k - 1)], page.moyennes[Indice(k - 1)], false);
     situer(-1, k);
   }

@@ -8,6 +8,7 @@
 #include <QMargins>
 #include <QString>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "platform/Controles.h"
@@ -139,8 +140,10 @@ class TFSynthese : public QDialog {
   void FairePageCourante();
 
   SortieImpression& imprimante;
-  // The design's lengths at the window's font.
+  // The design's widths at the window's font; its heights grown as far as a row of cells needs.
   EchelleDessin echelle;
+  double echelleHauteur = 1.0;
+  int Hauteur(int longueur) const { return static_cast<int>(std::lround(longueur * echelleHauteur)); }
   // The width of the firms' names' cells: as designed, or wider where the screen leaves room.
   int largeurNoms = 0;
   // What FormCreate read for each page: its texts, and the left and width of each column's cells.

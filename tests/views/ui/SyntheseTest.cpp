@@ -401,6 +401,23 @@ TEST_F(FenetreSyntheseTest, EveryFigureStandsWholeInItsCell) {
   }
 }
 
+// Ten firms' window fits a 1366 x 768 laptop's work area under a 40-pixel taskbar, with its title
+// bar, at any font (this test runs again at 144 dots per inch), its rows as high as a line edit of
+// their font needs.
+TEST_F(FenetreSyntheseTest, TenFirmsFitALaptopsScreenWithTheirRowsHighEnoughForTheirText) {
+  NombreEntreprises = 10;
+  auto f = Ouvrir();
+  EXPECT_LE(f->height(), PlaceDansZone(QRect(0, 0, 1366, 768 - 40)).height());
+  auto* cellule = qobject_cast<CelluleSynthese*>(f->Cellules()[1]);
+  ASSERT_NE(cellule, nullptr);
+  const QLineEdit* ligne = cellule->Ligne();
+  // The design's 19 pixels stand at the design's font.
+  EXPECT_GE(ligne->height(), std::min(ligne->minimumSizeHint().height(), 19));
+  EXPECT_LT(f->Cellules()[1]->geometry().bottom(), f->Cellules()[10]->y()) << "the rows apart";
+  EXPECT_LE(f->Cellules().back()->geometry().bottom(), f->Cadres[3].back()->geometry().bottom());
+  EXPECT_LE(f->Cadres[3].back()->geometry().bottom(), f->P[3]->height());
+}
+
 TEST_F(FenetreSyntheseTest, TwoFirmsPutTheAverageRowAt132) {
   NombreEntreprises = 2;
   auto f = Ouvrir();
