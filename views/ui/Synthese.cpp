@@ -367,8 +367,8 @@ TFSynthese::TFSynthese(QWidget* proprietaire, SortieImpression& imprimante_)
     : QDialog(proprietaire), imprimante(imprimante_) {
   setObjectName(QStringLiteral("FSynthese"));
   PoliceDialogue(this);
-  // The design's coordinates grow with the font: at the desktop's large text, every cell, header
-  // and row has the room its text needs, at the font's own size.
+  // The design's widths grow with the font: at the desktop's large text every cell and header has
+  // the room its text needs, at the font's own size.
   echelle = EchelleDessin(this);
   const EchelleDessin& e = echelle;
   // The rows grow no more than their text needs: a row (20 pixels as designed) as high as a line
