@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "model/Arithmetic.h"
+#include "model/Bornes.h"
 #include "model/GameData.h"
 #include "model/NomProduit.h"
 #include "orders/CasesFeuilleOrdre.h"
@@ -18,6 +19,7 @@
 #include "services/GestionnaireMonnaie.h"
 #include "services/LigneCatalogue.h"
 #include "services/Messages.h"
+#include "services/MontantEntierAffiche.h"
 #include "services/Toolbox.h"
 
 namespace tn {
@@ -110,10 +112,13 @@ class Feuille {
     const int decimales = point == std::string_view::npos ? 0 : static_cast<int>(texte.size() - point - 1);
     return FormaterValeur(X(valeur), decimales, false, SeparateurDecimal());
   }
-  // An amount decided: as held in the reference currency; converted, and whole as the form shows
-  // it, in another one.
+  // An amount decided as the form shows it, so that the sheet typed back gives the same amount: as
+  // held in the reference currency; in another one, its conversion to the cent (35 at 0.5 is
+  // 17,50, not 18), which the form takes back as that whole amount and no other.
   std::string Montant(float montant) const {
-    return monnaie.AutreMonnaieAffichee() ? Entier(Monnaie(montant)) : Tel(montant);
+    if (!monnaie.AutreMonnaieAffichee()) return Tel(montant);
+    const MontantsEntiersAffiches entiers(monnaie, -PLUS_GRAND_NOMBRE, PLUS_GRAND_NOMBRE);
+    return FormaterPrixConverti(entiers.Centimes(X(montant)) / 100, SeparateurDecimal());
   }
   std::string PrixDecide(float prix) const { return monnaie.AutreMonnaieAffichee() ? Prix(prix) : Tel(prix); }
   std::string Unite() const { return "(" + monnaie.LibelleUniteCourante() + monnaie.SymboleCourant() + ")"; }
@@ -449,7 +454,8 @@ class Feuille {
       const int ligne = P(W + 1.5L);
       Centre(x0, x1, ligne, Tel(Decision(EMB)));
       Centre(x1, x2, ligne, Tel(Decision(LIC)));
-      Centre(x2, x3, ligne, Montant(Decision(SAL)));
+      // The wage is typed as a price is, with its cents in another currency.
+      Centre(x2, x3, ligne, PrixDecide(Decision(SAL)));
       if (prime) Centre(x3, x4, ligne, Montant(Decision(PrimeAnnuelleSaisie)));
     }
 

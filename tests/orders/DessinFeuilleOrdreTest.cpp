@@ -198,8 +198,9 @@ TEST_F(DessinFeuille, QuantitiesAsHeldAndAmountsInTheDisplayCurrency) {
   Dessiner();
   EXPECT_EQ(Position("12 500").y, Y_TABLE + 150);
   EXPECT_TRUE(Contient("25 000.00"));  // the price in francs, converted: two decimals
-  EXPECT_TRUE(Contient("601"));
-  EXPECT_TRUE(Contient("3 999"));
+  // The budgets in francs to the cent, as the form shows them and takes them back.
+  EXPECT_TRUE(Contient("600.80"));
+  EXPECT_TRUE(Contient("3 999.00"));
   EXPECT_TRUE(Contient("12 345"));  // the opening stock, thousands apart as the quantities beside it
   EXPECT_TRUE(Contient(Msg("Ordre_Stocks") + " 2020"));
   // A price of 12500 in the reference currency: the head of its column says nothing of it, the

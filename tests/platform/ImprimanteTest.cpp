@@ -146,12 +146,18 @@ TEST_F(ImprimantePdf, AFailedPrintOverAnExistingFileKeepsItAndLeavesNoTemporaryF
     QFile f(fichier);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   };
-  const auto dessiner = [] {
+  // The new report's two pages drawn into a document begun; whether it began.
+  const auto commencer = [] {
+    const bool debut = Printer().DebutDocument();
     Canvas& canvas = Printer().CanvasImprimante();
     canvas.SortieTexte(600, 600, "Nouveau rapport");
     Printer().NouvellePage();
     canvas.SortieTexte(600, 600, "Seconde page");
+    return debut;
   };
+  // The folder's files, hidden ones included: the report alone, no temporary file beside it.
+  const auto fichiers = [&] { return QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden); };
+  const QStringList seul{QStringLiteral("rapport.pdf")};
   {
     SCOPED_TRACE("a full disk");
     poser();
@@ -160,40 +166,34 @@ TEST_F(ImprimantePdf, AFailedPrintOverAnExistingFileKeepsItAndLeavesNoTemporaryF
     {
       test::DisquePlein plein;
       ASSERT_TRUE(plein.Actif());
-      debut = Printer().DebutDocument();
-      dessiner();
+      debut = commencer();
       fin = Printer().FinDocument();
     }
     EXPECT_TRUE(debut);
     EXPECT_FALSE(fin);
     EXPECT_EQ(Printer().ErreurFichier(), std::error_code(EFBIG, std::generic_category()));
     EXPECT_EQ(lire(), ancien);
-    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden),
-              QStringList{QStringLiteral("rapport.pdf")});
+    EXPECT_EQ(fichiers(), seul);
   }
   {
     SCOPED_TRACE("a document given up");
     poser();
-    ASSERT_TRUE(Printer().DebutDocument());
-    dessiner();
+    ASSERT_TRUE(commencer());
     Printer().AbandonnerDocument();
     EXPECT_EQ(lire(), ancien);
-    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden),
-              QStringList{QStringLiteral("rapport.pdf")});
+    EXPECT_EQ(fichiers(), seul);
   }
   {
     SCOPED_TRACE("a print that goes through");
     poser();
-    ASSERT_TRUE(Printer().DebutDocument());
-    dessiner();
+    ASSERT_TRUE(commencer());
     EXPECT_TRUE(Printer().FinDocument());
     EXPECT_TRUE(TexteDuPdf(fichier).contains(QStringLiteral("Nouveau rapport")));
     EXPECT_EQ(QFile(fichier).permissions() &
                   (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                    QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),
               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
-    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden),
-              QStringList{QStringLiteral("rapport.pdf")});
+    EXPECT_EQ(fichiers(), seul);
   }
 }
 

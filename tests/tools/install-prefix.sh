@@ -112,10 +112,19 @@ maison="$travail/maison"
 documents="$maison/Mes documents"
 mkdir -p "$maison/.config" "$documents"
 echo 'XDG_DOCUMENTS_DIR="$HOME/Mes documents"' >"$maison/.config/user-dirs.dirs"
+# Its home, the XDG folders under it and its runtime folder are the test's own: the program, stopped
+# by a signal, leaves nothing in the user's folders nor in the temporary folder (Qt's runtime-<user>,
+# the sound client's pulse-*, which each would make there without a runtime folder).
+execution="$travail/execution"
+mkdir -m 700 "$execution"
+lancer() {
+  HOME="$maison" XDG_CONFIG_HOME="$maison/.config" XDG_DATA_HOME="$maison/.local/share" \
+    XDG_CACHE_HOME="$maison/.cache" XDG_STATE_HOME="$maison/.local/state" XDG_RUNTIME_DIR="$execution" \
+    QT_QPA_PLATFORM=offscreen exec "$exec_entree"
+}
 (
   cd "$travail"
-  HOME="$maison" XDG_CONFIG_HOME="$maison/.config" QT_QPA_PLATFORM=offscreen exec "$exec_entree" \
-    >"$travail/sortie" 2>&1
+  lancer >"$travail/sortie" 2>&1
 ) &
 programme=$!
 journal=""
@@ -144,8 +153,7 @@ fi
 printf 'Langue\r\n00\r\n' >"$(dirname "$journal")/reg.tn"
 (
   cd "$travail"
-  HOME="$maison" XDG_CONFIG_HOME="$maison/.config" QT_QPA_PLATFORM=offscreen exec "$exec_entree" \
-    >"$travail/sortie" 2>&1
+  lancer >"$travail/sortie" 2>&1
 ) &
 programme=$!
 ouvert=""

@@ -233,6 +233,22 @@ struct CanvasDeMesure {
   CanvasQt page;
 };
 
+// Whether two rectangles share some of their inside: touching edges do not.
+bool SeRecouvrent(const Rect& a, const Rect& b) {
+  return a.gauche < b.droite && b.gauche < a.droite && a.haut < b.bas && b.haut < a.bas;
+}
+
+// No two of the texts cover each other, each pair named where they do.
+void AucunTexteNeRecouvreUnAutre(const std::vector<const Trace*>& textes) {
+  for (std::size_t i = 0; i < textes.size(); ++i)
+    for (std::size_t j = 0; j < i; ++j) {
+      const Rect& a = textes[i]->rect;
+      const Rect& b = textes[j]->rect;
+      EXPECT_FALSE(SeRecouvrent(a, b)) << textes[j]->texte << " [" << b.haut << ", " << b.bas << ") and "
+                                       << textes[i]->texte << " [" << a.haut << ", " << a.bas << ")";
+    }
+}
+
 class GraduationsLisiblesTest : public GraphiqueTest {
  protected:
   void SetUp() override {
@@ -278,14 +294,7 @@ class GraduationsLisiblesTest : public GraphiqueTest {
       EXPECT_LE(dessous, 1) << etiquettes << " labels for " << gr.bas << " .. " << gr.haut << " by "
                             << gr.pas;
     }
-    for (std::size_t i = 0; i < textes.size(); ++i)
-      for (std::size_t j = 0; j < i; ++j) {
-        const Rect& a = textes[i]->rect;
-        const Rect& b = textes[j]->rect;
-        EXPECT_FALSE(a.gauche < b.droite && b.gauche < a.droite && a.haut < b.bas && b.haut < a.bas)
-            << textes[j]->texte << " [" << b.haut << ", " << b.bas << ") and " << textes[i]->texte << " ["
-            << a.haut << ", " << a.bas << ")";
-      }
+    AucunTexteNeRecouvreUnAutre(textes);
   }
 
   std::optional<CanvasDeMesure> mesures;
@@ -388,14 +397,7 @@ TEST_F(GraduationsLisiblesTest, TheScatterPlotsVerticalLabelsNeverOverlap) {
           textes.push_back(&t);
         }
         EXPECT_GE(textes.size(), 2u);
-        for (std::size_t i = 0; i < textes.size(); ++i)
-          for (std::size_t j = 0; j < i; ++j) {
-            const Rect& a = textes[i]->rect;
-            const Rect& b = textes[j]->rect;
-            EXPECT_FALSE(a.gauche < b.droite && b.gauche < a.droite && a.haut < b.bas && b.haut < a.bas)
-                << textes[j]->texte << " [" << b.haut << ", " << b.bas << ") and " << textes[i]->texte << " ["
-                << a.haut << ", " << a.bas << ")";
-          }
+        AucunTexteNeRecouvreUnAutre(textes);
       }
 }
 
@@ -1732,10 +1734,9 @@ TEST_F(DixEntreprisesMesureesTest, ARightLegendOfLongNamesLeavesThePlotItsRoomOn
       for (std::size_t j = i + 1; j < annees.size(); ++j) {
         const Rect& a = annees[i];
         const Rect& b = annees[j];
-        const bool touchent = a.gauche < b.droite && b.gauche < a.droite && a.haut < b.bas && b.haut < a.bas;
-        EXPECT_FALSE(touchent) << i << " and " << j << ": " << a.gauche << "-" << a.droite << " " << b.gauche
-                               << "-" << b.droite << " plot " << g.largeurGraphe << " of "
-                               << g.largeurFenetre;
+        EXPECT_FALSE(SeRecouvrent(a, b))
+            << i << " and " << j << ": " << a.gauche << "-" << a.droite << " " << b.gauche << "-" << b.droite
+            << " plot " << g.largeurGraphe << " of " << g.largeurFenetre;
       }
   };
   for (const int type : {GRAPHIQUE_BARRES, GRAPHIQUE_COURBES}) {

@@ -22,12 +22,16 @@
 //               <language files folder>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QHashFunctions>
+#include <QTemporaryDir>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,6 +76,18 @@ int main(int argc, char** argv) {
   // The PDF writer lists the fonts in the order of a hash table, which each run seeds at random:
   // one seed for every run, so that the fonts come out in the same order.
   QHashSeed::setDeterministicGlobalSeed();
+  // Without a runtime folder (a build outside a login session, CI), Qt would make one of its own in
+  // the temporary folder and leave it there after every build: the run holds one instead, private
+  // as a runtime folder must be, and removes it at its end.
+  std::optional<QTemporaryDir> execution;
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+    execution.emplace(QDir::tempPath() + QStringLiteral("/tn-docgen-XXXXXX"));
+    if (!execution->isValid()) {
+      std::cerr << "cannot create a runtime folder: " << execution->errorString().toStdString() << "\n";
+      return 1;
+    }
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(execution->path()));
+  }
   QApplication application(argc, argv);
   const std::filesystem::path sortie = std::filesystem::u8path(argv[1]);
   const std::string programme = argv[6];

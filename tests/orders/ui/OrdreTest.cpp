@@ -14,6 +14,7 @@
 #include <charconv>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <optional>
 
 #include <QApplication>
@@ -36,6 +37,7 @@
 #include "model/GameData.h"
 #include "orders/CasesFeuilleOrdre.h"
 #include "orders/PrixConverti.h"
+#include "orders/TravauxImpressionOrdre.h"
 #include "services/DossierTravail.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
@@ -54,6 +56,55 @@
 namespace tn {
 namespace {
 namespace TN_FICHIER {
+
+// The roads by which the keyboard reaches a number box, and by which what it holds is replaced.
+enum class Acces {
+  ClicGauche,
+  ClicMilieu,
+  ClicDroite,
+  DoubleClic,
+  Tab,
+  Entree,
+  ToutSelectionner,
+  Coller,
+  Depot,
+  Vide
+};
+
+// Gives `boite` the keyboard by `acces`: a click at its left end, in its middle or at its right end
+// (where an emptied box is clicked), a double click, Tab or Enter from `precedent`, Ctrl+A; a paste
+// or a drop comes after the focus alone.
+void Atteindre(QWidget* boite, Acces acces, QWidget* precedent) {
+  const int y = boite->height() / 2;
+  switch (acces) {
+    case Acces::ClicGauche:
+      QTest::mouseClick(boite, Qt::LeftButton, {}, QPoint(2, y));
+      break;
+    case Acces::ClicMilieu:
+      QTest::mouseClick(boite, Qt::LeftButton, {}, QPoint(boite->width() / 2, y));
+      break;
+    case Acces::ClicDroite:
+    case Acces::Vide:
+      QTest::mouseClick(boite, Qt::LeftButton, {}, QPoint(boite->width() - 3, y));
+      break;
+    case Acces::DoubleClic:
+      QTest::mouseDClick(boite, Qt::LeftButton, {}, QPoint(boite->width() - 3, y));
+      break;
+    case Acces::Tab:
+    case Acces::Entree:
+      precedent->setFocus();
+      QTest::keyClick(precedent, acces == Acces::Tab ? Qt::Key_Tab : Qt::Key_Return);
+      break;
+    case Acces::ToutSelectionner:
+      boite->setFocus();
+      QTest::keyClick(boite, Qt::Key_A, Qt::ControlModifier);
+      break;
+    case Acces::Coller:
+    case Acces::Depot:
+      boite->setFocus();
+      break;
+  }
+}
 
 class FenetreOrdre : public test::GameFixture {
  protected:
@@ -80,6 +131,14 @@ class FenetreOrdre : public test::GameFixture {
   template <typename T>
   T* Champ(const char* nom) {
     return qobject_cast<T*>(fenetre->Controle(nom));
+  }
+
+  // The form made anew over the tables as they stand, shown and given the keyboard.
+  void Rouvrir() {
+    fenetre = std::make_unique<TFFOrdre>(nullptr, services.monnaies);
+    fenetre->show();
+    fenetre->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
   }
 
   test::ServicesDeTest services{std::string("00")};
@@ -269,10 +328,7 @@ TEST_F(FenetreOrdre, TheFirstQuantityHasTheFocusAtTheOpeningAndAfterEveryChangeO
   for (const int edition : {0, 1}) {
     SCOPED_TRACE(edition ? "an edition with web games" : "an edition without");
     ModuleWeb = edition;
-    fenetre = std::make_unique<TFFOrdre>(nullptr, services.monnaies);
-    fenetre->show();
-    fenetre->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+    ASSERT_NO_FATAL_FAILURE(Rouvrir());
     QLineEdit* quantite = Champ<QLineEdit>("EditQPA");
     EXPECT_EQ(QApplication::focusWidget(), quantite);
     EXPECT_EQ(quantite->selectedText(), quantite->text()) << "typing replaces the value";
@@ -381,10 +437,7 @@ TEST_F(FenetreOrdre, ASheetTypedInThePrintedOrderPutsEveryNumberInItsField) {
   // clang-format on
   int bips = 0;
   DefinirBip([&] { ++bips; });
-  fenetre = std::make_unique<TFFOrdre>(nullptr, services.monnaies);
-  fenetre->show();
-  fenetre->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+  ASSERT_NO_FATAL_FAILURE(Rouvrir());
   std::size_t k = 0;
   for (const CaseFeuilleOrdre& box : CasesFeuilleOrdre()) {
     if (!CaseImprimee(box.champ)) continue;
@@ -431,6 +484,68 @@ TEST_F(FenetreOrdre, ASheetTypedInThePrintedOrderPutsEveryNumberInItsField) {
       EXPECT_EQ(edit->text().toStdString(), c.tape);
     }
   }
+}
+
+// A firm's sheet printed with its decisions in a display currency at an awkward rate, each number
+// on paper typed back into its box: the form takes every one and stores the very decision printed,
+// amounts and prices alike (an amount printed whole, 1 122 for 171 units at 6,55957, is no amount
+// the form takes).
+TEST_F(FenetreOrdre, EveryNumberOfAPrintedSheetTypedBackIsTheDecisionPrinted) {
+  test::OuvrirChaqueCaseDeLaFeuille();
+  for (int k = 0; k < NombreProduits; ++k) Demande[k][2] = 1000.0f;  // no market closed
+  EmpruntMax[0][1] = 50000.0f;
+  BANQUE[0][1] = 60000.0f;
+  const std::string reference = services.monnaies.GetNom(0);
+  ASSERT_TRUE(services.monnaies.AjouteMonnaie("Franc", "F", 1));
+  services.monnaies.SetTaux("Franc", reference, 6.55957f);
+  services.monnaies.SetMonnaieCourante(1);
+  // A whole decision of its own in every box the sheet prints a number in.
+  std::vector<std::pair<std::string_view, float>> decisions;
+  for (const CaseFeuilleOrdre& box : CasesFeuilleOrdre()) {
+    const ControleOrdre* controle = ControleNomme(box.champ);
+    if (!CaseImprimee(box.champ) || controle->genre != GenreControle::Saisie) continue;
+    decisions.emplace_back(box.champ, 101.0f + static_cast<float>(decisions.size()));
+    (*controle->table)[0][2] = decisions.back().second;
+  }
+  // What the sheet prints in its boxes: what it prints with the decisions and not without them.
+  ReglagesImpressionOrdre reglages;
+  reglages.imprimeNombre = 1;
+  reglages.imprimeEntrepriseDebut = reglages.imprimeEntrepriseFin = 1;
+  reglages.imprimeAnneeDebut = reglages.imprimeAnneeFin = 2;
+  reglages.impressionSilencieuse = true;
+  std::map<std::string, int> sansDecisions;
+  test::ImprimanteEnregistreuse vierge;
+  ASSERT_EQ(ImprimerFeuillesOrdre(reglages, vierge, services.monnaies), IssueImpression::Imprime);
+  for (const std::string& t : vierge.Textes(1)) ++sansDecisions[t];
+  reglages.zones.imprimeSaisie = true;
+  test::ImprimanteEnregistreuse remplie;
+  ASSERT_EQ(ImprimerFeuillesOrdre(reglages, remplie, services.monnaies), IssueImpression::Imprime);
+  // The studies' answers are ticks on the form, not numbers.
+  std::vector<std::string> papier;
+  for (const std::string& t : remplie.Textes(1))
+    if (sansDecisions[t]-- <= 0 && t != Msg("Ordre_Etude_Oui") && t != Msg("Ordre_Etude_Non"))
+      papier.push_back(t);
+  ASSERT_EQ(papier.size(), decisions.size()) << ::testing::PrintToString(papier);
+
+  for (const auto& [champ, decision] : decisions) (*ControleNomme(champ)->table)[0][2] = 0.0f;
+  ASSERT_NO_FATAL_FAILURE(Rouvrir());
+  for (std::size_t k = 0; k < decisions.size(); ++k) {
+    const std::string nom(decisions[k].first);
+    SCOPED_TRACE(nom + " <- " + papier[k]);
+    auto* boite = Champ<QLineEdit>(nom.c_str());
+    ASSERT_NE(boite, nullptr);
+    if (boite->isReadOnly()) continue;  // closed to the firm: no decision to type
+    // The animator types the digits, not the blanks that set the thousands apart.
+    QString tape = QString::fromStdString(papier[k]);
+    tape.remove(QChar(' ')).remove(QChar(0x00A0)).remove(QChar(0x202F));
+    boite->setFocus();
+    boite->selectAll();
+    QTest::keyClicks(boite, tape);
+    EXPECT_EQ(boite->text(), tape);
+    fenetre->Feuille().EnregistrerOrdres();
+    EXPECT_EQ((*ControleNomme(nom)->table)[0][2], decisions[k].second);
+  }
+  services.monnaies.SetMonnaieCourante(0);
 }
 
 // A decimal separator, typed or from the keypad, never joins the digits around it: the field keeps
@@ -511,7 +626,6 @@ TEST_F(FenetreOrdre, DigitsTypedIntoABoxShowingZeroAreTheNumberHoweverTheBoxWasR
   EmpruntMax[0][1] = 5000.0f;
   fenetre->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
-  enum class Acces { ClicGauche, ClicMilieu, ClicDroite, Tab, Entree };
   const std::pair<Acces, const char*> acces[] = {{Acces::ClicGauche, "a click at its left"},
                                                  {Acces::ClicMilieu, "a click in its middle"},
                                                  {Acces::ClicDroite, "a click at its right"},
@@ -543,25 +657,8 @@ TEST_F(FenetreOrdre, DigitsTypedIntoABoxShowingZeroAreTheNumberHoweverTheBoxWasR
       fenetre->Rafraichir();
       QLineEdit* champ = Champ<QLineEdit>(c.champ);
       ASSERT_EQ(qobject_cast<TBoiteNombre*>(champ)->TexteMontre(), "0");
-      const int y = champ->height() / 2;
-      switch (a) {
-        case Acces::ClicGauche:
-          QTest::mouseClick(champ, Qt::LeftButton, {}, QPoint(2, y));
-          break;
-        case Acces::ClicMilieu:
-          QTest::mouseClick(champ, Qt::LeftButton, {}, QPoint(champ->width() / 2, y));
-          break;
-        case Acces::ClicDroite:
-          QTest::mouseClick(champ, Qt::LeftButton, {}, QPoint(champ->width() - 3, y));
-          break;
-        case Acces::Tab:
-        case Acces::Entree: {
-          const char* avant = a == Acces::Tab && c.avantTab != nullptr ? c.avantTab : c.avant;
-          Champ<QLineEdit>(avant)->setFocus();
-          QTest::keyClick(Champ<QLineEdit>(avant), a == Acces::Tab ? Qt::Key_Tab : Qt::Key_Return);
-          break;
-        }
-      }
+      const char* avant = a == Acces::Tab && c.avantTab != nullptr ? c.avantTab : c.avant;
+      Atteindre(champ, a, avant != nullptr ? Champ<QLineEdit>(avant) : nullptr);
       ASSERT_EQ(QApplication::focusWidget(), champ);
       QTest::keyClicks(champ, c.tape);
       EXPECT_EQ(champ->text().toStdString(), c.tape);
@@ -607,11 +704,8 @@ TEST_F(FenetreOrdre, AWholeAmountShownInADisplayCurrencyShowsWhatIsKeptByEveryRo
     SCOPED_TRACE(std::string(c.champ) + " " + c.texte);
     TableauEntrepriseAnnee& table = *ControleNomme(c.champ)->table;
     table[0][2] = c.voie == Voie::Importe ? std::stof(c.texte) : 0.0f;
-    fenetre = std::make_unique<TFFOrdre>(nullptr, services.monnaies);
-    fenetre->show();
-    fenetre->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
-    auto* boite = qobject_cast<TBoiteNombre*>(fenetre->Controle(c.champ));
+    ASSERT_NO_FATAL_FAILURE(Rouvrir());
+    auto* boite = Champ<TBoiteNombre>(c.champ);
     ASSERT_NE(boite, nullptr);
     if (c.voie != Voie::Importe) {
       ASSERT_EQ(boite->TexteMontre(), "0,00");
@@ -663,28 +757,16 @@ TEST_F(FenetreOrdre, ANumberEnteredByAnyRoadIsTheNumberStoredInEitherCurrency) {
   const std::string reference = services.monnaies.GetNom(0);
   ASSERT_TRUE(services.monnaies.AjouteMonnaie("Livre", "L", 1));
   services.monnaies.SetTaux("Livre", reference, 1.25f);
-  enum class Voie {
-    ClicGauche,
-    ClicMilieu,
-    ClicDroite,
-    DoubleClic,
-    Tab,
-    Entree,
-    ToutSelectionner,
-    Coller,
-    Depot,
-    Vide
-  };
-  const std::pair<Voie, const char*> voies[] = {{Voie::ClicGauche, "a click at its left"},
-                                                {Voie::ClicMilieu, "a click in its middle"},
-                                                {Voie::ClicDroite, "a click at its right"},
-                                                {Voie::DoubleClic, "a double click"},
-                                                {Voie::Tab, "Tab"},
-                                                {Voie::Entree, "Enter"},
-                                                {Voie::ToutSelectionner, "Ctrl+A"},
-                                                {Voie::Coller, "Ctrl+V"},
-                                                {Voie::Depot, "a drop"},
-                                                {Voie::Vide, "emptied"}};
+  const std::pair<Acces, const char*> voies[] = {{Acces::ClicGauche, "a click at its left"},
+                                                 {Acces::ClicMilieu, "a click in its middle"},
+                                                 {Acces::ClicDroite, "a click at its right"},
+                                                 {Acces::DoubleClic, "a double click"},
+                                                 {Acces::Tab, "Tab"},
+                                                 {Acces::Entree, "Enter"},
+                                                 {Acces::ToutSelectionner, "Ctrl+A"},
+                                                 {Acces::Coller, "Ctrl+V"},
+                                                 {Acces::Depot, "a drop"},
+                                                 {Acces::Vide, "emptied"}};
   struct Cas {
     const char* champ;
     const char* avant;
@@ -701,59 +783,30 @@ TEST_F(FenetreOrdre, ANumberEnteredByAnyRoadIsTheNumberStoredInEitherCurrency) {
         SCOPED_TRACE(std::string(affichee ? "display currency, " : "reference currency, ") + c.champ + ", " +
                      nom);
         (*ControleNomme(c.champ)->table)[0][2] = 0.0f;
-        fenetre = std::make_unique<TFFOrdre>(nullptr, services.monnaies);
-        fenetre->show();
-        fenetre->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
-        auto* boite = qobject_cast<TBoiteNombre*>(fenetre->Controle(c.champ));
+        ASSERT_NO_FATAL_FAILURE(Rouvrir());
+        auto* boite = Champ<TBoiteNombre>(c.champ);
         ASSERT_NE(boite, nullptr);
         const bool prix = fenetre->Feuille().PrixConverti(c.champ);
         ASSERT_EQ(boite->TexteMontre(), prix || (affichee && c.montant) ? "0,00" : "0");
-        const int y = boite->height() / 2;
-        switch (voie) {
-          case Voie::ClicGauche:
-            QTest::mouseClick(boite, Qt::LeftButton, {}, QPoint(2, y));
-            break;
-          case Voie::ClicMilieu:
-            QTest::mouseClick(boite, Qt::LeftButton, {}, QPoint(boite->width() / 2, y));
-            break;
-          case Voie::ClicDroite:
-          case Voie::Vide:
-            QTest::mouseClick(boite, Qt::LeftButton, {}, QPoint(boite->width() - 3, y));
-            break;
-          case Voie::DoubleClic:
-            QTest::mouseDClick(boite, Qt::LeftButton, {}, QPoint(boite->width() - 3, y));
-            break;
-          case Voie::Tab:
-          case Voie::Entree: {
-            QWidget* precedent = fenetre->Controle(c.avant);
-            if (precedent == nullptr || !precedent->isVisible()) continue;
-            precedent->setFocus();
-            QTest::keyClick(precedent, voie == Voie::Tab ? Qt::Key_Tab : Qt::Key_Return);
-            break;
-          }
-          case Voie::ToutSelectionner:
-            boite->setFocus();
-            QTest::keyClick(boite, Qt::Key_A, Qt::ControlModifier);
-            break;
-          case Voie::Coller:
-          case Voie::Depot:
-            boite->setFocus();
-            break;
-        }
+        QWidget* precedent = fenetre->Controle(c.avant);
+        if ((voie == Acces::Tab || voie == Acces::Entree) &&
+            (precedent == nullptr || !precedent->isVisible()))
+          continue;
+        Atteindre(boite, voie, precedent);
         ASSERT_EQ(QApplication::focusWidget(), boite);
-        if (voie == Voie::Coller) {
+        if (voie == Acces::Coller) {
           QApplication::clipboard()->setText(QString::fromLatin1(c.tape) + QStringLiteral("\r\n"));
           QTest::keyClick(boite, Qt::Key_V, Qt::ControlModifier);
-        } else if (voie == Voie::Depot) {
+        } else if (voie == Acces::Depot) {
           QMimeData donnees;
           donnees.setText(QString::fromLatin1(c.tape));
-          QDropEvent depot(QPointF(2, y), Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+          QDropEvent depot(QPointF(2, boite->height() / 2), Qt::CopyAction, &donnees, Qt::LeftButton,
+                           Qt::NoModifier);
           static_cast<QObject*>(boite)->event(&depot);
         } else {
           QTest::keyClicks(boite, c.tape);
         }
-        if (voie == Voie::Vide) {
+        if (voie == Acces::Vide) {
           boite->selectAll();
           QTest::keyClick(boite, Qt::Key_Delete);
           EXPECT_EQ(boite->TexteMontre(), "");
@@ -763,7 +816,7 @@ TEST_F(FenetreOrdre, ANumberEnteredByAnyRoadIsTheNumberStoredInEitherCurrency) {
         dialogues.demandes.clear();
         QTest::mouseClick(Champ<QPushButton>("BoutonFin"), Qt::LeftButton);
         const float stocke = (*ControleNomme(c.champ)->table)[0][2];
-        if (voie == Voie::Vide) {
+        if (voie == Acces::Vide) {
           ASSERT_EQ(dialogues.demandes.size(), 1u);
           EXPECT_NE(dialogues.demandes[0].texte.find(FeuilleOrdre::NomChamp(c.champ)), std::string::npos)
               << dialogues.demandes[0].texte;
@@ -1313,10 +1366,7 @@ TEST_F(FenetreOrdre, ASlipWhileTypingASheetKeepsEveryDigitAndEndsNothing) {
   for (const Glissade& g : glissades)
     for (const bool dansLeNombre : {true, false}) {
       SCOPED_TRACE(std::string(g.nom) + (dansLeNombre ? ", inside a number" : ", between two fields"));
-      fenetre = std::make_unique<TFFOrdre>(nullptr, services.monnaies);
-      fenetre->show();
-      fenetre->activateWindow();
-      ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+      ASSERT_NO_FATAL_FAILURE(Rouvrir());
       QWidget* premier = QApplication::focusWidget();
       ASSERT_EQ(premier, Champ<QLineEdit>("EditQPA"));
       if (dansLeNombre) {
@@ -1382,10 +1432,7 @@ TEST_F(FenetreOrdre, AMenuOpenedByMistakeWhileTypingNeverEndsTheEntry) {
       for (int e = 0; e < NombreEntreprises; ++e) QPA[e][2] = correction ? 300.0f : 0.0f;
       dialogues.demandes.clear();
       imports = 0;
-      fenetre = std::make_unique<TFFOrdre>(nullptr, services.monnaies);
-      fenetre->show();
-      fenetre->activateWindow();
-      ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+      ASSERT_NO_FATAL_FAILURE(Rouvrir());
       const int e = correction ? 0 : NombreEntreprises - 1;
       for (int k = 0; k < e; ++k) {
         taper("250");
@@ -2150,10 +2197,7 @@ TEST_F(FenetreOrdre, AContractLineWithoutItsSellerIsNamedAndGetsTheKeyboard) {
   NomProduitB = "Bravo";
   ModuleSousTraitance = 1;
   autoriseSousTraitance = 1;
-  fenetre = std::make_unique<TFFOrdre>(nullptr, services.monnaies);
-  fenetre->show();
-  fenetre->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+  ASSERT_NO_FATAL_FAILURE(Rouvrir());
   QLineEdit* quantite = Champ<QLineEdit>("EditQPA");
   quantite->clear();
   QTest::keyClicks(quantite, "42");

@@ -28,21 +28,35 @@ namespace tn {
 namespace {
 namespace TN_FICHIER {
 
-TEST(FenetreParcMachines, AFullParkStandsInRowsUnderHeadersInsideTheFrameInBothLanguages) {
-  test::RemettreEtatDemarrage();
-  NombreEntreprises = 2;
-  AnneeCourante = 2;
+// Two firms in their second year; the park's window shown in each language.
+class FenetreParcMachines : public test::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    NombreEntreprises = 2;
+    AnneeCourante = 2;
+  }
+
+  template <typename F>
+  static void DansChaqueLangue(F&& verifier) {
+    for (const char* langue : {"00", "01"}) {
+      SCOPED_TRACE(langue);
+      test::ServicesDeTest services{std::string(langue)};
+      services.AjouterMonnaieDemarrage();
+      TFParcMachines f(nullptr, services.monnaies);
+      f.FormShow();
+      f.show();
+      verifier(f);
+    }
+  }
+};
+
+TEST_F(FenetreParcMachines, AFullParkStandsInRowsUnderHeadersInsideTheFrameInBothLanguages) {
   for (int age = 0; age < 4; ++age) {
     MACHINESCLASSIQUESDAGENU[0][1][age] = 1.0f + static_cast<float>(age);
     MACHINESMODERNESDAGENU[0][1][age] = 2.0f + static_cast<float>(age);
   }
-  for (const char* langue : {"00", "01"}) {
-    SCOPED_TRACE(langue);
-    test::ServicesDeTest services{std::string(langue)};
-    services.AjouterMonnaieDemarrage();
-    TFParcMachines f(nullptr, services.monnaies);
-    f.FormShow();
-    f.show();
+  DansChaqueLangue([](TFParcMachines& f) {
     QApplication::processEvents();
 
     std::vector<QLineEdit*> champs;
@@ -70,27 +84,17 @@ TEST(FenetreParcMachines, AFullParkStandsInRowsUnderHeadersInsideTheFrameInBothL
     }
     EXPECT_TRUE(f.EditValeur[0]->alignment() & Qt::AlignRight);
     EXPECT_FALSE(f.EditType[0]->alignment() & Qt::AlignRight);
-  }
-  test::RemettreEtatDemarrage();
+  });
 }
 
 // Each figure is read by its column's header and its row: twelve figures of two rows were all read
 // by the group's title.
-TEST(FenetreParcMachines, EachFigureIsReadByItsColumnAndItsRow) {
-  test::RemettreEtatDemarrage();
-  NombreEntreprises = 2;
-  AnneeCourante = 2;
+TEST_F(FenetreParcMachines, EachFigureIsReadByItsColumnAndItsRow) {
   MACHINESCLASSIQUESDAGENU[0][1][0] = 2.0f;
   MACHINESMODERNESDAGENU[0][1][1] = 1.0f;
   (void)LecteurEcranActif();
   QAccessible::setActive(true);
-  for (const char* langue : {"00", "01"}) {
-    SCOPED_TRACE(langue);
-    test::ServicesDeTest services{std::string(langue)};
-    services.AjouterMonnaieDemarrage();
-    TFParcMachines f(nullptr, services.monnaies);
-    f.FormShow();
-    f.show();
+  DansChaqueLangue([](TFParcMachines& f) {
     std::set<QString> noms;
     for (int r = 0; r < 2; ++r)
       for (const auto& [colonne, entete] :
@@ -105,9 +109,8 @@ TEST(FenetreParcMachines, EachFigureIsReadByItsColumnAndItsRow) {
         EXPECT_NE(nom, f.GroupBox->title());
         EXPECT_TRUE(noms.insert(nom).second) << nom.toStdString() << " twice";
       }
-  }
+  });
   QAccessible::setActive(false);
-  test::RemettreEtatDemarrage();
 }
 
 }  // namespace TN_FICHIER

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -21,26 +20,22 @@
 #include "model/GameData.h"
 #include "orders/ui/AlerteSaisie.h"
 #include "orders/ui/Ordre.h"
-#include "platform/VerrouFichier.h"
 #include "services/Messages.h"
 #include "services/ui/BoiteNombre.h"
 #include "shell/ui/MenuPrinc.h"
-#include "tests/support/GameFixture.h"
 #include "tests/support/VariedGame.h"
 #include "tests/support/qt/FakePlatform.h"
+#include "tests/support/qt/LeconSurDisque.h"
 #include "tests/support/qt/ServicesDeTest.h"
 
 namespace tn {
 namespace {
 namespace TN_FICHIER {
 
-class FinDeSaisieLecon : public test::GameFixture {
+class FinDeSaisieLecon : public test::LeconSurDisque {
  protected:
   void SetUp() override {
-    GameFixture::SetUp();
-    test::PoserParametresPartieVariee();
-    AnneeCourante = 1;
-    NomFichierPartie = dossier.path().toStdString() + "/lecon";
+    LeconSurDisque::SetUp();
     services.AjouterMonnaieDemarrage();
     test::PoserDecisionsPartieVariee(11, 1);
     DefinirRepondeurAlerteSaisie([this](const std::string&, const std::string& titre) {
@@ -60,8 +55,7 @@ class FinDeSaisieLecon : public test::GameFixture {
   void TearDown() override {
     fenetre.reset();
     DefinirRepondeurAlerteSaisie({});
-    GarderFichierPartie("");  // before the folder goes
-    GameFixture::TearDown();
+    LeconSurDisque::TearDown();
   }
 
   // Opens the order form from the main window and runs `saisir` on it once it is up; the form is
@@ -105,7 +99,6 @@ class FinDeSaisieLecon : public test::GameFixture {
     };
   }
 
-  QTemporaryDir dossier;
   test::ServicesDeTest services{std::string("00")};
   test::FauxDialogues dialogues;
   std::unique_ptr<TFMenuPrinc> fenetre;

@@ -14,7 +14,6 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -43,30 +42,18 @@
 #include "shell/ui/MenuPrinc.h"
 #include "shell/ui/SauveNomDifferent.h"
 #include "shell/ui/Titre.h"
-#include "tests/support/GameFixture.h"
 #include "tests/support/LireOctets.h"
 #include "tests/support/VariedGame.h"
 #include "tests/support/qt/FakePlatform.h"
+#include "tests/support/qt/LeconSurDisque.h"
 #include "tests/support/qt/ServicesDeTest.h"
 
 namespace tn {
 namespace {
 namespace TN_FICHIER {
 
-class CycleFenetre : public test::GameFixture {
+class CycleFenetre : public test::LeconSurDisque {
  protected:
-  void SetUp() override {
-    GameFixture::SetUp();
-    test::PoserParametresPartieVariee();
-    AnneeCourante = 1;
-    NomFichierPartie = dossier.path().toStdString() + "/lecon";
-  }
-
-  void TearDown() override {
-    GarderFichierPartie("");  // before the folder goes
-    GameFixture::TearDown();
-  }
-
   // The game `fichier` resumed on the title screen into `fenetre`, as the animator does.
   static bool ReprendreDuTitre(TFMenuPrinc& fenetre, const std::string& fichier) {
     DefinirChoixFichierChargement(
@@ -80,7 +67,6 @@ class CycleFenetre : public test::GameFixture {
 
   test::ServicesDeTest services{"00"};
   test::FauxDialogues dialogues;
-  QTemporaryDir dossier;
 };
 
 TEST_F(CycleFenetre, TwoYearsEnteredComputedAndSavedReloadToTheSameTables) {

@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
@@ -30,22 +29,19 @@
 #include "shell/ui/MenuPrinc.h"
 #include "shell/ui/Titre.h"
 #include "tests/support/ChienDeGarde.h"
-#include "tests/support/GameFixture.h"
 #include "tests/support/VariedGame.h"
 #include "tests/support/qt/GardeModale.h"
+#include "tests/support/qt/LeconSurDisque.h"
 #include "tests/support/qt/ServicesDeTest.h"
 
 namespace tn {
 namespace {
 namespace TN_FICHIER {
 
-class FermetureFenetre : public test::GameFixture {
+class FermetureFenetre : public test::LeconSurDisque {
  protected:
   void SetUp() override {
-    GameFixture::SetUp();
-    test::PoserParametresPartieVariee();
-    AnneeCourante = 1;
-    NomFichierPartie = dossier.path().toStdString() + "/lecon";
+    LeconSurDisque::SetUp();
     services.AjouterMonnaieDemarrage();
     DefinirDialogues(nullptr);  // the real boxes, which the window system's close meets
   }
@@ -53,14 +49,12 @@ class FermetureFenetre : public test::GameFixture {
     DefinirAnimateurTitre({});
     DefinirChoixFichierChargement({});
     DefinirRepondeurAlerteSaisie({});
-    GarderFichierPartie("");  // before the folder goes
-    GameFixture::TearDown();
+    LeconSurDisque::TearDown();
   }
 
   bool Verrou() const { return QFile::exists(QString::fromStdString(NomFichierPartie + ".STN.lock")); }
 
   test::ServicesDeTest services{"00"};
-  QTemporaryDir dossier;
 };
 
 // A window shown on screen: the widget, and the window the window system knows.
