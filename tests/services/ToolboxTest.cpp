@@ -282,6 +282,55 @@ TEST_F(ToolboxDessin, TextsAlignOneMarginInsideTheirBox) {
   }
 }
 
+// A figure as wide as its cell less one margin stood against the rule on its other side, where a
+// copy of the page read it as one number with the next cell's: it is set smaller until a margin
+// stays at either side, whatever its alignment; one that fits so, or a text that is no figure, keeps
+// its size. Measured with the pages' real font.
+TEST_F(ToolboxDessin, AFigureKeepsAMarginAtEitherSideOfItsCell) {
+  QImage image(1, 1, QImage::Format_RGB32);
+  QPainter peintre(&image);
+  CanvasQt mesure(peintre, 600);
+  canvas.mesure = &mesure;
+  canvas.resolution = 600;
+  const int marge = canvas.LargeurTexte("_");
+  struct Cas {
+    const char* texte;
+    int largeurCellule;  // beyond the text's own width at the page's size
+    bool reduit;
+  };
+  const Cas cas[] = {
+      {"257 429 504", marge + marge / 2, true},  // room for one margin only
+      {"257 429 504", 2 * marge, false},         // a margin at either side
+      {"-1\u202f234,5 %", marge, true},          // narrow no-break spaces, signs, separators
+      {"1\u00a0234", marge, true},
+      {"Moy. 1 234", marge, false},  // a label that holds figures is no figure
+      {"12\u00e9", marge, false},
+  };
+  const int x1 = 1000;
+  for (const Cas& c : cas) {
+    for (const int alignement : {ALIGNEMENT_DROITE, ALIGNEMENT_GAUCHE, ALIGNEMENT_CENTRE}) {
+      SCOPED_TRACE(::testing::Message() << c.texte << " aligned " << alignement);
+      canvas.traces.clear();
+      const int x2 = x1 + canvas.LargeurTexte(c.texte) + c.largeurCellule;
+      EcrireTexte(canvas, x1, x2, 50, c.texte, alignement);
+      EXPECT_EQ(canvas.police.taille, 8);
+      const Trace* t = canvas.Texte(c.texte);
+      ASSERT_NE(t, nullptr);
+      if (!c.reduit) {
+        EXPECT_EQ(t->police.taille, 8);
+        continue;
+      }
+      EXPECT_LT(t->police.taille, 8);
+      canvas.police = t->police;
+      const int margeReduite = canvas.LargeurTexte("_");
+      canvas.police.taille = 8;
+      EXPECT_GE(t->rect.gauche, x1 + margeReduite);
+      EXPECT_LE(t->rect.droite, x2 - margeReduite);
+    }
+  }
+  canvas.mesure = nullptr;
+}
+
 TEST_F(ToolboxDessin, TruncationKeepsAtLeastOneCharacter) {
   EXPECT_EQ(TronquerTexte(canvas, "abcdef", 20), "ab\u2026");
   EXPECT_EQ(TronquerTexte(canvas, "abcdef", 36), "abcdef");
