@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 #include "model/Arithmetic.h"
@@ -217,14 +218,23 @@ void ImprimerPiedPage(Canvas& canvas, int basY, int uniteX, int numeroPage) {
 namespace {
 namespace TN_FICHIER {
 
-// A figure: digits with their blanks, signs, separators and percent sign, nothing else.
-bool EstChiffre(const std::string& texte) {
+// A figure: digits with their blanks, signs, separators and percent sign, nothing else. Read byte by
+// byte, as every cell of every page asks: the no-break spaces are the only characters of more than
+// one byte a figure holds.
+bool EstChiffre(std::string_view texte) {
   bool chiffre = false;
-  for (const std::string& c : Caracteres(texte)) {
-    if (c.size() == 1 && c[0] >= '0' && c[0] <= '9') {
+  for (std::size_t i = 0; i < texte.size();) {
+    const char c = texte[i];
+    if (c >= '0' && c <= '9') {
       chiffre = true;
-    } else if (c != " " && c != "." && c != "," && c != "-" && c != "+" && c != "%" && c != "\u00a0" &&
-               c != "\u202f") {
+      ++i;
+    } else if (c == ' ' || c == '.' || c == ',' || c == '-' || c == '+' || c == '%') {
+      ++i;
+    } else if (texte.substr(i, 2) == "\u00a0") {
+      i += 2;
+    } else if (texte.substr(i, 3) == "\u202f") {
+      i += 3;
+    } else {
       return false;
     }
   }
