@@ -155,6 +155,22 @@ class ToolboxDessin : public test::GameFixture {
   std::vector<Trace> Textes() const { return canvas.DeType(Trace::Type::Texte); }
   std::vector<Trace> Lignes() const { return canvas.DeType(Trace::Type::Ligne); }
 
+  // While it lives, the canvas measures its texts with the pages' real font, 600 units an inch.
+  struct PoliceReelle {
+    explicit PoliceReelle(CanvasEnregistreur& c) : canvas(c) {
+      canvas.mesure = &mesure;
+      canvas.resolution = 600;
+    }
+    ~PoliceReelle() { canvas.mesure = nullptr; }
+    PoliceReelle(const PoliceReelle&) = delete;
+    PoliceReelle& operator=(const PoliceReelle&) = delete;
+
+    CanvasEnregistreur& canvas;
+    QImage image{1, 1, QImage::Format_RGB32};
+    QPainter peintre{&image};
+    CanvasQt mesure{peintre, 600};
+  };
+
   test::ServicesDeTest services;
   TNMessages& catalogue = services.catalogue;
   CanvasEnregistreur canvas;
@@ -214,11 +230,7 @@ TEST_F(ToolboxDessin, HeaderDrawsLogoTitlesAndWatermarkWhereThePageExpectsThem) 
 // A subtitle with a firm's name as long as a game holds is set smaller to stay between the header's
 // edges, measured with the pages' real font.
 TEST_F(ToolboxDessin, AHeaderTitleWiderThanItsRoomIsSetSmallerToStayInIt) {
-  QImage image(1, 1, QImage::Format_RGB32);
-  QPainter peintre(&image);
-  CanvasQt mesure(peintre, 600);
-  canvas.mesure = &mesure;
-  canvas.resolution = 600;
+  const PoliceReelle reelle(canvas);
   std::string nom = "Firme";
   while (nom.size() < 99) nom += " Manufacturing";
   nom.resize(99);
@@ -233,7 +245,6 @@ TEST_F(ToolboxDessin, AHeaderTitleWiderThanItsRoomIsSetSmallerToStayInIt) {
   // The short title keeps its size.
   ASSERT_NE(canvas.Texte("Rapports"), nullptr);
   EXPECT_EQ(canvas.Texte("Rapports")->police.taille, canvas.police.taille + 3);
-  canvas.mesure = nullptr;
 }
 
 TEST_F(ToolboxDessin, HeaderWithoutLogoOrFolderStillDrawsItsTexts) {
@@ -287,11 +298,7 @@ TEST_F(ToolboxDessin, TextsAlignOneMarginInsideTheirBox) {
 // stays at either side, whatever its alignment; one that fits so, or a text that is no figure, keeps
 // its size. Measured with the pages' real font.
 TEST_F(ToolboxDessin, AFigureKeepsAMarginAtEitherSideOfItsCell) {
-  QImage image(1, 1, QImage::Format_RGB32);
-  QPainter peintre(&image);
-  CanvasQt mesure(peintre, 600);
-  canvas.mesure = &mesure;
-  canvas.resolution = 600;
+  const PoliceReelle reelle(canvas);
   const int marge = canvas.LargeurTexte("_");
   struct Cas {
     const char* texte;
@@ -328,7 +335,6 @@ TEST_F(ToolboxDessin, AFigureKeepsAMarginAtEitherSideOfItsCell) {
       EXPECT_LE(t->rect.droite, x2 - margeReduite);
     }
   }
-  canvas.mesure = nullptr;
 }
 
 TEST_F(ToolboxDessin, TruncationKeepsAtLeastOneCharacter) {
