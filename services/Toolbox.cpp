@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 #include "model/Arithmetic.h"
@@ -217,14 +218,23 @@ void ImprimerPiedPage(Canvas& canvas, int basY, int uniteX, int numeroPage) {
 namespace {
 namespace TN_FICHIER {
 
-// A figure: digits with their blanks, signs, separators and percent sign, nothing else.
-bool EstChiffre(const std::string& texte) {
+// A figure: digits with their blanks, signs, separators and percent sign, nothing else. Read byte by
+// byte, as every cell of every page asks: the no-break spaces are the only characters of more than
+// one byte a figure holds.
+bool EstChiffre(std::string_view texte) {
   bool chiffre = false;
-  for (const std::string& c : Caracteres(texte)) {
-    if (c.size() == 1 && c[0] >= '0' && c[0] <= '9') {
+  for (std::size_t i = 0; i < texte.size();) {
+    const char c = texte[i];
+    if (c >= '0' && c <= '9') {
       chiffre = true;
-    } else if (c != " " && c != "." && c != "," && c != "-" && c != "+" && c != "%" && c != "\u00a0" &&
-               c != "\u202f") {
+      ++i;
+    } else if (c == ' ' || c == '.' || c == ',' || c == '-' || c == '+' || c == '%') {
+      ++i;
+    } else if (texte.substr(i, 2) == "\u00a0") {
+      i += 2;
+    } else if (texte.substr(i, 3) == "\u202f") {
+      i += 3;
+    } else {
       return false;
     }
   }
@@ -234,15 +244,31 @@ bool EstChiffre(const std::string& texte) {
 // The smallest size a figure is set in to stay in its cell.
 constexpr int TAILLE_CHIFFRE_MINIMALE = 2;
 
-// Sets the canvas's font smaller, down to the smallest size, until the text and a margin fit the
-// width; the size as it was when even the smallest does not.
-void Ajuster(Canvas& canvas, const std::string& texte, int largeur) {
+// A text's width and a margin's ("_") in the canvas's font.
+struct Largeurs {
+  int texte;
+  int marge;
+};
+
+Largeurs Mesurer(Canvas& canvas, const std::string& texte) {
+  return {canvas.LargeurTexte(texte), canvas.LargeurTexte("_")};
+}
+
+// Sets the canvas's font smaller, down to the smallest size, until the text and `marges` margins fit
+// the width; the size as it was when even the smallest does not. Gives the widths in the size set.
+Largeurs Ajuster(Canvas& canvas, const std::string& texte, int largeur, int marges) {
+  const auto deborde = [&](const Largeurs& l) { return l.texte + marges * l.marge > largeur; };
+  const Largeurs pleine = Mesurer(canvas, texte);
+  if (!deborde(pleine)) return pleine;
   const int taille = canvas.police.taille;
-  const auto deborde = [&] { return canvas.LargeurTexte(texte) + canvas.LargeurTexte("_") > largeur; };
-  if (!deborde()) return;
-  while (std::abs(canvas.police.taille) > TAILLE_CHIFFRE_MINIMALE && deborde())
+  Largeurs l = pleine;
+  while (std::abs(canvas.police.taille) > TAILLE_CHIFFRE_MINIMALE && deborde(l)) {
     canvas.police.taille += canvas.police.taille > 0 ? -1 : 1;
-  if (deborde()) canvas.police.taille = taille;
+    l = Mesurer(canvas, texte);
+  }
+  if (!deborde(l)) return l;
+  canvas.police.taille = taille;
+  return pleine;
 }
 
 // How much lower a text set smaller than `taille` is drawn, so that it stands on the base line of
@@ -259,12 +285,17 @@ int DescenteVersLigneDeBase(Canvas& canvas, int taille) {
 
 void Ecrire(Canvas& canvas, int x1, int x2, int y, const std::string& texte, int alignement, bool ajuster) {
   const int taille = canvas.police.taille;
+  Largeurs l;
   if (ajuster) {
-    Ajuster(canvas, texte, x2 - x1);
+    // A margin at either side: a figure as wide as its cell less one margin would stand against the
+    // rule it is not aligned on, and read (and copy) as one number with the next cell's.
+    l = Ajuster(canvas, texte, x2 - x1, 2);
     y += DescenteVersLigneDeBase(canvas, taille);
+  } else {
+    l = Mesurer(canvas, texte);
   }
-  const int largeur = canvas.LargeurTexte(texte);
-  const int marge = canvas.LargeurTexte("_");
+  const int largeur = l.texte;
+  const int marge = l.marge;
   int x = x1;
   if (x2 - x1 >= largeur) {
     switch (alignement) {
@@ -298,7 +329,7 @@ void EcrireTexteAjuste(Canvas& canvas, int x1, int x2, int y, const std::string&
 
 void SortieTexteAjuste(Canvas& canvas, int x, int y, const std::string& texte, int largeur) {
   const int taille = canvas.police.taille;
-  TN_FICHIER::Ajuster(canvas, texte, largeur);
+  TN_FICHIER::Ajuster(canvas, texte, largeur, 1);
   canvas.SortieTexte(x, y + TN_FICHIER::DescenteVersLigneDeBase(canvas, taille), texte);
   canvas.police.taille = taille;
 }

@@ -37,8 +37,8 @@ void ImprimerPiedPage(Canvas& canvas, int basY, int uniteX, int numeroPage);
 
 // A text between x1 and x2, aligned left, right or centred one margin inside the box; a text wider
 // than the box starts at x1, but a figure (digits with blanks, signs, separators, "%") is set in a
-// smaller size, down to 2 points, until it fits a margin inside: it never runs into the next cell.
-// The font is left as it came.
+// smaller size, down to 2 points, until it fits a margin inside the box at either side: it never
+// runs into the next cell nor stands against its rule. The font is left as it came.
 void EcrireTexte(Canvas& canvas, int x1, int x2, int y, const std::string& texte, int alignement);
 // The same for a cell's text of any kind ("Moy. 2 147 483 648"): set smaller until it fits.
 void EcrireTexteAjuste(Canvas& canvas, int x1, int x2, int y, const std::string& texte, int alignement);

@@ -5,7 +5,13 @@
 
 #include <sstream>
 
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
 #include "orders/LigneSousTraitance.h"
+#include "platform/Imprimante.h"
+#include "reports/DocumentRapport.h"
 #include "reports/NotesCommerciales.h"
 #include "reports/SectionCommerciale.h"
 #include "services/Messages.h"
@@ -85,6 +91,48 @@ TEST_F(SectionCommerciale, OneProductGivesOneMarketRowAndTheNextBlockSixLinesBel
   EXPECT_EQ(rectangles[0].points[2].y, 6 * 16);
   // The competition heading 6 lines under the header.
   EXPECT_EQ(Ligne(Msg("Rapports_RAPPORTDELACONCURRENCE")), 9);
+}
+
+// A market mean of nine digits between two other wide figures stood against its cell's left rule,
+// and a copy of the printed page read "120 257 429 504 257 429 504 257 429 504" as one number: in
+// the PDF file each figure keeps a margin at either side, and the copy reads every figure apart.
+TEST_F(SectionCommerciale, ANineDigitMarketMeanIsCopiedApartFromItsNeighbours) {
+  const test::ServicesDeTest services{"00"};
+  NombreProduits = 1;
+  ModuleSousTraitance = 0;
+  PVA[1][a] = 120;
+  PVMOYA[a] = 257429504;
+  PBA[1][a] = 257429504;
+  COMOYA[a] = 257429504;
+  QLA[1][a] = 832;
+  QTemporaryDir dossier;
+  ASSERT_TRUE(dossier.isValid());
+  const QString fichier = dossier.filePath(QStringLiteral("commercial.pdf"));
+  Printer().ForcerSortiePdf(600);
+  Printer().DefinirChoixFichierPdf([&](const std::string&) { return fichier.toStdString(); });
+  ASSERT_TRUE(Printer().DebutDocument());
+  Canvas& page = Printer().CanvasImprimante();
+  page.police = PoliceRapport();
+  const UnitesRapport u = UnitesImpression(page);
+  float hautPage = -1;
+  DessinerCommercial(rapport, page, u.uniteX, u.hauteurLigne, 2, true, 1, &hautPage, true);
+  Printer().FinDocument();
+  Printer().DefinirChoixFichierPdf({});
+
+  QProcess pdftotext;
+  pdftotext.start(QStringLiteral("pdftotext"), {fichier, QStringLiteral("-")});
+  ASSERT_TRUE(pdftotext.waitForFinished());
+  const QStringList lignes = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\n'));
+  int moyennes = 0;
+  for (const QString& ligne : lignes) {
+    if (!ligne.contains(QStringLiteral("257 429 504"))) continue;
+    EXPECT_EQ(ligne.toStdString(), "257 429 504");
+    ++moyennes;
+  }
+  // The three of the market table and the market's price in the competition table.
+  EXPECT_EQ(moyennes, 4);
+  EXPECT_TRUE(lignes.contains(QStringLiteral("120")));
+  EXPECT_TRUE(lignes.contains(QStringLiteral("832")));
 }
 
 TEST_F(SectionCommerciale, EitherSubContractingSwitchOffOrNoContractLeavesItsBlockOut) {

@@ -155,6 +155,22 @@ class ToolboxDessin : public test::GameFixture {
   std::vector<Trace> Textes() const { return canvas.DeType(Trace::Type::Texte); }
   std::vector<Trace> Lignes() const { return canvas.DeType(Trace::Type::Ligne); }
 
+  // While it lives, the canvas measures its texts with the pages' real font, 600 units an inch.
+  struct PoliceReelle {
+    explicit PoliceReelle(CanvasEnregistreur& c) : canvas(c) {
+      canvas.mesure = &mesure;
+      canvas.resolution = 600;
+    }
+    ~PoliceReelle() { canvas.mesure = nullptr; }
+    PoliceReelle(const PoliceReelle&) = delete;
+    PoliceReelle& operator=(const PoliceReelle&) = delete;
+
+    CanvasEnregistreur& canvas;
+    QImage image{1, 1, QImage::Format_RGB32};
+    QPainter peintre{&image};
+    CanvasQt mesure{peintre, 600};
+  };
+
   test::ServicesDeTest services;
   TNMessages& catalogue = services.catalogue;
   CanvasEnregistreur canvas;
@@ -214,11 +230,7 @@ TEST_F(ToolboxDessin, HeaderDrawsLogoTitlesAndWatermarkWhereThePageExpectsThem) 
 // A subtitle with a firm's name as long as a game holds is set smaller to stay between the header's
 // edges, measured with the pages' real font.
 TEST_F(ToolboxDessin, AHeaderTitleWiderThanItsRoomIsSetSmallerToStayInIt) {
-  QImage image(1, 1, QImage::Format_RGB32);
-  QPainter peintre(&image);
-  CanvasQt mesure(peintre, 600);
-  canvas.mesure = &mesure;
-  canvas.resolution = 600;
+  const PoliceReelle reelle(canvas);
   std::string nom = "Firme";
   while (nom.size() < 99) nom += " Manufacturing";
   nom.resize(99);
@@ -233,7 +245,6 @@ TEST_F(ToolboxDessin, AHeaderTitleWiderThanItsRoomIsSetSmallerToStayInIt) {
   // The short title keeps its size.
   ASSERT_NE(canvas.Texte("Rapports"), nullptr);
   EXPECT_EQ(canvas.Texte("Rapports")->police.taille, canvas.police.taille + 3);
-  canvas.mesure = nullptr;
 }
 
 TEST_F(ToolboxDessin, HeaderWithoutLogoOrFolderStillDrawsItsTexts) {
@@ -279,6 +290,50 @@ TEST_F(ToolboxDessin, TextsAlignOneMarginInsideTheirBox) {
     CanvasEnregistreur page;
     EcrireTexte(page, c.x1, c.x2, 50, c.texte, c.alignement);
     EXPECT_EQ(page.traces.at(0).points[0], (Point{c.x, 50}));
+  }
+}
+
+// A figure as wide as its cell less one margin stood against the rule on its other side, where a
+// copy of the page read it as one number with the next cell's: it is set smaller until a margin
+// stays at either side, whatever its alignment; one that fits so, or a text that is no figure, keeps
+// its size. Measured with the pages' real font.
+TEST_F(ToolboxDessin, AFigureKeepsAMarginAtEitherSideOfItsCell) {
+  const PoliceReelle reelle(canvas);
+  const int marge = canvas.LargeurTexte("_");
+  struct Cas {
+    const char* texte;
+    int largeurCellule;  // beyond the text's own width at the page's size
+    bool reduit;
+  };
+  const Cas cas[] = {
+      {"257 429 504", marge + marge / 2, true},  // room for one margin only
+      {"257 429 504", 2 * marge, false},         // a margin at either side
+      {"-1\u202f234,5 %", marge, true},          // narrow no-break spaces, signs, separators
+      {"1\u00a0234", marge, true},
+      {"Moy. 1 234", marge, false},  // a label that holds figures is no figure
+      {"12\u00e9", marge, false},
+  };
+  const int x1 = 1000;
+  for (const Cas& c : cas) {
+    for (const int alignement : {ALIGNEMENT_DROITE, ALIGNEMENT_GAUCHE, ALIGNEMENT_CENTRE}) {
+      SCOPED_TRACE(::testing::Message() << c.texte << " aligned " << alignement);
+      canvas.traces.clear();
+      const int x2 = x1 + canvas.LargeurTexte(c.texte) + c.largeurCellule;
+      EcrireTexte(canvas, x1, x2, 50, c.texte, alignement);
+      EXPECT_EQ(canvas.police.taille, 8);
+      const Trace* t = canvas.Texte(c.texte);
+      ASSERT_NE(t, nullptr);
+      if (!c.reduit) {
+        EXPECT_EQ(t->police.taille, 8);
+        continue;
+      }
+      EXPECT_LT(t->police.taille, 8);
+      canvas.police = t->police;
+      const int margeReduite = canvas.LargeurTexte("_");
+      canvas.police.taille = 8;
+      EXPECT_GE(t->rect.gauche, x1 + margeReduite);
+      EXPECT_LE(t->rect.droite, x2 - margeReduite);
+    }
   }
 }
 
