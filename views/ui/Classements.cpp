@@ -660,16 +660,6 @@ void TFClassements::DefinirTextes() {
   const int icones = std::max(e(341), LabelProfils->x() + LabelProfils->width() + e(4));
   BoutonCharger->move(icones, BoutonCharger->y());
   BoutonSauvegarde->move(icones + e(27), BoutonSauvegarde->y());
-  // The "<<" and ">>" buttons as wide as their sign and letter need, the slot box's rows with them.
-  int largeurBoutons = e(29);
-  for (int k = 0; k < NB_SLOTS_CLASSEMENT; ++k)
-    for (QToolButton* b : {BoutonsSelection[Indice(k)], BoutonsEffacer[Indice(k)]})
-      largeurBoutons = std::max(largeurBoutons, b->sizeHint().width());
-  for (int k = 0; k < NB_SLOTS_CLASSEMENT; ++k)
-    for (QToolButton* b : {BoutonsSelection[Indice(k)], BoutonsEffacer[Indice(k)]})
-      b->resize(largeurBoutons, b->height());
-  ContenuScrollBox->resize(std::max(e(405), BoutonsSelection[0]->x() + largeurBoutons),
-                           ContenuScrollBox->height());
   AlignerLignesSlots();
   Classement->update();
 }

@@ -732,6 +732,10 @@ TEST_F(FenetreClassementsTest, EveryCaptionIsWholeAndTheWindowFitsALowScreen) {
           if (parent != f->Zone && parent != f->ContenuScrollBox) continue;
           SCOPED_TRACE(w->objectName().toStdString());
           EXPECT_TRUE(parent->rect().contains(w->geometry()));
+          // A slot row's controls clear of the box's scroll bar.
+          if (parent == f->ContenuScrollBox) {
+            EXPECT_LE(w->geometry().right(), f->ScrollBox->viewport()->width());
+          }
           if (auto* l = qobject_cast<QLabel*>(w)) {
             EXPECT_GE(l->width(), l->sizeHint().width());
             EXPECT_GE(l->height(), QFontMetrics(l->font()).height());
@@ -740,8 +744,11 @@ TEST_F(FenetreClassementsTest, EveryCaptionIsWholeAndTheWindowFitsALowScreen) {
           if (auto* b = qobject_cast<QPushButton*>(w)) {
             EXPECT_EQ(LargeurPourLegende(b), b->width()) << b->text().toStdString();
           }
+          // A tool button's caption reads whole within 2 pixels of its edges, as a push button's.
           if (auto* b = qobject_cast<QToolButton*>(w); b != nullptr && !b->text().isEmpty()) {
-            EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+            EXPECT_GE(b->width(),
+                      b->fontMetrics().horizontalAdvance(QString(b->text()).remove(QLatin1Char('&'))) + 4)
+                << b->text().toStdString();
           }
           if (auto* c = qobject_cast<QComboBox*>(w)) {
             EXPECT_GE(c->width(), c->minimumSizeHint().width());
