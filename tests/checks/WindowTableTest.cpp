@@ -634,8 +634,7 @@ std::vector<std::string> TextesCoupes(const QWidget* fenetre) {
                      std::to_string(place));
   };
   for (const QLabel* label : fenetre->findChildren<QLabel*>()) {
-    if (!label->pixmap().isNull() || label->text().trimmed().isEmpty() || !LabelMontre(label, fenetre))
-      continue;
+    if (!label->pixmap().isNull() || label->text().trimmed().isEmpty() || !Montre(label, fenetre)) continue;
     if (label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text())) continue;
     const int place = label->contentsRect().width() - 2 * std::max(0, label->margin());
     if (label->wordWrap()) {
@@ -654,7 +653,7 @@ std::vector<std::string> TextesCoupes(const QWidget* fenetre) {
     if (hauteur > label->contentsRect().height()) signaler(label, hauteur, label->contentsRect().height());
   }
   for (const QAbstractButton* bouton : fenetre->findChildren<QAbstractButton*>()) {
-    if (bouton->text().trimmed().isEmpty() || !LabelMontre(bouton, fenetre)) continue;
+    if (bouton->text().trimmed().isEmpty() || !Montre(bouton, fenetre)) continue;
     if (qobject_cast<const QCheckBox*>(bouton) != nullptr ||
         qobject_cast<const QRadioButton*>(bouton) != nullptr) {
       if (bouton->sizeHint().width() > bouton->width())
@@ -677,13 +676,13 @@ std::vector<std::string> TextesCoupes(const QWidget* fenetre) {
     if (besoin > bouton->width()) signaler(bouton, besoin, bouton->width());
   }
   for (const QGroupBox* groupe : fenetre->findChildren<QGroupBox*>()) {
-    if (!LabelMontre(groupe, fenetre)) continue;
+    if (!Montre(groupe, fenetre)) continue;
     if (const std::optional<QRect> titre = PlaceTexte(groupe); titre && !groupe->rect().contains(*titre))
       signaler(groupe, titre->right() + 1, groupe->width());
   }
   // A tab holds its caption and the style's room either side, or its bar shortens the caption.
   for (const QTabBar* barre : fenetre->findChildren<QTabBar*>()) {
-    if (!LabelMontre(barre, fenetre)) continue;
+    if (!Montre(barre, fenetre)) continue;
     const int marges = barre->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, barre);
     for (int i = 0; i < barre->count(); ++i) {
       if (!barre->isTabVisible(i)) continue;
