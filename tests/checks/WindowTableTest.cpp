@@ -346,6 +346,27 @@ void PartieDeDixLongsNoms() {
   NomProduitC = "Gamma";
 }
 
+// The new game's window as it shows once its file is named, over no scenario: another game is
+// the one start it offers. On the web, where the web service may create games.
+std::unique_ptr<QWidget> NouvellePartiePreparee(bool web) {
+  NombreEntreprises = 0;
+  ModuleWeb = web ? 1 : 0;
+  DefinirDemandeFichierNouvellePartie(
+      [](const std::string&, const std::string&) { return DossierParties() + "Nouvelle.STN"; });
+  ServicesCreation services;
+  services.creationWeb = [] { return true; };
+  auto f = std::make_unique<TFNouvPartie>(nullptr, services);
+  const NouvellePartie::Preparation preparation = f->Executer({2026, 3, 5});
+  DefinirDemandeFichierNouvellePartie({});
+  EXPECT_EQ(preparation, NouvellePartie::Preparation::Prete);
+  f->show();
+  if (web) {
+    f->ComboBoxWeb->setCurrentIndex(1);
+    f->ComboBoxWebChange();
+  }
+  return f;
+}
+
 // A window put in a state of its use, beside the one it opens in.
 struct Etat {
   const char* nom;
@@ -362,8 +383,8 @@ const std::map<std::string, std::vector<Etat>>& Etats() {
                      {"a pie of every firm", [](Contexte&) { PartieDeDixLongsNoms(); auto f = std::make_unique<TFGraphique>(nullptr); f->show(); f->BoutonUpClick(); f->ButtonCamembert->click(); return std::unique_ptr<QWidget>(std::move(f)); }}}},
     {"TFNuage", {{"the cloud of ten firms", [](Contexte&) { PartieDeDixLongsNoms(); return Creer<TFNuage>(); }}}},
     {"TFSynthese", {{"ten firms with long names", [](Contexte&) { PartieDeDixLongsNoms(); return Creer<TFSynthese>(); }}}},
-    {"TFNouvPartie", {{"a game on the web", [](Contexte&) { NombreEntreprises = 0; auto f = std::make_unique<TFNouvPartie>(nullptr); f->show(); f->ComboBoxWeb->setCurrentIndex(1); return std::unique_ptr<QWidget>(std::move(f)); }},
-                      {"another game to start from", [](Contexte&) { NombreEntreprises = 0; auto f = std::make_unique<TFNouvPartie>(nullptr); f->show(); f->CBScenario->setCurrentIndex(f->CBScenario->count() - 1); return std::unique_ptr<QWidget>(std::move(f)); }}}},
+    {"TFNouvPartie", {{"a game on the web", [](Contexte&) { return NouvellePartiePreparee(true); }},
+                      {"another game to start from", [](Contexte&) { return NouvellePartiePreparee(false); }}}},
     {"TFRapportPrint", {{"ten firms with long names, some chosen", [](Contexte&) { PartieDeDixLongsNoms(); auto f = std::make_unique<TFRapportPrint>(nullptr); f->DefinirEntrepriseCourante(0); f->show(); f->RadioBoutonCertainesEntreprises->click(); return std::unique_ptr<QWidget>(std::move(f)); }}}},
   };
   return table;
