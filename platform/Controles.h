@@ -76,6 +76,7 @@ class EchelleDessin {
   EchelleDessin() = default;
   explicit EchelleDessin(const QWidget* fenetre) : facteur(EchellePolice(fenetre)) {}
   int operator()(int longueur) const { return static_cast<int>(std::lround(longueur * facteur)); }
+  double Facteur() const { return facteur; }
 
  private:
   double facteur = 1.0;

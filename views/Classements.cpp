@@ -1,6 +1,7 @@
 #include "views/Classements.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "services/TexteCompose.h"
 #include "services/Toolbox.h"
 #include "views/Indice.h"
+#include "views/TailleVue.h"
 
 namespace tn {
 
@@ -326,22 +328,25 @@ bool Classements::SauvegarderProfils(const std::string& fichier, Persistence& pe
 }
 
 DispositionClassements DisposerControles(int largeur, int hauteur, int hauteurGrille, int hautBoite,
-                                         int basDernierSlot, int hautGraphique) {
+                                         int basDernierSlot, int hautGraphique, double echelle) {
+  // The design's gaps, counted in the client area so that only they grow with the font.
+  const auto e = [echelle](int longueur) { return static_cast<int>(std::lround(longueur * echelle)); };
+  const int client = hauteur - CADRE_VUE_HAUTEUR;
   DispositionClassements d;
-  d.hautBoutons = hauteur - 100;
-  d.gaucheRetour = largeur - 120;
-  d.hautGrille = d.hautBoutons - hauteurGrille - 20;
-  d.hautTitreGrille = d.hautGrille - 25;
-  d.hauteurBoite = d.hautTitreGrille - 20 - hautBoite;
+  d.hautBoutons = client - e(100 - CADRE_VUE_HAUTEUR);
+  d.gaucheRetour = largeur - CADRE_VUE_LARGEUR - e(120 - CADRE_VUE_LARGEUR);
+  d.hautGrille = d.hautBoutons - hauteurGrille - e(20);
+  d.hautTitreGrille = d.hautGrille - e(25);
+  d.hauteurBoite = d.hautTitreGrille - e(20) - hautBoite;
   // A box taller than its rows need shrinks to them, and the grid moves up under it.
-  const int besoin = basDernierSlot + 10;
+  const int besoin = basDernierSlot + e(10);
   if (besoin < d.hauteurBoite) {
     d.hauteurBoite = besoin;
-    d.hautTitreGrille = hautBoite + d.hauteurBoite + 20;
-    d.hautGrille = d.hautTitreGrille + 25;
+    d.hautTitreGrille = hautBoite + d.hauteurBoite + e(20);
+    d.hautGrille = d.hautTitreGrille + e(25);
   }
-  d.hauteurCadreSlots = d.hauteurBoite + 30;
-  d.hauteurGraphique = d.hautBoutons - hautGraphique - 10;
+  d.hauteurCadreSlots = d.hauteurBoite + e(30);
+  d.hauteurGraphique = d.hautBoutons - hautGraphique - e(10);
   return d;
 }
 

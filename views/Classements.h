@@ -158,8 +158,10 @@ struct DispositionClassements {
 
 // hautBoite: the slot box's top; basDernierSlot: the bottom of the last slot's box, measured inside
 // the slot box (it follows the box's scroll position); hautGraphique: the chart frame's top.
+// echelle: how much larger than the design's the window's font is (the window's lengths grow by as
+// much); the frame around the client area keeps its size.
 DispositionClassements DisposerControles(int largeur, int hauteur, int hauteurGrille, int hautBoite,
-                                         int basDernierSlot, int hautGraphique);
+                                         int basDernierSlot, int hautGraphique, double echelle = 1.0);
 
 // The weights of the ranking window's slots in the table of every number box: read-only, set by a
 // digit key or the arrows, one from PONDERATION_MIN to PONDERATION_MAX.

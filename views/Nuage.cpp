@@ -108,15 +108,18 @@ FacteursImpression CalculerFacteurs(int largeurPage, int hauteurPage, TailleVue 
           std::max(1, hauteurPage / std::max(1, fenetre.hauteur))};
 }
 
-DispositionNuage DisposerNuage(TailleVue fenetre, int nombreEntreprises) {
+DispositionNuage DisposerNuage(TailleVue fenetre, int nombreEntreprises, double echelle) {
+  // The design's lengths at the window's font, counted in the client area: the frame keeps its size.
+  const auto e = [echelle](int longueur) { return static_cast<int>(std::lround(longueur * echelle)); };
+  const int largeur = fenetre.largeur - CADRE_VUE_LARGEUR;
   DispositionNuage d;
-  d.gauchePanel = 30 * nombreEntreprises + 30;
-  d.largeurPanel = fenetre.largeur - 30 * nombreEntreprises - 40;
+  d.gauchePanel = e(30 * nombreEntreprises + 30);
+  d.largeurPanel = largeur - e(30 * nombreEntreprises + 40 - CADRE_VUE_LARGEUR);
   d.panelVisible = d.largeurPanel > 0;
-  d.largeurPanel2 = fenetre.largeur - 10;
-  d.hautPanelBas = fenetre.hauteur - 84;
-  d.largeurPanelBas = fenetre.largeur - 10;
-  d.gaucheRetour = d.largeurPanelBas - 100;
+  d.largeurPanel2 = largeur - e(10 - CADRE_VUE_LARGEUR);
+  d.hautPanelBas = fenetre.hauteur - CADRE_VUE_HAUTEUR - e(84 - CADRE_VUE_HAUTEUR);
+  d.largeurPanelBas = d.largeurPanel2;
+  d.gaucheRetour = d.largeurPanelBas - e(100);
   return d;
 }
 
@@ -277,7 +280,7 @@ void Nuage::DessinerGraduations(Canvas& canvas, const Bornes& b) {
   const int bas = hautGraphe + hauteurGraphe;
   // The vertical legend stands over the labels' column: a label that would run into it, with a large
   // font, is left out as one that would run into the label above.
-  int basEcrite = DY(hautGraphe - HAUT_LEGENDE_Y_NUAGE) + canvas.HauteurTexte(LegendeY());
+  int basEcrite = DY(hautGraphe - Marge(HAUT_LEGENDE_Y_NUAGE)) + canvas.HauteurTexte(LegendeY());
   float v = b.yMax;
   for (int n = 0; v >= b.yMin && n < TN_FICHIER::GRADUATIONS_MAX; ++n) {
     const double yv = PositionY(v);
@@ -312,8 +315,8 @@ void Nuage::DessinerNuage(Canvas& canvas, TailleVue fenetre) {
   if (tableX == nullptr || tableY == nullptr) return;
   const std::string legendeY = LegendeY();
   const std::string legendeX = LegendeX();
-  hautGraphe = HAUT_GRAPHE_NUAGE;
-  hauteurGraphe = fenetre.hauteur - MARGE_VERTICALE_NUAGE;
+  hautGraphe = Marge(HAUT_GRAPHE_NUAGE);
+  hauteurGraphe = fenetre.hauteur - Marge(MARGE_VERTICALE_NUAGE);
   canvas.brosse = Brosse{COULEUR_BLANC, BROSSE_PLEINE};
   Bornes b = CalculerBornes();
   // The vertical labels stand their height apart at least, as the charts' do.
@@ -329,7 +332,7 @@ void Nuage::DessinerNuage(Canvas& canvas, TailleVue fenetre) {
   const int largeurMax = canvas.LargeurTexte(TN_FICHIER::Nombre(b.yMax, b.decimalesY)) / facteurX;
   const int largeurMin = canvas.LargeurTexte(TN_FICHIER::Nombre(b.yMin, b.decimalesY)) / facteurX;
   gaucheGraphe = std::max(largeurMax, largeurMin) + 10;
-  largeurGraphe = fenetre.largeur - gaucheGraphe - MARGE_DROITE_NUAGE;
+  largeurGraphe = fenetre.largeur - gaucheGraphe - Marge(MARGE_DROITE_NUAGE);
   CalculerEchelles(b.xMin, b.xMax, b.yMin, b.yMax, hauteurGraphe, largeurGraphe, &echelleX, &echelleY,
                    &decalageX, &decalageY);
   DessinerGraduations(canvas, b);
@@ -339,11 +342,11 @@ void Nuage::DessinerNuage(Canvas& canvas, TailleVue fenetre) {
   // The legends, written last so that no point's label hides them. An amount's unit takes the line
   // the horizontal legend has above the axis, the legend going up a line.
   const int bas = hautGraphe + hauteurGraphe;
-  const int hautLegendeX = bas - decalageY - HAUT_LEGENDE_X_NUAGE;
+  const int hautLegendeX = bas - decalageY - Marge(HAUT_LEGENDE_X_NUAGE);
   const std::string unite = UniteX();
   const int ligne = (canvas.HauteurTexte(legendeX) + facteurY - 1) / facteurY;
   std::vector<TextePlace> legendes{
-      {2, static_cast<double>(hautGraphe - HAUT_LEGENDE_Y_NUAGE), legendeY},
+      {2, static_cast<double>(hautGraphe - Marge(HAUT_LEGENDE_Y_NUAGE)), legendeY},
       {static_cast<double>(gaucheGraphe + largeurGraphe + 5),
        static_cast<double>(unite.empty() ? hautLegendeX : hautLegendeX - ligne), legendeX}};
   if (!unite.empty())
@@ -423,7 +426,7 @@ void Nuage::DessinerPoints(Canvas& canvas, TailleVue fenetre, const std::vector<
     int marque;
   };
   const Boite cadre{static_cast<double>(gaucheGraphe + 1),
-                    static_cast<double>(hautGraphe - HAUT_LEGENDE_Y_NUAGE),
+                    static_cast<double>(hautGraphe - Marge(HAUT_LEGENDE_Y_NUAGE)),
                     static_cast<double>(fenetre.largeur), static_cast<double>(bas)};
   PlaceurEtiquettes placeur(cadre, 0, facteurX, facteurY);
   Encombrement& encombrement = placeur.Obstacles();
@@ -576,11 +579,16 @@ void Nuage::DessinerCadresEntreprises(Canvas& canvas) const {
     if (!entrepriseSelectionnee[Indice(f)]) continue;
     // In the colour its points are drawn in, the key to them on the screen.
     canvas.stylo = Stylo{traces[Indice(f)].couleur, 1, StyleTrait::Continu};
-    canvas.DeplacerVers(30 * f + 13, 3);
-    canvas.LigneVers(30 * f + 41, 3);
-    canvas.LigneVers(30 * f + 41, 31);
-    canvas.LigneVers(30 * f + 13, 31);
-    canvas.LigneVers(30 * f + 13, 3);
+    // Around the firm's button, placed at the design's lengths grown with the screen's font.
+    const int gauche = Marge(30 * f + 15) - 2;
+    const int droite = Marge(30 * f + 40) + 1;
+    const int haut = Marge(5) - 2;
+    const int bas = Marge(30) + 1;
+    canvas.DeplacerVers(gauche, haut);
+    canvas.LigneVers(droite, haut);
+    canvas.LigneVers(droite, bas);
+    canvas.LigneVers(gauche, bas);
+    canvas.LigneVers(gauche, haut);
   }
   canvas.stylo = avant;
 }
@@ -649,8 +657,13 @@ void DocumentNuage::DessinerPages(SortieImpression& sortie) {
   // drawing at page scale.
   struct RetourEcran {
     Nuage& nuage;
-    ~RetourEcran() { nuage.facteurX = nuage.facteurY = 1; }
-  } retour{nuage};
+    double echelle;
+    ~RetourEcran() {
+      nuage.facteurX = nuage.facteurY = 1;
+      nuage.echelle = echelle;
+    }
+  } retour{nuage, nuage.echelle};
+  nuage.echelle = 1.0;
   const FacteursImpression f = CalculerFacteurs(sortie.LargeurPage(), sortie.HauteurPage(), fenetre);
   nuage.facteurX = f.x;
   nuage.facteurY = f.y;

@@ -10,6 +10,7 @@
 // printed, so that the page shows the window as it is laid out.
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -75,7 +76,9 @@ struct DispositionNuage {
   int gaucheRetour = 0;
   bool operator==(const DispositionNuage&) const = default;
 };
-DispositionNuage DisposerNuage(TailleVue fenetre, int nombreEntreprises);
+// echelle: how much larger than the design's the window's font is; the band of the buttons at the
+// foot grows by as much.
+DispositionNuage DisposerNuage(TailleVue fenetre, int nombreEntreprises, double echelle = 1.0);
 
 class Nuage {
  public:
@@ -149,6 +152,11 @@ class Nuage {
   // Device units per logical unit: 1 except while a page is printed.
   int facteurX = 1;
   int facteurY = 1;
+  // How much larger than the design's the screen's font is: the plot's margins, which hold the
+  // graduations and the legends, grow by as much on the screen. 1 while a page is printed.
+  double echelle = 1.0;
+  // A margin of the design at that scale.
+  int Marge(int longueur) const { return static_cast<int>(std::lround(longueur * echelle)); }
   // The plot area and its scales, in logical units, as the last drawing left them.
   int hautGraphe = HAUT_GRAPHE_NUAGE;
   int gaucheGraphe = 0;

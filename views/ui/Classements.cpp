@@ -33,6 +33,7 @@
 #include <QToolTip>
 #include <QTreeWidget>
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <optional>
 #include <tuple>
@@ -84,10 +85,10 @@ constexpr int LARGEUR_BOITE_CRITERE = 249;
 constexpr int MARGE_DROITE_ARBRE = 7;
 constexpr int MARGE_DROITE_GRAPHIQUE = 4;
 
-QFont PoliceTitreClassements(const QFont& base) {
+QFont PoliceTitreClassements(const QFont& base, const EchelleDessin& e) {
   QFont titre(base);
   titre.setBold(true);
-  titre.setPixelSize(16);
+  titre.setPixelSize(e(16));
   return titre;
 }
 
@@ -143,8 +144,11 @@ void CadreGraphique::paintEvent(QPaintEvent* evenement) {
     // The circles are filled on the screen, hollow on paper.
     canvas.brosse = Brosse{COULEUR_BLANC, BROSSE_PLEINE};
     etiquettes.clear();
-    DessinerGraphique(canvas, classements, 1, 1, MARGE_GRAPHIQUE, MARGE_GRAPHIQUE,
-                      width() - RETRAIT_LARGEUR_GRAPHIQUE, height() - RETRAIT_HAUTEUR_GRAPHIQUE, &etiquettes);
+    // The margins that hold the labels grow with the font the labels are written in.
+    const EchelleDessin e(this);
+    DessinerGraphique(canvas, classements, 1, 1, e(MARGE_GRAPHIQUE), e(MARGE_GRAPHIQUE),
+                      width() - e(RETRAIT_LARGEUR_GRAPHIQUE), height() - e(RETRAIT_HAUTEUR_GRAPHIQUE),
+                      &etiquettes);
   }
   QFrame::paintEvent(evenement);
   if (LecteurEcranActif()) {
@@ -330,11 +334,18 @@ void GrilleClassement::Relire() {
   DefinirLignesLues(*this, std::move(lues));
 }
 
+void GrilleClassement::DefinirEchelle(const EchelleDessin& echelle) {
+  for (int c = 0; c < COLONNES_CLASSEMENT; ++c) largeurs[Indice(c)] = echelle(kLargeurs[Indice(c)]);
+  // The text stands at the cell's top: a line of the font and a little room under it.
+  hauteurLigne = std::max(kHauteurLigne, QFontMetrics(font()).height() + 4);
+  update();
+}
+
 QRect GrilleClassement::CellRect(int colonne, int ligne) const {
   // A one-pixel border, then cells with a one-pixel line between them.
   int x = 1;
-  for (int c = 0; c < colonne; ++c) x += kLargeurs[Indice(c)] + 1;
-  return QRect(x, 1 + ligne * (kHauteurLigne + 1), kLargeurs[Indice(colonne)], kHauteurLigne);
+  for (int c = 0; c < colonne; ++c) x += largeurs[Indice(c)] + 1;
+  return QRect(x, 1 + ligne * (hauteurLigne + 1), largeurs[Indice(colonne)], hauteurLigne);
 }
 
 void GrilleClassement::paintEvent(QPaintEvent*) {
@@ -383,6 +394,8 @@ TFClassements::TFClassements(QWidget* proprietaire, SortieImpression& imprimante
       imprimante(imprimante_) {
   setObjectName(QStringLiteral("FClassements"));
   PoliceDialogue(this);
+  echelle = EchelleDessin(this);
+  const EchelleDessin& e = echelle;
 
   menuProfils = MenuNomme(menus.barre, "menuProfils");
   menuCharger = ActionNommee(menuProfils, "menuCharger");
@@ -405,8 +418,13 @@ TFClassements::TFClassements(QWidget* proprietaire, SortieImpression& imprimante
   const int menu = menus.Hauteur();
   const TailleVue minimum =
       TailleClientVue(TN_FICHIER::LARGEUR_MIN_CLASSEMENTS, TN_FICHIER::HAUTEUR_MIN_CLASSEMENTS);
-  setMinimumSize(minimum.largeur, minimum.hauteur + menu);
-  resize(TN_FICHIER::LARGEUR_CLIENT_CLASSEMENTS, TN_FICHIER::HAUTEUR_CLIENT_CLASSEMENTS + menu);
+  // At a larger font the least height is what the buttons, the grid of every firm and one slot row
+  // of the box need: the lengths grown with the font would outgrow a low screen.
+  Classement->SetRowCount(classements.NombreLignesGrille());
+  const int hauteurMin = std::max(minimum.hauteur, e(50) + Classement->HauteurLignes() + e(65) +
+                                                       ScrollBox->y() + e(TN_FICHIER::HautLigneSlot(1) + 10));
+  setMinimumSize(e(minimum.largeur), hauteurMin + menu);
+  resize(e(TN_FICHIER::LARGEUR_CLIENT_CLASSEMENTS), e(TN_FICHIER::HAUTEUR_CLIENT_CLASSEMENTS) + menu);
   Rafraichir();
   FormResize();
   QuandLecteurEcranActif(this, [this] { NommerPourLecteur(); });
@@ -414,28 +432,29 @@ TFClassements::TFClassements(QWidget* proprietaire, SortieImpression& imprimante
 
 // The year, the number of years averaged and the profiles' controls.
 void TFClassements::PlacerTitreEtProfils() {
-  LabelDecembre = Placer<QLabel>(Zone, "LabelDecembre", 16, 0);
-  LabelDecembre->setFont(TN_FICHIER::PoliceTitreClassements(font()));
-  Annee = Placer<QLabel>(Zone, "Annee", 112, 0);
-  Annee->setFont(TN_FICHIER::PoliceTitreClassements(font()));
+  const EchelleDessin& e = echelle;
+  LabelDecembre = Placer<QLabel>(Zone, "LabelDecembre", e(16), e(0));
+  LabelDecembre->setFont(TN_FICHIER::PoliceTitreClassements(font(), e));
+  Annee = Placer<QLabel>(Zone, "Annee", e(112), e(0));
+  Annee->setFont(TN_FICHIER::PoliceTitreClassements(font(), e));
 
-  BevelMoyenne = Cadre(Zone, "BevelMoyenne", 8, 24, 185, 57);
-  LabelClassementSurUneMoyenne = Placer<QLabel>(Zone, "LabelClassementSurUneMoyenne", 24, 32);
-  LabelDe = Placer<QLabel>(Zone, "LabelDe", 11, 52, 32, 13);
+  BevelMoyenne = Cadre(Zone, "BevelMoyenne", e(8), e(24), e(185), e(57));
+  LabelClassementSurUneMoyenne = Placer<QLabel>(Zone, "LabelClassementSurUneMoyenne", e(24), e(32));
+  LabelDe = Placer<QLabel>(Zone, "LabelDe", e(11), e(52), e(32), e(13));
   LabelDe->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   HauteurDeLigne(LabelDe);
-  NombreAnnees = Placer<QComboBox>(Zone, "NombreAnnees", 48, 48, 41, 21);
-  LabelAnnees = Placer<QLabel>(Zone, "LabelAnnees", 96, 52);
+  NombreAnnees = Placer<QComboBox>(Zone, "NombreAnnees", e(48), e(48), e(41), e(21));
+  LabelAnnees = Placer<QLabel>(Zone, "LabelAnnees", e(96), e(52));
 
-  LabelProfils = Placer<QLabel>(Zone, "LabelProfils", 300, 32);
+  LabelProfils = Placer<QLabel>(Zone, "LabelProfils", e(300), e(32));
   // The profile buttons show their sign and their letter, before the label.
-  ButtonAdd = Placer<QPushButton>(Zone, "ButtonAdd", 224, 18, 35, 25);
-  ButtonSupprimerProfil = Placer<QPushButton>(Zone, "ButtonSupprimerProfil", 260, 18, 35, 25);
-  BoutonCharger = Placer<QToolButton>(Zone, "BoutonCharger", 341, 17, 25, 25);
+  ButtonAdd = Placer<QPushButton>(Zone, "ButtonAdd", e(224), e(18), e(35), e(25));
+  ButtonSupprimerProfil = Placer<QPushButton>(Zone, "ButtonSupprimerProfil", e(260), e(18), e(35), e(25));
+  BoutonCharger = Placer<QToolButton>(Zone, "BoutonCharger", e(341), e(17), e(25), e(25));
   BoutonCharger->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
-  BoutonSauvegarde = Placer<QToolButton>(Zone, "BoutonSauvegarde", 368, 17, 25, 25);
+  BoutonSauvegarde = Placer<QToolButton>(Zone, "BoutonSauvegarde", e(368), e(17), e(25), e(25));
   BoutonSauvegarde->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-  ComboBoxProfil = Placer<QComboBox>(Zone, "ComboBoxProfil", 200, 48, 241, 21);
+  ComboBoxProfil = Placer<QComboBox>(Zone, "ComboBoxProfil", e(200), e(48), e(241), e(21));
   // The labels name the lists for a screen reader.
   LabelClassementSurUneMoyenne->setBuddy(NombreAnnees);
   LabelProfils->setBuddy(ComboBoxProfil);
@@ -443,10 +462,11 @@ void TFClassements::PlacerTitreEtProfils() {
 
 // The slots of the criteria, each with its weight, its buttons and its drop box.
 void TFClassements::PlacerCriteres() {
-  Bevel = Cadre(Zone, "Bevel", 12, 86, 433, 147);
-  LabelCriteres = Placer<QLabel>(Zone, "LabelCriteres", 174, 89);
-  LabelPonderations = Placer<QLabel>(Zone, "LabelPonderations", 334, 90);
-  ScrollBox = Placer<QScrollArea>(Zone, "ScrollBox", 16, 104, 425, 124);
+  const EchelleDessin& e = echelle;
+  Bevel = Cadre(Zone, "Bevel", e(12), e(86), e(433), e(147));
+  LabelCriteres = Placer<QLabel>(Zone, "LabelCriteres", e(174), e(89));
+  LabelPonderations = Placer<QLabel>(Zone, "LabelPonderations", e(334), e(90));
+  ScrollBox = Placer<QScrollArea>(Zone, "ScrollBox", e(16), e(104), e(425), e(124));
   ScrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ScrollBox->verticalScrollBar()->setSingleStep(10);
   ScrollBox->setFrameShape(QFrame::NoFrame);
@@ -456,24 +476,24 @@ void TFClassements::PlacerCriteres() {
   ScrollBox->viewport()->setAutoFillBackground(false);
   ContenuScrollBox = new QWidget;
   ContenuScrollBox->setObjectName(QStringLiteral("ContenuScrollBox"));
-  ContenuScrollBox->resize(405, TN_FICHIER::HautLigneSlot(NB_SLOTS_CLASSEMENT - 1) + 24);
+  ContenuScrollBox->resize(e(405), e(TN_FICHIER::HautLigneSlot(NB_SLOTS_CLASSEMENT - 1) + 24));
 
   // The style reads its picture files for every icon it makes: the ten buttons share one.
   const QIcon iconeTableau = style()->standardIcon(QStyle::SP_FileDialogDetailedView);
   for (int k = 0; k < NB_SLOTS_CLASSEMENT; ++k) {
-    const int r = TN_FICHIER::HautLigneSlot(k);
+    const int r = e(TN_FICHIER::HautLigneSlot(k));
     const std::string n = std::to_string(k + 1);
     LabelsCritere[Indice(k)] = Placer<QLabel>(ContenuScrollBox, ("LabelCritere" + n).c_str(), 1,
-                                              TN_FICHIER::kHautLabelCritere[Indice(k)]);
+                                              e(TN_FICHIER::kHautLabelCritere[Indice(k)]));
     EditsCritere[Indice(k)] =
-        Placer<BoiteCritere>(ContenuScrollBox, ("EC" + n).c_str(), TN_FICHIER::GAUCHE_BOITE_CRITERE, r,
-                             TN_FICHIER::LARGEUR_BOITE_CRITERE, 21);
+        Placer<BoiteCritere>(ContenuScrollBox, ("EC" + n).c_str(), e(TN_FICHIER::GAUCHE_BOITE_CRITERE), r,
+                             e(TN_FICHIER::LARGEUR_BOITE_CRITERE), e(21));
     LabelsCritere[Indice(k)]->setBuddy(EditsCritere[Indice(k)]);
     BoutonsTableau[Indice(k)] =
-        Placer<QToolButton>(ContenuScrollBox, ("BTableau" + n).c_str(), 308, r - 1, 22, 24);
+        Placer<QToolButton>(ContenuScrollBox, ("BTableau" + n).c_str(), e(308), r - e(1), e(22), e(24));
     BoutonsTableau[Indice(k)]->setIcon(iconeTableau);
     EditsPonderation[Indice(k)] =
-        Placer<BoitePonderation>(ContenuScrollBox, ("ECO" + n).c_str(), 333, r, 25, 21);
+        Placer<BoitePonderation>(ContenuScrollBox, ("ECO" + n).c_str(), e(333), r, e(25), e(21));
     EditsPonderation[Indice(k)]->setAlignment(Qt::AlignCenter);
     EditsPonderation[Indice(k)]->setText(QStringLiteral("1"));
     // Read as the number that the arrows step it is.
@@ -484,11 +504,12 @@ void TFClassements::PlacerCriteres() {
                             return nombre ? std::optional<double>(v) : std::nullopt;
                           });
     UpDownsPonderation[Indice(k)] =
-        Placer<BoutonsHautBas>(ContenuScrollBox, ("UpDown" + n).c_str(), 358, r, 15, 21);
+        Placer<BoutonsHautBas>(ContenuScrollBox, ("UpDown" + n).c_str(), e(358), r, e(15), e(21));
     // Wide enough for the sign and its letter.
     BoutonsSelection[Indice(k)] =
-        Placer<QToolButton>(ContenuScrollBox, ("BS" + n).c_str(), 376, k == 0 ? 3 : r, 29, 21);
-    BoutonsEffacer[Indice(k)] = Placer<QToolButton>(ContenuScrollBox, ("Clear" + n).c_str(), 376, r, 29, 21);
+        Placer<QToolButton>(ContenuScrollBox, ("BS" + n).c_str(), e(376), k == 0 ? e(3) : r, e(29), e(21));
+    BoutonsEffacer[Indice(k)] =
+        Placer<QToolButton>(ContenuScrollBox, ("Clear" + n).c_str(), e(376), r, e(29), e(21));
     BoutonsEffacer[Indice(k)]->hide();
     for (QWidget* w : std::initializer_list<QWidget*>{
              EditsCritere[Indice(k)], BoutonsTableau[Indice(k)], EditsPonderation[Indice(k)],
@@ -520,12 +541,13 @@ void TFClassements::PlacerCriteres() {
 
 // The criteria's tree, the ranking's grid, its chart and the buttons under them.
 void TFClassements::PlacerClassement() {
-  LabelListeDesCriteres = Placer<QLabel>(Zone, "LabelListeDesCriteres", 548, 0);
-  Arbre = Placer<QTreeWidget>(Zone, "Arbre", 448, 16, 329, 241);
+  const EchelleDessin& e = echelle;
+  LabelListeDesCriteres = Placer<QLabel>(Zone, "LabelListeDesCriteres", e(548), e(0));
+  Arbre = Placer<QTreeWidget>(Zone, "Arbre", e(448), e(16), e(329), e(241));
   Arbre->setHeaderHidden(true);
   LabelListeDesCriteres->setBuddy(Arbre);
   Arbre->installEventFilter(this);
-  Arbre->setIndentation(19);
+  Arbre->setIndentation(e(19));
   Arbre->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Arbre->setSelectionMode(QAbstractItemView::SingleSelection);
   Arbre->setDragEnabled(true);
@@ -537,23 +559,24 @@ void TFClassements::PlacerClassement() {
                  arbre.color(QPalette::Active, QPalette::HighlightedText));
   Arbre->setPalette(arbre);
 
-  LabelClassement = Placer<QLabel>(Zone, "LabelClassement", 174, 238);
+  LabelClassement = Placer<QLabel>(Zone, "LabelClassement", e(174), e(238));
   Classement = new GrilleClassement(
       Zone, [this](QPainter& p, int c, int l, const QRect& r) { ClassementDrawCell(p, c, l, r); },
       [this](int c, int l) { return Qt8(classements.grille[Indice(l)][Indice(c)]); });
   Classement->setObjectName(QStringLiteral("Classement"));
-  Classement->setGeometry(1, 264, 472, 211);
+  Classement->setGeometry(1, e(264), e(472), e(211));
+  Classement->DefinirEchelle(e);
   G = new CadreGraphique(Zone, classements);
   G->setObjectName(QStringLiteral("G"));
-  G->setGeometry(477, 264, 311, 212);
+  G->setGeometry(e(477), e(264), e(311), e(212));
   G->hide();
 
-  Preview = Placer<QPushButton>(Zone, "Preview", 16, 487, 121, 30);
-  BImprimer = Placer<QPushButton>(Zone, "BImprimer", 144, 487, 89, 30);
-  BRetour = Placer<QPushButton>(Zone, "BRetour", 696, 487, 82, 30);
+  Preview = Placer<QPushButton>(Zone, "Preview", e(16), e(487), e(121), e(30));
+  BImprimer = Placer<QPushButton>(Zone, "BImprimer", e(144), e(487), e(89), e(30));
+  BRetour = Placer<QPushButton>(Zone, "BRetour", e(696), e(487), e(82), e(30));
   BRetour->setDefault(true);
-  LA = Placer<QLabel>(Zone, "LA", 56, 52);
-  LNomFichier = Placer<QLabel>(Zone, "LNomFichier", 129, 482);
+  LA = Placer<QLabel>(Zone, "LA", e(56), e(52));
+  LNomFichier = Placer<QLabel>(Zone, "LNomFichier", e(129), e(482));
   LA->hide();
   LNomFichier->hide();
 }
@@ -631,7 +654,12 @@ void TFClassements::DefinirTextes() {
                     LabelPonderations, LabelListeDesCriteres, LabelClassement})
     l->adjustSize();
   // The calendar year follows the month, whatever the month's length in the language.
-  Annee->move(std::max(112, LabelDecembre->x() + LabelDecembre->width() + 6), Annee->y());
+  const EchelleDessin& e = echelle;
+  Annee->move(std::max(e(112), LabelDecembre->x() + LabelDecembre->width() + e(6)), Annee->y());
+  // The open and save icons after the profiles' caption, whatever its length in the language.
+  const int icones = std::max(e(341), LabelProfils->x() + LabelProfils->width() + e(4));
+  BoutonCharger->move(icones, BoutonCharger->y());
+  BoutonSauvegarde->move(icones + e(27), BoutonSauvegarde->y());
   AlignerLignesSlots();
   Classement->update();
 }
@@ -661,10 +689,12 @@ void TFClassements::AlignerLignesSlots() {
     l->adjustSize();
     largeur = std::max(largeur, l->width());
   }
-  const int gauche = std::max(TN_FICHIER::GAUCHE_BOITE_CRITERE, 1 + largeur + 4);
+  const EchelleDessin& e = echelle;
+  const int gauche = std::max(e(TN_FICHIER::GAUCHE_BOITE_CRITERE), 1 + largeur + e(4));
   for (BoiteCritere* boite : EditsCritere)
     boite->setGeometry(gauche, boite->y(),
-                       TN_FICHIER::LARGEUR_BOITE_CRITERE - (gauche - TN_FICHIER::GAUCHE_BOITE_CRITERE), 21);
+                       e(TN_FICHIER::LARGEUR_BOITE_CRITERE) - (gauche - e(TN_FICHIER::GAUCHE_BOITE_CRITERE)),
+                       boite->height());
 }
 
 void TFClassements::showEvent(QShowEvent* evenement) {
@@ -725,8 +755,10 @@ void TFClassements::FormResize() {
 void TFClassements::DisposerControles() {
   const QWidget* dernier = EditsCritere[NB_SLOTS_CLASSEMENT - 1];
   const int basDernier = dernier->mapTo(ScrollBox->viewport(), QPoint(0, 0)).y() + dernier->height();
-  const DispositionClassements d = tn::DisposerControles(
-      LargeurFenetre(), HauteurFenetre(), Classement->height(), ScrollBox->y(), basDernier, G->y());
+  const EchelleDessin& e = echelle;
+  const DispositionClassements d =
+      tn::DisposerControles(LargeurFenetre(), HauteurFenetre(), Classement->height(), ScrollBox->y(),
+                            basDernier, G->y(), e.Facteur());
   Preview->move(Preview->x(), d.hautBoutons);
   BImprimer->move(BImprimer->x(), d.hautBoutons);
   BRetour->move(d.gaucheRetour, d.hautBoutons);
@@ -734,9 +766,18 @@ void TFClassements::DisposerControles() {
   Classement->move(Classement->x(), d.hautGrille);
   LabelClassement->move(LabelClassement->x(), d.hautTitreGrille);
   Bevel->resize(Bevel->width(), d.hauteurCadreSlots);
-  G->setGeometry(G->x(), G->y(), Zone->width() - G->x() - TN_FICHIER::MARGE_DROITE_GRAPHIQUE,
-                 d.hauteurGraphique);
-  Arbre->resize(Zone->width() - Arbre->x() - TN_FICHIER::MARGE_DROITE_ARBRE, Arbre->height());
+  // The chart frame starts level with the grid, higher where a low window moves the grid up.
+  const int hautG = std::min(e(264), d.hautGrille);
+  G->setGeometry(G->x(), hautG, Zone->width() - G->x() - e(TN_FICHIER::MARGE_DROITE_GRAPHIQUE),
+                 d.hauteurGraphique + (G->y() - hautG));
+  // The tree, whose foot reaches over the grid's right end, ends above the grid where a low window
+  // moves the grid up.
+  Arbre->resize(Zone->width() - Arbre->x() - e(TN_FICHIER::MARGE_DROITE_ARBRE),
+                std::min(e(241), d.hautGrille - e(4) - Arbre->y()));
+}
+
+void TFClassements::Compacter(int hauteur) {
+  resize(width(), std::max(minimumHeight(), hauteur));
 }
 
 void TFClassements::Rafraichir() {
@@ -758,7 +799,7 @@ void TFClassements::Rafraichir() {
     ComboBoxProfil->setCurrentIndex(classements.profilSelectionne);
   }
   Classement->SetRowCount(classements.NombreLignesGrille());
-  Classement->resize(Classement->width(), classements.HauteurGrille());
+  Classement->resize(Classement->width(), Classement->HauteurLignes());
   if (LecteurEcranActif()) {
     // A ranking made by a command is told with its first line, the keyboard left where it is.
     QString lu;
@@ -895,7 +936,9 @@ void TFClassements::TableauCritere(int k) {
 }
 
 TailleCadre TFClassements::TailleG() const {
-  return {G->width(), G->height()};
+  // In the design's pixels: the page does not change with the screen's font.
+  const double e = echelle.Facteur();
+  return {static_cast<int>(std::lround(G->width() / e)), static_cast<int>(std::lround(G->height() / e))};
 }
 
 void TFClassements::ImprimerClick() {

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "platform/AccessibiliteDessin.h"
+#include "platform/Controles.h"
 #include "services/ChangementLangue.h"
+#include "services/ui/AjustementEcran.h"
 #include "views/Classements.h"
 #include "views/PageClassements.h"
 #include "views/ui/MenuVue.h"
@@ -106,8 +108,14 @@ class GrilleClassement : public QWidget, public DessinLisible {
   // for a row of empty cells.
   QString TexteLigne(int ligne) const;
 
+  // The design's column widths and row height, at the design's font.
   static constexpr std::array<int, COLONNES_CLASSEMENT> kLargeurs = {60, 123, 217, 65};
   static constexpr int kHauteurLigne = 18;
+  // The columns as wide as the window's lengths grow with its font, and the rows as high as the
+  // font's line needs (never lower than the design's).
+  void DefinirEchelle(const EchelleDessin& echelle);
+  // The height the rows take with their lines.
+  int HauteurLignes() const { return lignes * (hauteurLigne + 2); }
 
  protected:
   void paintEvent(QPaintEvent* evenement) override;
@@ -119,6 +127,8 @@ class GrilleClassement : public QWidget, public DessinLisible {
   std::function<void(QPainter&, int, int, const QRect&)> dessinerCellule;
   std::function<QString(int, int)> texteCellule;
   int lignes = NB_ENTREPRISES_MAX + 1;
+  std::array<int, COLONNES_CLASSEMENT> largeurs = kLargeurs;
+  int hauteurLigne = kHauteurLigne;
 };
 
 // The chart frame: a box in which the rank chart is painted at every paint of the window. While a
@@ -146,7 +156,7 @@ using ChoixFichierProfils = std::function<std::string(bool sauver, const std::st
 // Test seam: `choix` answers in place of the file dialogs; an empty function restores them.
 void DefinirChoixFichierProfils(ChoixFichierProfils choix);
 
-class TFClassements : public QDialog {
+class TFClassements : public QDialog, public FenetreCompactable {
   Q_OBJECT
 
  public:
@@ -160,6 +170,9 @@ class TFClassements : public QDialog {
 
   void FormShow();
   void FormResize();
+  // Lower where the screen is: the slot box gives up its rows first, down to the window's least
+  // height.
+  void Compacter(int hauteur) override;
   void DisposerControles();
   void RemplirArbreCriteres();
   // The controls from the ranking's state: slot boxes, buttons, weights, years, profile choice,
@@ -272,6 +285,8 @@ class TFClassements : public QDialog {
   void PlacerClassement();
   void Connecter();
 
+  // The design's lengths at the window's font, read once its font is set.
+  EchelleDessin echelle;
   Classements classements;
   // The grid's rows as a reader last read them: a ranking made anew is told to the reader.
   QString classementLu;

@@ -117,13 +117,16 @@ TFNuage::TFNuage(QWidget* proprietaire)
     : QDialog(proprietaire), menus(this, TN_FICHIER::kMenusNuage, [this] { Imprimer1Click(); }) {
   setObjectName(QStringLiteral("FNuage"));
   PoliceDialogue(this);
+  echelle = EchelleDessin(this);
+  const EchelleDessin& e = echelle;
+  nuage.echelle = e.Facteur();
 
   Zone = new ZoneNuage(this, this);
   Zone->setObjectName(QStringLiteral("Zone"));
 
   for (int i = 1; i <= NB_ENTREPRISES_MAX; ++i) {
     const std::string nom = "ButtonE" + std::to_string(i);
-    QPushButton* b = Placer<QPushButton>(Zone, nom.c_str(), 15 + 30 * (i - 1), 5, 25, 25);
+    QPushButton* b = Placer<QPushButton>(Zone, nom.c_str(), e(15 + 30 * (i - 1)), e(5), e(25), e(25));
     b->setText(QString::number(i));
     b->setFocusPolicy(Qt::TabFocus);
     // A firm shown is told by the button's pressed look and state as well as by its colour.
@@ -133,33 +136,33 @@ TFNuage::TFNuage(QWidget* proprietaire)
     connect(b, &QPushButton::clicked, this, [this, i] { BasculerEntreprise(i); });
   }
 
-  Panel = Placer<QFrame>(Zone, "Panel", 0, 0, 100, 34);
+  Panel = Placer<QFrame>(Zone, "Panel", 0, 0, e(100), e(34));
   TN_FICHIER::CouleurFond(Panel, CouleurInterface);
   for (int a = 1; a <= NB_ENTREPRISES_MAX; ++a) {
     const std::string nom = "A" + std::to_string(a);
-    QToolButton* b =
-        TN_FICHIER::BoutonPoussoir(Panel, nom.c_str(), TN_FICHIER::kGaucheAnnee[Indice(a - 1)], 7, 36, 21);
+    QToolButton* b = TN_FICHIER::BoutonPoussoir(
+        Panel, nom.c_str(), e(TN_FICHIER::kGaucheAnnee[Indice(a - 1)]), e(7), e(36), e(21));
     b->hide();
     boutonAnnee[Indice(a - 1)] = b;
     connect(b, &QToolButton::clicked, this, &TFNuage::SpeedButtonAClick);
   }
 
-  Panel2 = Placer<QFrame>(Zone, "Panel2", 0, 34, 739, TN_FICHIER::kHauteurPanneauListe);
+  Panel2 = Placer<QFrame>(Zone, "Panel2", 0, e(34), e(739), e(TN_FICHIER::kHauteurPanneauListe));
   TN_FICHIER::CouleurFond(Panel2, CouleurInterface);
-  LabelVariable = Placer<QLabel>(Panel2, "LabelVariable", 144, 0);
-  BoxSelection = Placer<QComboBox>(Panel2, "BoxSelection", 16, TN_FICHIER::kHautListe, 497, 23);
+  LabelVariable = Placer<QLabel>(Panel2, "LabelVariable", e(144), 0);
+  BoxSelection = Placer<QComboBox>(Panel2, "BoxSelection", e(16), e(TN_FICHIER::kHautListe), e(497), e(23));
   // The label names the list for a screen reader, not the item it shows.
   LabelVariable->setBuddy(BoxSelection);
   BoxSelection->setMaxVisibleItems(15);
   // The criterion is chosen from the list: typed characters do nothing.
   BoxSelection->installEventFilter(this);
   BoxSelection->view()->installEventFilter(this);
-  SpeedButtonA =
-      TN_FICHIER::BoutonPoussoir(Panel2, "SpeedButtonA", 522, TN_FICHIER::kHautBoutonsProduits, 25, 25);
-  SpeedButtonB =
-      TN_FICHIER::BoutonPoussoir(Panel2, "SpeedButtonB", 546, TN_FICHIER::kHautBoutonsProduits, 25, 25);
-  SpeedButtonC =
-      TN_FICHIER::BoutonPoussoir(Panel2, "SpeedButtonC", 570, TN_FICHIER::kHautBoutonsProduits, 25, 25);
+  SpeedButtonA = TN_FICHIER::BoutonPoussoir(Panel2, "SpeedButtonA", e(522),
+                                            e(TN_FICHIER::kHautBoutonsProduits), e(25), e(25));
+  SpeedButtonB = TN_FICHIER::BoutonPoussoir(Panel2, "SpeedButtonB", e(546),
+                                            e(TN_FICHIER::kHautBoutonsProduits), e(25), e(25));
+  SpeedButtonC = TN_FICHIER::BoutonPoussoir(Panel2, "SpeedButtonC", e(570),
+                                            e(TN_FICHIER::kHautBoutonsProduits), e(25), e(25));
   SpeedButtonA->setText(QStringLiteral("A"));
   SpeedButtonB->setText(QStringLiteral("B"));
   SpeedButtonC->setText(QStringLiteral("C"));
@@ -172,17 +175,17 @@ TFNuage::TFNuage(QWidget* proprietaire)
   GroupeProduits->addButton(SpeedButtonC, 2);
   SpeedButtonA->setChecked(true);
 
-  LPasEntreprise = Placer<QLabel>(Zone, "LPasEntreprise", 72, 200);
+  LPasEntreprise = Placer<QLabel>(Zone, "LPasEntreprise", e(72), e(200));
   QFont gras(font());
   gras.setBold(true);
-  gras.setPixelSize(19);
+  gras.setPixelSize(e(19));
   LPasEntreprise->setFont(gras);
   LPasEntreprise->hide();
 
-  PanelBas = Placer<QFrame>(Zone, "PanelBas", 0, 0, 739, 37);
+  PanelBas = Placer<QFrame>(Zone, "PanelBas", 0, 0, e(739), e(37));
   TN_FICHIER::CouleurFond(PanelBas, CouleurInterface);
-  BImprimer = Placer<QPushButton>(PanelBas, "BImprimer", 12, 0, 83, 25);
-  BoutonRetour = Placer<QPushButton>(PanelBas, "BoutonRetour", 0, 0, 91, 25);
+  BImprimer = Placer<QPushButton>(PanelBas, "BImprimer", e(12), 0, e(83), e(25));
+  BoutonRetour = Placer<QPushButton>(PanelBas, "BoutonRetour", 0, 0, e(91), e(25));
   BoutonRetour->setDefault(true);
 
   connect(GroupeProduits, &QButtonGroup::idClicked, this, [this] { SpeedButtonAClick(); });
@@ -193,8 +196,8 @@ TFNuage::TFNuage(QWidget* proprietaire)
   DefinirTextes();
   const int menu = menus.Hauteur();
   const TailleVue minimum = TailleClientVue(LARGEUR_MIN_NUAGE, HAUTEUR_MIN_NUAGE);
-  setMinimumSize(minimum.largeur, minimum.hauteur + menu);
-  resize(LARGEUR_CLIENT_NUAGE, HAUTEUR_CLIENT_NUAGE + menu);
+  setMinimumSize(e(minimum.largeur), e(minimum.hauteur) + menu);
+  resize(e(LARGEUR_CLIENT_NUAGE), e(HAUTEUR_CLIENT_NUAGE) + menu);
   FormShow();
   FormResize();
 }
@@ -210,11 +213,13 @@ void TFNuage::DefinirTextes() {
   // A large font makes the caption taller than the room the design keeps over the list: the list
   // and the product buttons beside it go down until the caption's letters stand clear over them,
   // and the panel grows with them, within the room left over the plot's legend.
-  const int baisse = std::max(0, QFontMetrics(LabelVariable->font()).ascent() + 2 - TN_FICHIER::kHautListe);
-  BoxSelection->move(BoxSelection->x(), TN_FICHIER::kHautListe + baisse);
+  const EchelleDessin& e = echelle;
+  const int baisse =
+      std::max(0, QFontMetrics(LabelVariable->font()).ascent() + 2 - e(TN_FICHIER::kHautListe));
+  BoxSelection->move(BoxSelection->x(), e(TN_FICHIER::kHautListe) + baisse);
   for (QToolButton* b : {SpeedButtonA, SpeedButtonB, SpeedButtonC})
-    b->move(b->x(), TN_FICHIER::kHautBoutonsProduits + baisse);
-  Panel2->resize(Panel2->width(), TN_FICHIER::kHauteurPanneauListe + baisse);
+    b->move(b->x(), e(TN_FICHIER::kHautBoutonsProduits) + baisse);
+  Panel2->resize(Panel2->width(), e(TN_FICHIER::kHauteurPanneauListe) + baisse);
   menus.DefinirTextes();
   BImprimer->setText(Qt8(Msg("Nuage_BoutonImprimer")));
   BoutonRetour->setText(Qt8(Msg("Nuage_BoutonRetour")));
@@ -286,13 +291,17 @@ void TFNuage::FormResize() {
   const int menu = menus.Hauteur();
   menus.Disposer(width());
   Zone->setGeometry(0, menu, width(), height() - menu);
-  const DispositionNuage d = DisposerNuage(Taille(), NombreEntreprises);
+  const DispositionNuage d = DisposerNuage(Taille(), NombreEntreprises, echelle.Facteur());
   Panel->setGeometry(d.gauchePanel, 0, std::max(1, d.largeurPanel), Panel->height());
   Panel->setVisible(d.panelVisible);
   Panel2->resize(d.largeurPanel2, Panel2->height());
   PanelBas->setGeometry(0, d.hautPanelBas, d.largeurPanelBas, PanelBas->height());
   BoutonRetour->move(d.gaucheRetour, 0);
   Zone->update();
+}
+
+void TFNuage::Compacter(int hauteur) {
+  resize(width(), std::max(minimumHeight(), hauteur));
 }
 
 void TFNuage::FormPaint(QPainter& peintre) {

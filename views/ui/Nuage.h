@@ -11,7 +11,9 @@
 #include <string>
 
 #include "platform/AccessibiliteDessin.h"
+#include "platform/Controles.h"
 #include "services/ChangementLangue.h"
+#include "services/ui/AjustementEcran.h"
 #include "views/Nuage.h"
 #include "views/ui/MenuVue.h"
 
@@ -45,7 +47,7 @@ class ZoneNuage : public QWidget, public DessinLisible {
   TFNuage* fenetre;
 };
 
-class TFNuage : public QDialog {
+class TFNuage : public QDialog, public FenetreCompactable {
   Q_OBJECT
 
  public:
@@ -58,6 +60,8 @@ class TFNuage : public QDialog {
   void FormShow();
   void FormPaint(QPainter& peintre);
   void FormResize();
+  // Lower where the screen is: the plot gives up the height, down to the window's least height.
+  void Compacter(int hauteur) override;
   void FormMouseDown(int x, int y);
   void FormMouseUp();
   void BasculerEntreprise(int n);
@@ -101,6 +105,8 @@ class TFNuage : public QDialog {
   void ColorerBoutonsEntreprises();
   void RemplirCriteres();
 
+  // The design's lengths at the window's font, read once its font is set.
+  EchelleDessin echelle;
   Nuage nuage;
   std::optional<std::string> lecture;
   QPoint positionLecture;

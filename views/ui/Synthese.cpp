@@ -6,7 +6,6 @@
 #include <QContextMenuEvent>
 #include <QEnterEvent>
 #include <QFocusEvent>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QFrame>
@@ -168,7 +167,7 @@ constexpr std::array<std::array<LabelEntete, 2>, NB_COLONNES_PRODUIT> kEntetesPr
 }};
 constexpr std::array<std::array<LabelEntete, 2>, NB_COLONNES_AUTRES> kEntetesAutres = {{
     {{{nullptr, 0},                     {"LabelSalaire", 54}}},
-    {{{nullptr, 0},                     {"LabelOuvriers", 54}}},
+    {{{"LabelOuvriers1", 36},           {"LabelOuvriers", 54}}},
     {{{"LabelRendementReel1", 36},      {"LabelRendementReel2", 54}}},
     {{{"LabelMachinesClassiques1", 36}, {"LabelMachinesClassiques2", 54}}},
     {{{"LabelMachinesModernes1", 36},   {"LabelMachinesModernes2", 54}}},
@@ -181,6 +180,11 @@ constexpr std::array<std::array<LabelEntete, 2>, NB_COLONNES_AUTRES> kEntetesAut
 // clang-format on
 
 constexpr const char* kLettres[3] = {"A", "B", "C"};
+
+// The workers' column, headed by the game's name for them rather than by a key.
+bool ColonneSalaries(int t, int k) {
+  return t == PAGE_AUTRES_INFORMATIONS && *ColonnesAutres()[Indice(k - 1)].ligne2 == '\0';
+}
 
 // The panels' own colours: blue, pink and red behind the products, the standard panel colour
 // behind the other information.
@@ -202,58 +206,28 @@ const QIcon& IconeCoche() {
   return icone;
 }
 
-// Column headers keep a few pixels clear of their column's frame on each side, and shrink no
-// further than a readable size (a wider text is cut at both ends).
+// Column headers keep a few pixels clear of their column's frame on each side: a column is as wide
+// as its header needs, in the window's own font.
 constexpr int MARGE_ENTETE = 3;
-constexpr int TAILLE_ENTETE_MINIMALE = 8;
 
-// A header's text and the room its column leaves it.
-using PlaceEntete = std::pair<QString, int>;
-
-// `base` at the largest pixel size, from its own down to the smallest allowed, at which every
-// one of `labels` fits its column. A text is measured once a size, against the narrowest room it
-// has (the three product pages repeat their headers). The answer is kept for the same texts in the
-// same rooms: the window sets its captions again each time it is shown, and a font of a new size
-// is looked for among the system's fonts the first time it is measured.
-QFont PoliceEntetes(const std::vector<QLabel*>& labels, const QFont& base) {
-  std::vector<PlaceEntete> places;
-  for (const QLabel* l : labels) {
-    const int place = l->width() - 2 * MARGE_ENTETE;
-    const auto meme = std::find_if(places.begin(), places.end(),
-                                   [&](const PlaceEntete& p) { return p.first == l->text(); });
-    if (meme == places.end())
-      places.emplace_back(l->text(), place);
-    else
-      meme->second = std::min(meme->second, place);
-  }
-  const int depart = QFontInfo(base).pixelSize();
-  struct Reponse {
-    QString base;
-    int depart;
-    std::vector<PlaceEntete> places;
-    int taille;
-  };
-  static std::vector<Reponse> reponses;
-  QFont police(base);
-  for (const Reponse& r : reponses)
-    if (r.depart == depart && r.base == base.key() && r.places == places) {
-      police.setPixelSize(r.taille);
-      return police;
+// The workers' header, the name the animator chose for them, on the header's two lines when it is
+// wider than `place` on one: broken at the blank that leaves its wider line the narrowest. A name
+// with no blank stays on the second line alone; its column widens for it.
+std::array<QString, 2> LignesNomSalarie(const QString& nom, const QFontMetrics& mesure, int place) {
+  std::array<QString, 2> lignes{QString(), nom};
+  int plusLarge = mesure.horizontalAdvance(nom);
+  if (plusLarge <= place) return lignes;
+  for (qsizetype i = nom.indexOf(QLatin1Char(' ')); i > 0; i = nom.indexOf(QLatin1Char(' '), i + 1)) {
+    const QString debut = nom.left(i).trimmed();
+    const QString fin = nom.mid(i + 1).trimmed();
+    if (debut.isEmpty() || fin.isEmpty()) continue;
+    const int large = std::max(mesure.horizontalAdvance(debut), mesure.horizontalAdvance(fin));
+    if (large < plusLarge) {
+      plusLarge = large;
+      lignes = {debut, fin};
     }
-
-  int taille = depart;
-  police.setPixelSize(taille);
-  const auto tous = [&] {
-    const QFontMetrics mesure(police);
-    return std::all_of(places.begin(), places.end(),
-                       [&](const PlaceEntete& p) { return mesure.horizontalAdvance(p.first) <= p.second; });
-  };
-  while (taille > TAILLE_ENTETE_MINIMALE && !tous()) police.setPixelSize(--taille);
-  // The last few answers: both languages, a few names for the workers.
-  constexpr std::size_t kReponsesGardees = 8;
-  if (reponses.size() == kReponsesGardees) reponses.erase(reponses.begin());
-  reponses.push_back({base.key(), depart, std::move(places), taille});
-  return police;
+  }
+  return lignes;
 }
 
 // A printer that cannot be set upright is no reason not to show the figures.
@@ -393,6 +367,18 @@ TFSynthese::TFSynthese(QWidget* proprietaire, SortieImpression& imprimante_)
     : QDialog(proprietaire), imprimante(imprimante_) {
   setObjectName(QStringLiteral("FSynthese"));
   PoliceDialogue(this);
+  // The design's widths grow with the font: at the desktop's large text every cell and header has
+  // the room its text needs, at the font's own size.
+  echelle = EchelleDessin(this);
+  const EchelleDessin& e = echelle;
+  // The rows grow no more than their text needs: a row (20 pixels as designed) as high as a line
+  // edit of the font needs, and a pixel between two rows. The window then fits a laptop's screen at
+  // large text, where the font's whole scale would not.
+  constexpr int kPasDessin = 20;
+  constexpr int kMargesLigne = 9;
+  echelleHauteur = std::clamp(static_cast<double>(fontMetrics().height() + kMargesLigne) / kPasDessin, 1.0,
+                              EchellePolice(this));
+  const auto h = [this](int longueur) { return Hauteur(longueur); };
 
   MainMenu5 = new QMenuBar(this);
   MainMenu5->setObjectName(QStringLiteral("MainMenu5"));
@@ -410,14 +396,15 @@ TFSynthese::TFSynthese(QWidget* proprietaire, SortieImpression& imprimante_)
   Zone = new QWidget(this);
   Zone->setObjectName(QStringLiteral("Zone"));
 
-  Page = Placer<QTabWidget>(Zone, "Page", 5, 13, 738, 407);
+  Page = Placer<QTabWidget>(Zone, "Page", e(5), h(13), e(738), h(407));
   for (int t = 0; t < NB_PAGES_SYNTHESE; ++t) {
     const std::string n = std::to_string(t + 1);
     T[Indice(t)] = new QWidget;
     T[Indice(t)]->setObjectName(Qt8("T" + n));
     Page->addTab(T[Indice(t)], QString());
     const bool autres = t == PAGE_AUTRES_INFORMATIONS;
-    P[Indice(t)] = Placer<QFrame>(T[Indice(t)], ("P" + n).c_str(), 16, 24, autres ? 711 : 649, 329);
+    P[Indice(t)] =
+        Placer<QFrame>(T[Indice(t)], ("P" + n).c_str(), e(16), h(24), e(autres ? 711 : 649), h(329));
     P[Indice(t)]->setFrameShape(QFrame::NoFrame);
     QPalette fond = P[Indice(t)]->palette();
     fond.setColor(QPalette::Window, autres ? QGuiApplication::palette().color(QPalette::Window)
@@ -428,9 +415,9 @@ TFSynthese::TFSynthese(QWidget* proprietaire, SortieImpression& imprimante_)
     const std::string lettre = autres ? "Autres" : TN_FICHIER::kLettres[t];
     const char* titre = autres ? "LabelAutresInformations" : nullptr;
     const std::string nomTitre = titre ? titre : "LabelProduit" + lettre;
-    Titres[Indice(t)] = Placer<QLabel>(P[Indice(t)], nomTitre.c_str(), 289, 10);
+    Titres[Indice(t)] = Placer<QLabel>(P[Indice(t)], nomTitre.c_str(), e(289), h(10));
     LabelsEntreprises[Indice(t)] =
-        Placer<QLabel>(P[Indice(t)], ("LabelEntreprises" + lettre).c_str(), 29, autres ? 54 : 52);
+        Placer<QLabel>(P[Indice(t)], ("LabelEntreprises" + lettre).c_str(), e(29), h(autres ? 54 : 52));
     QFont gras = LabelsEntreprises[Indice(t)]->font();
     gras.setBold(true);
     LabelsEntreprises[Indice(t)]->setFont(gras);
@@ -439,30 +426,20 @@ TFSynthese::TFSynthese(QWidget* proprietaire, SortieImpression& imprimante_)
     for (int k = 1; k <= colonnes; ++k) {
       const std::string nomCadre = "B" + std::to_string(autres ? 40 + k : t == 0 ? k : 10 * (t + 1) + k);
       const int largeurCadre = autres && k == NB_COLONNES_AUTRES ? 66 : 60;
-      Cadres[Indice(t)].push_back(Cadre(P[Indice(t)], nomCadre.c_str(), GaucheCadreSynthese(k), 32,
-                                        largeurCadre, HauteurCadreSynthese(NB_ENTREPRISES_MAX)));
-      std::array<QLabel*, 2> lignes{};
-      for (int l = 0; l < 2; ++l) {
-        const TN_FICHIER::LabelEntete& e = autres ? TN_FICHIER::kEntetesAutres[Indice(k - 1)][Indice(l)]
-                                                  : TN_FICHIER::kEntetesProduit[Indice(k - 1)][Indice(l)];
-        if (e.nom == nullptr) continue;
-        const std::string nom = autres ? std::string(e.nom) : e.nom + lettre;
-        // Centred over the inside of its column's frame, so that a header as wide as the column
-        // is not cut; a wider one is cut at both ends.
-        lignes[Indice(l)] = Placer<QLabel>(P[Indice(t)], nom.c_str(), GaucheCadreSynthese(k) + 1, e.haut,
-                                           largeurCadre - 2, 13);
-        lignes[Indice(l)]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-      }
-      Entetes[Indice(t)].push_back(lignes);
+      Cadres[Indice(t)].push_back(Cadre(P[Indice(t)], nomCadre.c_str(), e(GaucheCadreSynthese(k)), h(32),
+                                        e(largeurCadre), h(HauteurCadreSynthese(NB_ENTREPRISES_MAX))));
+      Entetes[Indice(t)].push_back({});
+      // The workers' first line is made only for a name that needs it (DefinirTextes).
+      for (int l = TN_FICHIER::ColonneSalaries(t, k) ? 1 : 0; l < 2; ++l) FaireEntete(t, k, l);
     }
   }
 
   // Designed on the page of other information; every showing opens on product A.
   Page->setCurrentIndex(PAGE_AUTRES_INFORMATIONS);
 
-  BoutonImprimer = Placer<QPushButton>(Zone, "BoutonImprimer", 32, 429, 87, 25);
+  BoutonImprimer = Placer<QPushButton>(Zone, "BoutonImprimer", e(32), h(429), e(87), h(25));
   BoutonImprimer->setIcon(IconeImprimante());
-  BoutonOK = Placer<QPushButton>(Zone, "BoutonOK", 637, 429, 75, 25);
+  BoutonOK = Placer<QPushButton>(Zone, "BoutonOK", e(637), h(429), e(75), h(25));
   BoutonOK->setIcon(TN_FICHIER::IconeCoche());
   BoutonOK->setDefault(true);
 
@@ -479,13 +456,29 @@ TFSynthese::TFSynthese(QWidget* proprietaire, SortieImpression& imprimante_)
 
   DefinirTextes();
   const int menu = MainMenu5->sizeHint().height();
-  MainMenu5->setGeometry(0, 0, TN_FICHIER::LARGEUR_CLIENT_SYNTHESE, menu);
-  Zone->setGeometry(0, menu, TN_FICHIER::LARGEUR_CLIENT_SYNTHESE, TN_FICHIER::HAUTEUR_CLIENT_SYNTHESE);
-  setFixedSize(TN_FICHIER::LARGEUR_CLIENT_SYNTHESE, TN_FICHIER::HAUTEUR_CLIENT_SYNTHESE + menu);
+  MainMenu5->setGeometry(0, 0, e(TN_FICHIER::LARGEUR_CLIENT_SYNTHESE), menu);
+  Zone->setGeometry(0, menu, e(TN_FICHIER::LARGEUR_CLIENT_SYNTHESE), h(TN_FICHIER::HAUTEUR_CLIENT_SYNTHESE));
+  setFixedSize(e(TN_FICHIER::LARGEUR_CLIENT_SYNTHESE), h(TN_FICHIER::HAUTEUR_CLIENT_SYNTHESE) + menu);
   FormCreate();
 }
 
 TFSynthese::~TFSynthese() = default;
+
+void TFSynthese::FaireEntete(int t, int k, int l) {
+  const bool autres = t == PAGE_AUTRES_INFORMATIONS;
+  const TN_FICHIER::LabelEntete& entete = autres ? TN_FICHIER::kEntetesAutres[Indice(k - 1)][Indice(l)]
+                                                 : TN_FICHIER::kEntetesProduit[Indice(k - 1)][Indice(l)];
+  if (entete.nom == nullptr) return;
+  const std::string nom =
+      autres ? std::string(entete.nom) : entete.nom + std::string(TN_FICHIER::kLettres[t]);
+  // Centred over the inside of its column's frame; FormCreate widens the column to its header.
+  const QRect cadre = Cadres[Indice(t)][Indice(k - 1)]->geometry();
+  auto* label =
+      Placer<QLabel>(P[Indice(t)], nom.c_str(), cadre.x() + 1, Hauteur(entete.haut), cadre.width() - 2,
+                     std::max(Hauteur(13), P[Indice(t)]->fontMetrics().height()));
+  label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  Entetes[Indice(t)][Indice(k - 1)][Indice(l)] = label;
+}
 
 void TFSynthese::FaireCellule(int page, int gauche, int haut, int largeur, const std::string& texte,
                               bool peutDepasser) {
@@ -503,7 +496,7 @@ void TFSynthese::FaireCellule(int page, int gauche, int haut, int largeur, const
                                       : complet;
   auto* cellule = new CelluleSynthese(montre, P[Indice(page)]);
   cellulesPages[Indice(page)].push_back(cellule);
-  cellule->setGeometry(gauche, haut, largeur, TN_FICHIER::HAUTEUR_CELLULE_SYNTHESE);
+  cellule->setGeometry(gauche, haut, largeur, Hauteur(TN_FICHIER::HAUTEUR_CELLULE_SYNTHESE));
   if (montre != complet) cellule->setToolTip(complet);
   cellule->setVisible(true);
 }
@@ -512,7 +505,7 @@ void TFSynthese::FaireLabelMoyenne(int page, int haut) {
   auto* label = new QLabel(P[Indice(page)]);
   cellulesPages[Indice(page)].push_back(label);
   label->setObjectName(QStringLiteral("LabelMoyenne"));
-  label->setGeometry(35, haut, 80, TN_FICHIER::HAUTEUR_CELLULE_SYNTHESE);
+  label->setGeometry(echelle(35), haut, echelle(80), Hauteur(TN_FICHIER::HAUTEUR_CELLULE_SYNTHESE));
   label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   label->setText(Qt8(Msg("Synthese_Moyenne")));
   label->setVisible(true);
@@ -527,13 +520,15 @@ void TFSynthese::FormCreate() {
 
   cellules.clear();
   for (auto& c : cellulesPages) c.clear();
+  const EchelleDessin& e = echelle;
   const int n = NombreEntreprises;
   std::optional<Synthese> synthese;
   if (n > 0) synthese = CalculerSynthese(Monnaies(), AnneeCourante, n, SeparateurDecimal());
-  // A figure is never cut: a column takes the width its widest text needs, never less than
-  // designed, and the columns after it move right by as much; the window widens to the widest page.
-  // Measured as a cell measures its text: in its panel's font, within its margins, with a pixel
-  // for the line edit's cursor.
+  // A figure or a header is never cut: a column takes the width its widest text needs, never less
+  // than designed, and the columns after it move right by as much; the window widens to the widest
+  // page, and its face scrolls where the screen is narrower (AjusterALaZone). Measured as a cell
+  // measures its text: in its panel's font, within its margins, with a pixel for the line edit's
+  // cursor; a header in its panel's font too, its margins clear of the frame.
   const QFontMetrics mesure = P[0]->fontMetrics();
   const int margesCellule =
       TN_FICHIER::LARGEUR_CELLULE - CelluleSynthese::PlaceTexte(TN_FICHIER::LARGEUR_CELLULE) + 1;
@@ -544,12 +539,14 @@ void TFSynthese::FormCreate() {
     if (it == avances.end()) it = avances.emplace(texte, mesure.horizontalAdvance(Qt8(texte))).first;
     return it->second;
   };
-  int elargissement = 0;
+  std::array<std::vector<int>, NB_PAGES_SYNTHESE> largeursCadres;
+  std::array<int, NB_PAGES_SYNTHESE> decalages{};
+  int nomLePlusLarge = 0;
   for (int t = 0; t < NB_PAGES_SYNTHESE; ++t) {
     const bool autres = t == PAGE_AUTRES_INFORMATIONS;
     const int colonnes = static_cast<int>(Cadres[Indice(t)].size());
     PageAFaire& aFaire = pagesAFaire[Indice(t)];
-    aFaire.largeurs.assign(Indice(colonnes), TN_FICHIER::LARGEUR_CELLULE);
+    aFaire.largeurs.assign(Indice(colonnes), e(TN_FICHIER::LARGEUR_CELLULE));
     if (synthese) {
       const PageSynthese& page = synthese->pages[Indice(t)];
       for (int k = 1; k <= colonnes; ++k) {
@@ -557,37 +554,70 @@ void TFSynthese::FormCreate() {
         const auto elargir = [&](const std::string& texte) {
           largeur = std::max(largeur, Avance(texte) + margesCellule);
         };
-        for (int e = 0; e < n; ++e) elargir(page.lignes[Indice(e)][Indice(k)]);
+        for (int f = 0; f < n; ++f) elargir(page.lignes[Indice(f)][Indice(k)]);
         elargir(page.moyennes[Indice(k - 1)]);
       }
+      if (t == 0)
+        for (int f = 0; f < n; ++f)
+          nomLePlusLarge =
+              std::max(nomLePlusLarge, mesure.horizontalAdvance(QtLigne(page.lignes[Indice(f)][0])));
     }
-    aFaire.gauches.assign(Indice(colonnes), 0);
-    int decalage = 0;
+    largeursCadres[Indice(t)].assign(Indice(colonnes), 0);
     for (int k = 1; k <= colonnes; ++k) {
-      const int plus = aFaire.largeurs[Indice(k - 1)] - TN_FICHIER::LARGEUR_CELLULE;
-      const int largeurCadre = (autres && k == NB_COLONNES_AUTRES ? 66 : 60) + plus;
-      aFaire.gauches[Indice(k - 1)] = GaucheCelluleSynthese(k) + decalage;
-      Cadres[Indice(t)][Indice(k - 1)]->setGeometry(GaucheCadreSynthese(k) + decalage, 32, largeurCadre,
-                                                    HauteurCadreSynthese(n));
-      for (QLabel* entete : Entetes[Indice(t)][Indice(k - 1)])
-        if (entete != nullptr)
-          entete->setGeometry(GaucheCadreSynthese(k) + decalage + 1, entete->y(), largeurCadre - 2,
-                              entete->height());
-      decalage += plus;
+      const int dessin = e(autres && k == NB_COLONNES_AUTRES ? 66 : 60);
+      // The frame's blank round its cells, as designed.
+      const int bord = dessin - e(TN_FICHIER::LARGEUR_CELLULE);
+      int entete = 0;
+      for (const QLabel* l : Entetes[Indice(t)][Indice(k - 1)])
+        if (l != nullptr && !l->text().isEmpty())
+          entete = std::max(entete, mesure.horizontalAdvance(l->text()));
+      int& largeur = aFaire.largeurs[Indice(k - 1)];
+      const int cadre = std::max({dessin, largeur + bord, entete + 2 + 2 * TN_FICHIER::MARGE_ENTETE});
+      largeur = cadre - bord;
+      largeursCadres[Indice(t)][Indice(k - 1)] = cadre;
+      decalages[Indice(t)] += cadre - dessin;
     }
-    P[Indice(t)]->resize((autres ? 711 : 649) + decalage, P[Indice(t)]->height());
-    elargissement = std::max(elargissement, decalage);
+  }
+  const int colonnesElargies = *std::max_element(decalages.begin(), decalages.end());
+  // A firm's name stands whole where the screen leaves the window room for it: its column widens up
+  // to the screen's width; a name still too wide is cut in its middle (FaireCellule).
+  largeurNoms = e(95);
+  const int besoinNoms = nomLePlusLarge + margesCellule;
+  if (besoinNoms > largeurNoms) {
+    const QScreen* ecran = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    const int place = ecran == nullptr ? 0
+                                       : PlaceDansZone(ecran->availableGeometry()).width() -
+                                             e(TN_FICHIER::LARGEUR_CLIENT_SYNTHESE) - colonnesElargies;
+    largeurNoms += std::clamp(besoinNoms - largeurNoms, 0, std::max(0, place));
+  }
+  const int plusNoms = largeurNoms - e(95);
+  for (int t = 0; t < NB_PAGES_SYNTHESE; ++t) {
+    const bool autres = t == PAGE_AUTRES_INFORMATIONS;
+    PageAFaire& aFaire = pagesAFaire[Indice(t)];
+    const std::vector<int>& cadres = largeursCadres[Indice(t)];
+    aFaire.gauches.assign(cadres.size(), 0);
+    int gauche = e(GaucheCadreSynthese(1)) + plusNoms;
+    for (std::size_t k = 0; k < cadres.size(); ++k) {
+      aFaire.gauches[k] = gauche + e(GaucheCelluleSynthese(1) - GaucheCadreSynthese(1));
+      Cadres[Indice(t)][k]->setGeometry(gauche, Hauteur(32), cadres[k], Hauteur(HauteurCadreSynthese(n)));
+      for (QLabel* entete : Entetes[Indice(t)][k])
+        if (entete != nullptr) entete->setGeometry(gauche + 1, entete->y(), cadres[k] - 2, entete->height());
+      gauche += cadres[k];
+    }
+    P[Indice(t)]->resize(e(autres ? 711 : 649) + plusNoms + decalages[Indice(t)], P[Indice(t)]->height());
     // The cells wait for their page to be shown: the window opens on one page of four.
     aFaire.faite = !synthese;
     if (synthese) aFaire.textes = std::move(synthese->pages[Indice(t)]);
   }
+  const int elargissement = plusNoms + colonnesElargies;
   const int menu = MainMenu5->height();
-  Page->resize(738 + elargissement, Page->height());
-  BoutonOK->move(637 + elargissement, BoutonOK->y());
-  MainMenu5->resize(TN_FICHIER::LARGEUR_CLIENT_SYNTHESE + elargissement, menu);
-  Zone->resize(TN_FICHIER::LARGEUR_CLIENT_SYNTHESE + elargissement, TN_FICHIER::HAUTEUR_CLIENT_SYNTHESE);
-  setFixedSize(TN_FICHIER::LARGEUR_CLIENT_SYNTHESE + elargissement,
-               TN_FICHIER::HAUTEUR_CLIENT_SYNTHESE + menu);
+  Page->resize(e(738) + elargissement, Page->height());
+  BoutonOK->move(e(637) + elargissement, BoutonOK->y());
+  MainMenu5->resize(e(TN_FICHIER::LARGEUR_CLIENT_SYNTHESE) + elargissement, menu);
+  Zone->resize(e(TN_FICHIER::LARGEUR_CLIENT_SYNTHESE) + elargissement,
+               Hauteur(TN_FICHIER::HAUTEUR_CLIENT_SYNTHESE));
+  setFixedSize(e(TN_FICHIER::LARGEUR_CLIENT_SYNTHESE) + elargissement,
+               Hauteur(TN_FICHIER::HAUTEUR_CLIENT_SYNTHESE) + menu);
   if (isVisible()) FairePageCourante();
 }
 
@@ -603,18 +633,18 @@ void TFSynthese::FairePage(int t) {
     if (auto* cellule = qobject_cast<CelluleSynthese*>(faites.back())) cellule->Situer(t, ligne, k);
   };
   for (int e = 0; e < n; ++e) {
-    FaireCellule(t, 5, HautLigneSynthese(e), 95, page.lignes[Indice(e)][0], true);
+    FaireCellule(t, echelle(5), Hauteur(HautLigneSynthese(e)), largeurNoms, page.lignes[Indice(e)][0], true);
     situer(e, 0);
     for (int k = 1; k <= colonnes; ++k) {
-      FaireCellule(t, aFaire.gauches[Indice(k - 1)], HautLigneSynthese(e), aFaire.largeurs[Indice(k - 1)],
-                   page.lignes[Indice(e)][Indice(k)], false);
+      FaireCellule(t, aFaire.gauches[Indice(k - 1)], Hauteur(HautLigneSynthese(e)),
+                   aFaire.largeurs[Indice(k - 1)], page.lignes[Indice(e)][Indice(k)], false);
       situer(e, k);
     }
   }
-  FaireLabelMoyenne(t, HautMoyenneSynthese(n));
+  FaireLabelMoyenne(t, Hauteur(HautMoyenneSynthese(n)));
   for (int k = 1; k <= colonnes; ++k) {
-    FaireCellule(t, aFaire.gauches[Indice(k - 1)], HautMoyenneSynthese(n), aFaire.largeurs[Indice(k - 1)],
-                 page.moyennes[Indice(k - 1)], false);
+    FaireCellule(t, aFaire.gauches[Indice(k - 1)], Hauteur(HautMoyenneSynthese(n)),
+                 aFaire.largeurs[Indice(k - 1)], page.moyennes[Indice(k - 1)], false);
     situer(-1, k);
   }
   cellules.clear();
@@ -665,8 +695,6 @@ void TFSynthese::DefinirTextes() {
       Composer(Msg("Synthese_FormTitreUnite"),
                {Msg("Synthese_FormTitre"), monnaies.LibelleUniteCourante() + monnaies.SymboleCourant()})));
   // The products' names as the animator stored them: no translation, no change of case.
-  std::vector<QLabel*> entetes;
-  std::vector<QLabel*> entetesNom;
   for (int t = 0; t < NB_PAGES_SYNTHESE; ++t) {
     const bool autres = t == PAGE_AUTRES_INFORMATIONS;
     const std::string titre = autres ? Msg("Synthese_AutresInformations") : NomProduit(t);
@@ -678,20 +706,23 @@ void TFSynthese::DefinirTextes() {
     for (std::size_t k = 0; k < Entetes[Indice(t)].size(); ++k) {
       const ColonneSynthese& c = autres ? ColonnesAutres()[k] : ColonnesProduit()[k];
       const char* cles[2] = {c.ligne1, c.ligne2};
-      for (int l = 0; l < 2; ++l) {
-        QLabel* label = Entetes[Indice(t)][k][Indice(l)];
-        if (label == nullptr) continue;
-        // The workers' column is headed by the game's own name for them.
-        label->setText(Qt8(*cles[l] ? Msg(cles[l]) : MajusculeInitiale(NomSalarie)));
-        (*cles[l] ? entetes : entetesNom).push_back(label);
+      // The workers' column is headed by the game's own name for them, on two lines if long.
+      const bool salaries = TN_FICHIER::ColonneSalaries(t, static_cast<int>(k) + 1);
+      std::array<QString, 2> textes;
+      if (salaries)
+        textes = TN_FICHIER::LignesNomSalarie(Qt8(MajusculeInitiale(NomSalarie)), P[Indice(t)]->fontMetrics(),
+                                              echelle(60) - 2 - 2 * TN_FICHIER::MARGE_ENTETE);
+      else
+        for (int l = 0; l < 2; ++l)
+          if (*cles[l] != '\0') textes[Indice(l)] = Qt8(Msg(cles[l]));
+      if (salaries && !textes[0].isEmpty() && Entetes[Indice(t)][k][0] == nullptr) {
+        FaireEntete(t, static_cast<int>(k) + 1, 0);
+        Entetes[Indice(t)][k][0]->setVisible(true);
       }
+      for (int l = 0; l < 2; ++l)
+        if (QLabel* label = Entetes[Indice(t)][k][Indice(l)]) label->setText(textes[Indice(l)]);
     }
   }
-  // Every header in one size, the largest at which all of this language's fit their columns; the
-  // workers' column, headed by a name the animator chose, shrinks further on its own if it must.
-  const QFont police = TN_FICHIER::PoliceEntetes(entetes, font());
-  for (QLabel* label : entetes) label->setFont(police);
-  for (QLabel* label : entetesNom) label->setFont(TN_FICHIER::PoliceEntetes({label}, police));
   BoutonImprimer->setText(Qt8(Msg("Synthese_BoutonImprimerCaption")));
   BoutonOK->setText(Qt8(Msg("Synthese_BoutonOKCaption")));
   for (QPushButton* bouton : {BoutonImprimer, BoutonOK})

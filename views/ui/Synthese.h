@@ -8,8 +8,10 @@
 #include <QMargins>
 #include <QString>
 #include <array>
+#include <cmath>
 #include <vector>
 
+#include "platform/Controles.h"
 #include "services/ChangementLangue.h"
 #include "views/Synthese.h"
 
@@ -115,7 +117,8 @@ class TFSynthese : public QDialog {
   std::array<QFrame*, NB_PAGES_SYNTHESE> P;       // P1 to P4
   std::array<QLabel*, NB_PAGES_SYNTHESE> Titres;  // LabelProduitA, B, C, LabelAutresInformations
   std::array<QLabel*, NB_PAGES_SYNTHESE> LabelsEntreprises;
-  // Per page, per column: the header's two lines (null where the column has none).
+  // Per page, per column: the header's two lines (null where the column has none; the workers'
+  // first line only for a name too long for one).
   std::array<std::vector<std::array<QLabel*, 2>>, NB_PAGES_SYNTHESE> Entetes;
   std::array<std::vector<QFrame*>, NB_PAGES_SYNTHESE> Cadres;  // B1..B8, B21..B28, B31..B38, B41..B50
   QPushButton* BoutonOK;
@@ -125,16 +128,24 @@ class TFSynthese : public QDialog {
   void showEvent(QShowEvent* evenement) override;
 
  private:
-  // A cell of `largeur` holding `texte`; a text wider than the cell ends with "…" where it is cut
+  // A cell of `largeur` holding `texte`; a text wider than the cell is cut in its middle with "…"
   // (`peutDepasser`: only a firm's name can be), and shows whole as the cell's tooltip.
   void FaireCellule(int page, int gauche, int haut, int largeur, const std::string& texte, bool peutDepasser);
   void FaireLabelMoyenne(int page, int haut);
+  // The header label of line l (0 or 1) of page t's column k, over the column's frame as it stands.
+  void FaireEntete(int t, int k, int l);
   // The rows of page t made, unless they already are.
   void FairePage(int t);
   // The cells of the page shown made, unless they already are.
   void FairePageCourante();
 
   SortieImpression& imprimante;
+  // The design's widths at the window's font; its heights grown as far as a row of cells needs.
+  EchelleDessin echelle;
+  double echelleHauteur = 1.0;
+  int Hauteur(int longueur) const { return static_cast<int>(std::lround(longueur * echelleHauteur)); }
+  // The width of the firms' names' cells: as designed, or wider where the screen leaves room.
+  int largeurNoms = 0;
   // What FormCreate read for each page: its texts, and the left and width of each column's cells.
   struct PageAFaire {
     PageSynthese textes;

@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -35,6 +37,7 @@
 #include "model/GameData.h"
 #include "model/Profil.h"
 #include "platform/AccessibiliteDessin.h"
+#include "platform/Controles.h"
 #include "platform/Imprimante.h"
 #include "platform/LecteurEcran.h"
 #include "platform/LectureDessin.h"
@@ -42,6 +45,7 @@
 #include "services/DossierTravail.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
+#include "services/ui/AjustementEcran.h"
 #include "services/ui/Bip.h"
 #include "shell/ui/MenuPrinc.h"
 #include "tests/support/GameFixture.h"
@@ -693,6 +697,70 @@ TEST_F(FenetreClassementsTest, AWeightBoxSaysNumLockIsOffAndKeepsItsWeight) {
   ASSERT_NE(lu->valueInterface(), nullptr);
   EXPECT_EQ(lu->valueInterface()->currentValue().toInt(), 2);
   QAccessible::setActive(false);
+}
+
+// Whatever the font (this test runs again at 144 dots per inch), in French and in English, for
+// three and ten firms, empty and with two criteria ranked: the window fits a 1366 x 768 screen's
+// work area, and every caption shown stands whole in its control, every control within its parent
+// (a slot row within the slot box's contents), the tree clear of the grid.
+TEST_F(FenetreClassementsTest, EveryCaptionIsWholeAndTheWindowFitsALowScreen) {
+  const QRect zone(0, 0, 1366, 768 - 40);
+  for (const int firmes : {3, 10})
+    for (const char* langue : {"00", "01"})
+      for (const bool classe : {false, true}) {
+        SCOPED_TRACE(::testing::Message() << firmes << " firms, language " << langue
+                                          << (classe ? ", two criteria ranked" : ", empty"));
+        NombreEntreprises = firmes;
+        services.catalogue.ChangerLangue(langue);
+        auto f = Ouvrir();
+        AjusterALaZone(f.get(), zone);
+        if (classe) {
+          Choisir(*f, 0, 0);
+          f->BSClick(0);
+          Choisir(*f, 1, 1);
+          f->BSClick(1);
+          ASSERT_TRUE(f->G->isVisible());
+        }
+        QApplication::processEvents();
+        EXPECT_LE(f->height(), PlaceDansZone(zone).height());
+        EXPECT_LE(f->width(), PlaceDansZone(zone).width());
+        EXPECT_EQ(f->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly), nullptr)
+            << "the window itself does not scroll";
+        for (QWidget* w : f->Zone->findChildren<QWidget*>()) {
+          if (!w->isVisibleTo(f.get()) || w->parentWidget() == nullptr) continue;
+          QWidget* parent = w->parentWidget();
+          if (parent != f->Zone && parent != f->ContenuScrollBox) continue;
+          SCOPED_TRACE(w->objectName().toStdString());
+          EXPECT_TRUE(parent->rect().contains(w->geometry()));
+          // A slot row's controls clear of the box's scroll bar.
+          if (parent == f->ContenuScrollBox) {
+            EXPECT_LE(w->geometry().right(), f->ScrollBox->viewport()->width());
+          }
+          if (auto* l = qobject_cast<QLabel*>(w)) {
+            EXPECT_GE(l->width(), l->sizeHint().width());
+            EXPECT_GE(l->height(), QFontMetrics(l->font()).height());
+          }
+          // A push button's hint has the style's least width: its caption's own need is the rule.
+          if (auto* b = qobject_cast<QPushButton*>(w)) {
+            EXPECT_EQ(LargeurPourLegende(b), b->width()) << b->text().toStdString();
+          }
+          // A tool button's caption reads whole within 2 pixels of its edges, as a push button's.
+          if (auto* b = qobject_cast<QToolButton*>(w); b != nullptr && !b->text().isEmpty()) {
+            EXPECT_GE(b->width(),
+                      b->fontMetrics().horizontalAdvance(QString(b->text()).remove(QLatin1Char('&'))) + 4)
+                << b->text().toStdString();
+          }
+          if (auto* c = qobject_cast<QComboBox*>(w)) {
+            EXPECT_GE(c->width(), c->minimumSizeHint().width());
+            EXPECT_GE(c->height(), QFontMetrics(c->font()).height());
+          }
+        }
+        EXPECT_LE(f->Arbre->geometry().bottom(), f->Classement->y());
+        EXPECT_LE(f->Classement->y() + f->Classement->height(), f->Preview->y());
+        EXPECT_LE(f->Classement->geometry().right(), f->G->x());
+        // Each row of the grid holds a line of the font.
+        EXPECT_GE(f->Classement->CellRect(0, 1).height(), QFontMetrics(f->Classement->font()).height());
+      }
 }
 
 }  // namespace TN_FICHIER

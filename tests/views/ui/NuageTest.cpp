@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,11 +22,15 @@
 #include <vector>
 
 #include "model/GameData.h"
+#include "platform/CanvasQt.h"
+#include "platform/Controles.h"
 #include "platform/Imprimante.h"
 #include "platform/LecteurEcran.h"
 #include "services/ChampNombre.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
+#include "services/ui/AjustementEcran.h"
+#include "tests/support/CanvasEnregistreur.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/VariedGame.h"
 #include "tests/support/qt/FakePlatform.h"
@@ -274,6 +279,68 @@ TEST_F(FenetreNuageTest, AReaderHearsEachPointWithItsFirmYearAndValuesAndEachBut
     }
   }
   QAccessible::setActive(false);
+}
+
+// Whatever the font (this test runs again at 144 dots per inch), in French and in English, for
+// three and ten firms of a played game: the window fits a 1366 x 768 screen's work area, its
+// captions stand whole in their controls, and every text of the plot, drawn as the window draws
+// it in the window's font, stands between the panels and within the window.
+TEST_F(FenetreNuageTest, EveryCaptionAndEveryTextOfThePlotIsWholeAndTheWindowFitsALowScreen) {
+  const QRect zone(0, 0, 1366, 768 - 40);
+  for (const int firmes : {3, 10})
+    for (const char* langue : {"00", "01"}) {
+      SCOPED_TRACE(::testing::Message() << firmes << " firms, language " << langue);
+      NombreEntreprises = firmes;
+      test::JouerPartieVariee(5, 3);
+      NombreEntreprises = firmes;
+      services.catalogue.ChangerLangue(langue);
+      auto f = Ouvrir();
+      AjusterALaZone(f.get(), zone);
+      EXPECT_LE(f->height(), PlaceDansZone(zone).height());
+      EXPECT_LE(f->width(), PlaceDansZone(zone).width());
+      for (QWidget* w : f->Zone->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(f.get())) continue;
+        SCOPED_TRACE(w->objectName().toStdString());
+        // The band of the buttons runs past the window's foot, as drawn; its buttons do not.
+        if (w != f->PanelBas) {
+          EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry()));
+        }
+        EXPECT_TRUE(f->Zone->rect().contains(QRect(w->mapTo(f->Zone, QPoint(0, 0)), w->size())) ||
+                    w == f->PanelBas);
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+          EXPECT_GE(l->width(), l->sizeHint().width());
+        }
+        if (auto* b = qobject_cast<QPushButton*>(w)) {
+          EXPECT_EQ(LargeurPourLegende(b), b->width()) << b->text().toStdString();
+        }
+        if (auto* b = qobject_cast<QToolButton*>(w)) {
+          EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text()) + 4) << b->text().toStdString();
+        }
+      }
+      // Measured in the window's font at the window's resolution, as its paint measures.
+      QImage fond(8, 8, QImage::Format_RGB32);
+      const int pointsParMetre = qRound(f->logicalDpiY() / 0.0254);
+      fond.setDotsPerMeterX(pointsParMetre);
+      fond.setDotsPerMeterY(pointsParMetre);
+      QPainter peintre(&fond);
+      CanvasQt mesure(peintre);
+      test::CanvasEnregistreur c;
+      c.mesure = &mesure;
+      c.police = Police{"MS Sans Serif", 8, STYLE_AUCUN, COULEUR_NOIR, 0};
+      mesure.police = c.police;
+      f->Etat().DessinerNuage(c, f->Taille());
+      const std::vector<test::Trace> textes = c.DeType(test::Trace::Type::Texte);
+      ASSERT_FALSE(textes.empty());
+      for (const test::Trace& t : textes) {
+        SCOPED_TRACE(::testing::Message() << "\"" << t.texte << "\" at " << t.rect.gauche << ","
+                                          << t.rect.haut << ".." << t.rect.droite << "," << t.rect.bas);
+        EXPECT_GE(t.rect.gauche, 0);
+        EXPECT_LE(t.rect.droite, f->Zone->width());
+        EXPECT_GT(t.rect.haut, f->Panel2->geometry().bottom());
+        EXPECT_LE(t.rect.bas, f->PanelBas->y());
+      }
+    }
+  services.catalogue.ChangerLangue("00");
 }
 
 }  // namespace TN_FICHIER

@@ -10,16 +10,19 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStringList>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -27,6 +30,7 @@
 #include <sstream>
 
 #include "model/GameData.h"
+#include "platform/Controles.h"
 #include "platform/Imprimante.h"
 #include "services/ChampNombre.h"
 #include "services/DossierTravail.h"
@@ -34,6 +38,7 @@
 #include "services/Logger.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
+#include "services/ui/AjustementEcran.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/ImprimanteEnregistreuse.h"
 #include "tests/support/qt/FakePlatform.h"
@@ -104,29 +109,107 @@ TEST_F(FenetreSyntheseTest, OpensOnTheFirstProductWithTheGamesNames) {
   EXPECT_EQ(imprimante.GetOrientation(), OrientationPage::Portrait);
 }
 
-// Every column header clears its column's frame by 3 pixels on each side, in one font for all
-// of them; a long name for the workers shrinks their header alone.
-TEST_F(FenetreSyntheseTest, EveryHeaderFitsItsColumnInOneFontInBothLanguages) {
-  NomSalarie = "techniciens de maintenance";
+// Every column header stands whole in the window's own font, whatever the font (this test runs
+// again at 144 dots per inch), 3 pixels clear of its column's frame on each side, in both
+// languages: a column widens for its header as for its figures. The workers' column is headed by
+// the game's name for them, broken over the header's two lines when long, on one line otherwise.
+TEST_F(FenetreSyntheseTest, EveryHeaderStandsWholeInTheWindowsFontInBothLanguages) {
+  struct Cas {
+    const char* nom;
+    const char* ligne1;
+    const char* ligne2;
+  };
+  for (const Cas& c :
+       {Cas{"ouvriers", "", "Ouvriers"}, Cas{"techniciens de maintenance", "Techniciens de", "maintenance"},
+        Cas{"\xC3\xA9lectrom\xC3\xA9"
+            "caniciennes-ajusteuses",
+            "",
+            "\xC3\x89lectrom\xC3\xA9"
+            "caniciennes-ajusteuses"}}) {
+    NomSalarie = c.nom;
+    for (const char* langue : {"00", "01"}) {
+      SCOPED_TRACE(::testing::Message() << c.nom << " " << langue);
+      test::ServicesDeTest langueTest{langue};
+      auto f = Ouvrir();
+      const int taille = QFontInfo(f->font()).pixelSize();
+      for (std::size_t t = 0; t < f->Entetes.size(); ++t) {
+        const QLabel* entreprises = f->LabelsEntreprises[t];
+        EXPECT_LE(entreprises->x() + entreprises->fontMetrics().horizontalAdvance(entreprises->text()),
+                  f->Cadres[t][0]->x());
+        for (std::size_t k = 0; k < f->Entetes[t].size(); ++k)
+          for (const QLabel* l : f->Entetes[t][k]) {
+            if (l == nullptr) continue;
+            SCOPED_TRACE(l->objectName().toStdString());
+            EXPECT_FALSE(l->text().isEmpty());
+            EXPECT_EQ(QFontInfo(l->font()).pixelSize(), taille);
+            EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width() - 6);
+            EXPECT_LE(l->fontMetrics().height(), l->height());
+            const QRect cadre = f->Cadres[t][k]->geometry();
+            EXPECT_GE(l->x(), cadre.x());
+            EXPECT_LE(l->geometry().right(), cadre.right());
+          }
+      }
+      const QLabel* ligne1 = f->findChild<QLabel*>(QStringLiteral("LabelOuvriers1"));
+      const QLabel* ligne2 = f->findChild<QLabel*>(QStringLiteral("LabelOuvriers"));
+      ASSERT_NE(ligne2, nullptr);
+      EXPECT_EQ(ligne1 == nullptr ? QString() : ligne1->text(), QString::fromUtf8(c.ligne1));
+      EXPECT_EQ(ligne2->text(), QString::fromUtf8(c.ligne2));
+      EXPECT_EQ(f->NomCellule(3, 0, 2), QStringLiteral("Firme1, ") + QString::fromUtf8(c.ligne1) +
+                                            (*c.ligne1 ? QStringLiteral(" ") : QString()) +
+                                            QString::fromUtf8(c.ligne2));
+    }
+  }
+}
+
+// A firm's name stands whole where the screen leaves the window room for it: its column widens,
+// the window no wider than the screen's work area. A name that must still be cut is cut in its
+// middle with "…", its start and end kept, the whole name in its tooltip: only where the window has
+// reached the screen's width, or where the figures' columns leave no room at all. In both languages,
+// and again at 144 dots per inch.
+TEST_F(FenetreSyntheseTest, FirmNamesStandWholeWhereTheScreenLeavesRoomElseAreCutInTheirMiddle) {
+  NombreEntreprises = 10;
+  const char* noms[10] = {"Alpha",
+                          "Papeteries du Nord",
+                          "Compagnie des Cahiers 3",
+                          "Soci\xC3\xA9t\xC3\xA9 G\xC3\xA9n\xC3\xA9rale d'\xC3\x89"
+                          "criture",
+                          "Bureau & Co",
+                          "Les Stylos R\xC3\xA9unis de l'Ouest",
+                          "Gomme",
+                          "Atelier 8",
+                          "Fournitures Scolaires Neuf",
+                          "Dix"};
+  for (int e = 0; e < 10; ++e) NomEntreprise[e] = noms[e];
   for (const char* langue : {"00", "01"}) {
     SCOPED_TRACE(langue);
     test::ServicesDeTest langueTest{langue};
     auto f = Ouvrir();
-    const QLabel* ouvriers = f->findChild<QLabel*>(QStringLiteral("LabelOuvriers"));
-    std::optional<int> taille;
-    for (const auto& page : f->Entetes)
-      for (const auto& lignes : page)
-        for (const QLabel* l : lignes) {
-          if (l == nullptr) continue;
-          SCOPED_TRACE(l->objectName().toStdString());
-          if (l == ouvriers) continue;
-          EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->width() - 6);
-          if (!taille) taille = l->font().pixelSize();
-          EXPECT_EQ(l->font().pixelSize(), *taille);
-        }
-    ASSERT_TRUE(taille);
-    EXPECT_GE(*taille, 8);
-    EXPECT_LT(ouvriers->font().pixelSize(), *taille);
+    const int place = PlaceDansZone(f->screen()->availableGeometry()).width();
+    const int dessin = static_cast<int>(std::lround(95 * EchellePolice(f.get())));
+    int vues = 0;
+    for (QWidget* w : f->Cellules()) {
+      const auto* cellule = qobject_cast<CelluleSynthese*>(w);
+      if (cellule == nullptr || cellule->x() > f->Cadres[0][0]->x()) continue;
+      ++vues;
+      const QString nom = QString::fromUtf8(noms[(vues - 1) % 10]);
+      SCOPED_TRACE(nom.toStdString());
+      EXPECT_GE(cellule->width(), dessin);
+      EXPECT_LE(cellule->fontMetrics().horizontalAdvance(cellule->Texte()),
+                CelluleSynthese::PlaceTexte(cellule->width()));
+      if (cellule->Texte() == nom) {
+        EXPECT_TRUE(cellule->toolTip().isEmpty());
+        continue;
+      }
+      EXPECT_EQ(cellule->toolTip(), nom);
+      EXPECT_TRUE(cellule->Texte().contains(QChar(0x2026))) << cellule->Texte().toStdString();
+      EXPECT_FALSE(cellule->Texte().endsWith(QChar(0x2026))) << "cut in its middle, not at its end";
+      EXPECT_TRUE(cellule->Texte().startsWith(nom.left(3)));
+      EXPECT_TRUE(cellule->Texte().endsWith(nom.right(1)));
+      EXPECT_TRUE(f->width() == place || cellule->width() == dessin)
+          << "cut with room left: the window is " << f->width() << " of " << place;
+    }
+    EXPECT_EQ(vues, 4 * 10);
+    EXPECT_TRUE(f->width() <= place || f->Cellules()[0]->width() == dessin) << f->width() << " of " << place;
   }
 }
 
@@ -134,17 +217,24 @@ TEST_F(FenetreSyntheseTest, TenFirmsMake418CellsAtTheirPlacesFreedOnClosing) {
   NombreEntreprises = 10;
   auto f = Ouvrir();
   ASSERT_EQ(f->Cellules().size(), 418u);
-  // The first controls: firm 1's name and figures on page A, in order.
+  // The first controls: firm 1's name and figures on page A, in order; a column's cells 2 pixels
+  // inside its frame, which may be wider than designed for its header.
   EXPECT_EQ(f->Cellules()[0]->geometry(), QRect(5, 72, 95, 19));
   EXPECT_EQ(f->Cellules()[1]->geometry(), QRect(106, 72, 56, 19));
-  EXPECT_EQ(f->Cellules()[8]->geometry(), QRect(526, 72, 56, 19));
+  const QRect b8 = f->findChild<QFrame*>(QStringLiteral("B8"))->geometry();
+  EXPECT_EQ(f->Cellules()[8]->geometry(), QRect(b8.x() + 2, 72, b8.width() - 4, 19));
   EXPECT_EQ(f->Cellules()[9 * 9]->geometry(), QRect(5, 252, 95, 19)) << "the tenth firm";
   const auto* moyenne = qobject_cast<QLabel*>(f->Cellules()[90]);
   ASSERT_NE(moyenne, nullptr);
   EXPECT_EQ(moyenne->geometry(), QRect(35, 292, 80, 19));
   EXPECT_EQ(moyenne->text(), QString::fromStdString(Msg("Synthese_Moyenne")));
-  EXPECT_EQ(f->Cellules().back()->geometry(), QRect(646, 292, 56, 19)) << "the dividends' average";
-  EXPECT_EQ(f->findChild<QFrame*>(QStringLiteral("B50"))->geometry(), QRect(644, 32, 66, 292));
+  const QRect b50 = f->findChild<QFrame*>(QStringLiteral("B50"))->geometry();
+  EXPECT_EQ(f->Cellules().back()->geometry(), QRect(b50.x() + 2, 292, b50.width() - 10, 19))
+      << "the dividends' average";
+  EXPECT_EQ(b50.y(), 32);
+  EXPECT_EQ(b50.height(), 292);
+  EXPECT_GE(b50.width(), 66);
+  EXPECT_LE(b50.right(), f->P[3]->width());
   EXPECT_EQ(f->findChild<QFrame*>(QStringLiteral("B21"))->height(), 292);
   auto* cellule = qobject_cast<CelluleSynthese*>(f->Cellules()[0]);
   ASSERT_NE(cellule, nullptr);
@@ -309,6 +399,23 @@ TEST_F(FenetreSyntheseTest, EveryFigureStandsWholeInItsCell) {
       EXPECT_LE(f->Page->geometry().right(), f->width());
     }
   }
+}
+
+// Ten firms' window fits a 1366 x 768 laptop's work area under a 40-pixel taskbar, with its title
+// bar, at any font (this test runs again at 144 dots per inch), its rows as high as a line edit of
+// their font needs.
+TEST_F(FenetreSyntheseTest, TenFirmsFitALaptopsScreenWithTheirRowsHighEnoughForTheirText) {
+  NombreEntreprises = 10;
+  auto f = Ouvrir();
+  EXPECT_LE(f->height(), PlaceDansZone(QRect(0, 0, 1366, 768 - 40)).height());
+  auto* cellule = qobject_cast<CelluleSynthese*>(f->Cellules()[1]);
+  ASSERT_NE(cellule, nullptr);
+  const QLineEdit* ligne = cellule->Ligne();
+  // The design's 19 pixels stand at the design's font.
+  EXPECT_GE(ligne->height(), std::min(ligne->minimumSizeHint().height(), 19));
+  EXPECT_LT(f->Cellules()[1]->geometry().bottom(), f->Cellules()[10]->y()) << "the rows apart";
+  EXPECT_LE(f->Cellules().back()->geometry().bottom(), f->Cadres[3].back()->geometry().bottom());
+  EXPECT_LE(f->Cadres[3].back()->geometry().bottom(), f->P[3]->height());
 }
 
 TEST_F(FenetreSyntheseTest, TwoFirmsPutTheAverageRowAt132) {
