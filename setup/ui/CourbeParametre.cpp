@@ -91,7 +91,7 @@ TFCourbeParametre::TFCourbeParametre(QWidget* proprietaire, EditionCourbe::Calcu
   Zone = new ZoneCourbe(this);
   LTitre = Placer<QLabel>(Zone, "LTitre", 44, 20, TN_FICHIER::LARGEUR_CLIENT - 88, 18);
   QFont titre(FamillePolice("Arial"), 8, QFont::Bold);
-  titre.setPixelSize(13);
+  titre.setPointSizeF(13 * 72.0 / 96);  // 13 pixels at the desktop's ordinary 96 dpi, growing with its text
   LTitre->setFont(titre);
   LTitre->setAlignment(Qt::AlignCenter);
   LTitre->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -175,7 +175,7 @@ void TFCourbeParametre::FormResize() {
   Zone->setGeometry(0, menu, width(), height() - menu);
   const int W = LargeurFenetre();
   const int H = HauteurFenetre();
-  LTitre->setGeometry(44, 20, Zone->width() - 88, 18);
+  LTitre->setGeometry(44, 20, Zone->width() - 88, std::max(18, LTitre->sizeHint().height()));
   BOK->move(W - 284, H - 86);
   BAnnuler->move(W - 200, H - 84);
   BoutonAppliquer->move(W - 120, H - 84);

@@ -1,18 +1,22 @@
 // Every window of the program, built and shown offscreen in each language of the catalogue: no Qt
-// warning, every object the design names is there, no caption left empty, none cut by its own
-// widget or running out of the window, the program's font; in English, no French text and English
-// typography. A new window adds one entry to Fenetres() below.
+// warning, every object the design names is there, no caption left empty, no text cut by its own
+// widget or its panel, running out of the window, shrunk below the program's type or under another
+// widget, the program's font; in English, no French text and English typography. A new window adds
+// one entry to Fenetres() below, and its states of use to Etats().
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusFrame>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QImage>
@@ -29,13 +33,19 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextDocument>
+#include <QTextEdit>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QWidget>
 #include <algorithm>
@@ -104,6 +114,7 @@
 #include "shell/ui/Titre.h"
 #include "shell/ui/WaitDialog.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/VariedGame.h"
 #include "tests/support/qt/CadreFenetre.h"
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
@@ -323,6 +334,63 @@ const std::map<std::string, std::vector<const char*>>& AvecLettre() {
   return table;
 }
 
+// A game of ten firms played over three years, the firms named at length as some animators name
+// them: a window that lists the firms shows all of them, with figures of every size.
+void PartieDeDixLongsNoms() {
+  test::JouerPartieVariee(3, 3);
+  const std::string noms[] = {"Compagnie generale des papeteries et imprimeries reunies du Sud-Ouest ",
+                              "Consolidated Paper Merchants and Stationers of Greater London Ltd "};
+  for (int e = 0; e < test::kFirmesPartieVariee; ++e) NomEntreprise[e] = noms[e % 2] + std::to_string(e + 1);
+  NomProduitA = "Alpha";
+  NomProduitB = "Beta";
+  NomProduitC = "Gamma";
+}
+
+// The new game's window as it shows once its file is named, over no scenario: another game is
+// the one start it offers. On the web, where the web service may create games.
+std::unique_ptr<QWidget> NouvellePartiePreparee(bool web) {
+  NombreEntreprises = 0;
+  ModuleWeb = web ? 1 : 0;
+  DefinirDemandeFichierNouvellePartie(
+      [](const std::string&, const std::string&) { return DossierParties() + "Nouvelle.STN"; });
+  ServicesCreation services;
+  services.creationWeb = [] { return true; };
+  auto f = std::make_unique<TFNouvPartie>(nullptr, services);
+  const NouvellePartie::Preparation preparation = f->Executer({2026, 3, 5});
+  DefinirDemandeFichierNouvellePartie({});
+  EXPECT_EQ(preparation, NouvellePartie::Preparation::Prete);
+  f->show();
+  if (web) {
+    f->ComboBoxWeb->setCurrentIndex(1);
+    f->ComboBoxWebChange();
+  }
+  return f;
+}
+
+// A window put in a state of its use, beside the one it opens in.
+struct Etat {
+  const char* nom;
+  std::function<std::unique_ptr<QWidget>(Contexte&)> construire;
+};
+
+// The states a window's texts are looked at in once more, by window: where a use of the window
+// brings texts it does not show as it opens, or moves them.
+// clang-format off
+const std::map<std::string, std::vector<Etat>>& Etats() {
+  static const std::map<std::string, std::vector<Etat>> table = {
+    {"TFClassements", {{"a ranking of ten firms over two criteria", [](Contexte&) { PartieDeDixLongsNoms(); auto f = std::make_unique<TFClassements>(nullptr); f->show(); for (int k = 0; k < 2; ++k) { f->Arbre->setCurrentItem(f->Arbre->topLevelItem(0)->child(k)); f->BSClick(k); } return std::unique_ptr<QWidget>(std::move(f)); }}}},
+    {"TFGraphique", {{"the curves of every firm", [](Contexte&) { PartieDeDixLongsNoms(); auto f = std::make_unique<TFGraphique>(nullptr); f->show(); f->BoutonUpClick(); return std::unique_ptr<QWidget>(std::move(f)); }},
+                     {"a pie of every firm", [](Contexte&) { PartieDeDixLongsNoms(); auto f = std::make_unique<TFGraphique>(nullptr); f->show(); f->BoutonUpClick(); f->ButtonCamembert->click(); return std::unique_ptr<QWidget>(std::move(f)); }}}},
+    {"TFNuage", {{"the cloud of ten firms", [](Contexte&) { PartieDeDixLongsNoms(); return Creer<TFNuage>(); }}}},
+    {"TFSynthese", {{"ten firms with long names", [](Contexte&) { PartieDeDixLongsNoms(); return Creer<TFSynthese>(); }}}},
+    {"TFNouvPartie", {{"a game on the web", [](Contexte&) { return NouvellePartiePreparee(true); }},
+                      {"another game to start from", [](Contexte&) { return NouvellePartiePreparee(false); }}}},
+    {"TFRapportPrint", {{"ten firms with long names, some chosen", [](Contexte&) { PartieDeDixLongsNoms(); auto f = std::make_unique<TFRapportPrint>(nullptr); f->DefinirEntrepriseCourante(0); f->show(); f->RadioBoutonCertainesEntreprises->click(); return std::unique_ptr<QWidget>(std::move(f)); }}}},
+  };
+  return table;
+}
+// clang-format on
+
 // The windows that lay themselves out for a low screen rather than scroll: every command of the
 // main window stays in view on a laptop at the desktop's scaling.
 bool TientSansDefiler(const std::string& nom) {
@@ -419,8 +487,167 @@ QString SansRaccourci(QString texte) {
   return texte;
 }
 
-// The shown labels and buttons whose caption is wider than the widget: the end of the text is cut
-// off with nothing to say so. A word-wrapped label may not need more lines than its height holds.
+// Where a widget shows: the page it stands on in every stack of pages above it. Two widgets on
+// different pages of one stack never show together, so their letters may be the same.
+std::map<const QObject*, int> Pages(const QWidget* w, const QWidget* fenetre) {
+  std::map<const QObject*, int> pages;
+  for (const QWidget* p = w; p != fenetre && p != nullptr; p = p->parentWidget())
+    if (const auto* pile = qobject_cast<const QStackedWidget*>(p->parentWidget()))
+      pages[pile] = pile->indexOf(const_cast<QWidget*>(p));
+  return pages;
+}
+
+bool EnsembleALEcran(const std::map<const QObject*, int>& a, const std::map<const QObject*, int>& b) {
+  for (const auto& [pile, page] : a) {
+    const auto it = b.find(pile);
+    if (it != b.end() && it->second != page) return false;
+  }
+  return true;
+}
+
+bool Cache(const QWidget* w, const QWidget* fenetre) {
+  for (const QWidget* p = w; p != fenetre && p != nullptr; p = p->parentWidget())
+    if (p->isHidden() && qobject_cast<const QStackedWidget*>(p->parentWidget()) == nullptr) return true;
+  return false;
+}
+
+// A widget the window shows, on whichever page of its tabs; not on the page of a tab it hides.
+bool Montre(const QWidget* w, const QWidget* fenetre) {
+  if (Cache(w, fenetre)) return false;
+  for (const QWidget* p = w; p != fenetre && p != nullptr; p = p->parentWidget())
+    if (const auto* pile = qobject_cast<const QStackedWidget*>(p->parentWidget()))
+      if (const auto* onglets = qobject_cast<const QTabWidget*>(pile->parentWidget());
+          onglets != nullptr && !onglets->isTabVisible(onglets->indexOf(const_cast<QWidget*>(p))))
+        return false;
+  return true;
+}
+
+// The least size, in pixels, a caption may be written in: the program's ordinary type, one point
+// smaller. A caption below it reads as cut down and stays small when the desktop's text grows.
+int PixelsMoindres() {
+  return QFontInfo(QFont(FamillePolice("MS Sans Serif"), 8 - 1)).pixelSize();
+}
+
+// The ink of a text's lines laid in `boite` as `alignement` lays them: where its letters are, not
+// the line's room above and below them (a caption whose line reaches into the box under it, its
+// letters above the box, reads whole).
+QRect Encre(const QFontMetrics& mesure, const QString& texte, const QRect& boite, Qt::Alignment alignement,
+            Qt::LayoutDirection sens) {
+  const QStringList lignes = SansRaccourci(texte).split(QLatin1Char('\n'));
+  const QRect bloc = QStyle::alignedRect(
+      sens, alignement, QSize(boite.width(), static_cast<int>(lignes.size()) * mesure.lineSpacing()), boite);
+  QRect encre;
+  for (qsizetype i = 0; i < lignes.size(); ++i) {
+    const QRect ligne =
+        QStyle::alignedRect(sens, alignement & Qt::AlignHorizontal_Mask,
+                            QSize(mesure.horizontalAdvance(lignes[i]), mesure.height()),
+                            QRect(bloc.left(), bloc.top() + static_cast<int>(i) * mesure.lineSpacing(),
+                                  bloc.width(), mesure.height()));
+    encre |= mesure.tightBoundingRect(lignes[i]).translated(ligne.left(), ligne.top() + mesure.ascent());
+  }
+  return encre;
+}
+
+// Where a widget writes its text, in its own pixels: a label's letters as it lays them, a box's
+// mark and caption, a group's title, each tab's caption; a button, a field, a list or a header
+// whole within its frame, which may meet its neighbour's (buttons of one group share an edge). None
+// for a widget that writes no text.
+std::optional<QRect> PlaceTexte(const QWidget* w) {
+  if (const auto* l = qobject_cast<const QLabel*>(w)) {
+    if (!l->pixmap().isNull() || l->text().trimmed().isEmpty()) return std::nullopt;
+    const int m = std::max(0, l->margin());
+    const QRect place = l->contentsRect().adjusted(m, m, -m, -m);
+    if (l->wordWrap())
+      return QRect(place.topLeft(), QSize(place.width(), l->heightForWidth(l->width()) - 2 * m));
+    if (l->textFormat() == Qt::RichText || Qt::mightBeRichText(l->text()))
+      return QStyle::alignedRect(l->layoutDirection(), l->alignment(),
+                                 l->sizeHint() - (l->size() - place.size()), place);
+    // A label that gives no letter to a field shows its "&".
+    const QString texte = l->buddy() != nullptr
+                              ? l->text()
+                              : QString(l->text()).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return Encre(l->fontMetrics(), texte, place, l->alignment(), l->layoutDirection());
+  }
+  if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
+    if (b->text().trimmed().isEmpty()) return std::nullopt;
+    const bool radio = qobject_cast<const QRadioButton*>(b) != nullptr;
+    if (radio || qobject_cast<const QCheckBox*>(b) != nullptr) {
+      QStyleOptionButton option;
+      option.initFrom(b);
+      option.text = b->text();
+      const QStyle* s = b->style();
+      const QRect marque = s->subElementRect(
+          radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, b);
+      const QRect texte =
+          s->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, b);
+      return marque | Encre(b->fontMetrics(), b->text(), texte, Qt::AlignLeft | Qt::AlignVCenter,
+                            b->layoutDirection());
+    }
+  }
+  if (const auto* g = qobject_cast<const QGroupBox*>(w)) {
+    if (g->title().trimmed().isEmpty()) return std::nullopt;
+    QStyleOptionGroupBox option;
+    option.initFrom(g);
+    option.text = g->title();
+    option.textAlignment = g->alignment();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (g->isCheckable()) option.subControls |= QStyle::SC_GroupBoxCheckBox;
+    if (g->isFlat()) option.features |= QStyleOptionFrame::Flat;
+    QRect titre = g->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, g);
+    if (g->isCheckable())
+      titre |= g->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, g);
+    return titre;
+  }
+  if (const auto* barre = qobject_cast<const QTabBar*>(w)) {
+    QRect onglets;
+    for (int i = 0; i < barre->count(); ++i)
+      if (barre->isTabVisible(i))
+        onglets |= Encre(barre->fontMetrics(), barre->tabText(i), barre->tabRect(i), Qt::AlignCenter,
+                         barre->layoutDirection());
+    return onglets.isEmpty() ? std::nullopt : std::optional<QRect>(onglets);
+  }
+  if (qobject_cast<const QAbstractButton*>(w) != nullptr || qobject_cast<const QLineEdit*>(w) != nullptr ||
+      qobject_cast<const QComboBox*>(w) != nullptr || qobject_cast<const QAbstractSpinBox*>(w) != nullptr ||
+      qobject_cast<const QAbstractItemView*>(w) != nullptr ||
+      qobject_cast<const QPlainTextEdit*>(w) != nullptr || qobject_cast<const QTextEdit*>(w) != nullptr) {
+    const int cadre = w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
+    return w->rect().adjusted(cadre, cadre, -cadre, -cadre);
+  }
+  return std::nullopt;
+}
+
+// The part of a widget's text that shows, in the window's pixels: what each of its parents up to
+// the window holds of it. With `atteint`, a scrolled area holds in whole what its scroll bars
+// bring into view.
+QRect TexteVisible(const QWidget* w, const QRect& place, const QWidget* fenetre, bool atteint = false) {
+  QRect visible = place.translated(w->mapTo(fenetre, QPoint(0, 0)));
+  for (const QWidget* p = w->parentWidget(); p != nullptr && p != fenetre->parentWidget();
+       p = p->parentWidget()) {
+    QRect tient(p->mapTo(fenetre, QPoint(0, 0)), p->size());
+    const auto* zone = qobject_cast<const QAbstractScrollArea*>(p);
+    if (const auto* vue = qobject_cast<const QAbstractScrollArea*>(p->parentWidget());
+        vue != nullptr && vue->viewport() == p)
+      zone = vue;
+    if (atteint && zone != nullptr) {
+      if (zone->horizontalScrollBar()->isVisibleTo(zone)) {
+        tient.setLeft(visible.left());
+        tient.setRight(visible.right());
+      }
+      if (zone->verticalScrollBar()->isVisibleTo(zone)) {
+        tient.setTop(visible.top());
+        tient.setBottom(visible.bottom());
+      }
+    }
+    visible &= tient;
+  }
+  return visible;
+}
+
+// The shown labels, buttons, group titles, tabs and headers whose text is wider (or higher) than
+// its room: cut off at its widget's edge, or at its panel's, or shortened by a sign. A word-wrapped
+// label may not need more lines than its height holds. And every text shown in a smaller type than
+// the program's ordinary one less one point.
 std::vector<std::string> TextesCoupes(const QWidget* fenetre) {
   std::vector<std::string> coupes;
   const auto signaler = [&coupes](const QWidget* w, int besoin, int place) {
@@ -428,8 +655,7 @@ std::vector<std::string> TextesCoupes(const QWidget* fenetre) {
                      std::to_string(place));
   };
   for (const QLabel* label : fenetre->findChildren<QLabel*>()) {
-    if (!label->pixmap().isNull() || label->text().trimmed().isEmpty() || !LabelMontre(label, fenetre))
-      continue;
+    if (!label->pixmap().isNull() || label->text().trimmed().isEmpty() || !Montre(label, fenetre)) continue;
     if (label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text())) continue;
     const int place = label->contentsRect().width() - 2 * std::max(0, label->margin());
     if (label->wordWrap()) {
@@ -448,13 +674,7 @@ std::vector<std::string> TextesCoupes(const QWidget* fenetre) {
     if (hauteur > label->contentsRect().height()) signaler(label, hauteur, label->contentsRect().height());
   }
   for (const QAbstractButton* bouton : fenetre->findChildren<QAbstractButton*>()) {
-    if (bouton->text().trimmed().isEmpty() || !LabelMontre(bouton, fenetre)) continue;
-    // A caption in a smaller font than the window's reads as cut down: the window's own text grows
-    // with the desktop's large text, and so must every caption.
-    if (bouton->fontInfo().pixelSize() * 10 < fenetre->fontInfo().pixelSize() * 8)
-      coupes.push_back(bouton->objectName().toStdString() + " shows its caption at " +
-                       std::to_string(bouton->fontInfo().pixelSize()) + " pixels where the window's are " +
-                       std::to_string(fenetre->fontInfo().pixelSize()));
+    if (bouton->text().trimmed().isEmpty() || !Montre(bouton, fenetre)) continue;
     if (qobject_cast<const QCheckBox*>(bouton) != nullptr ||
         qobject_cast<const QRadioButton*>(bouton) != nullptr) {
       if (bouton->sizeHint().width() > bouton->width())
@@ -464,12 +684,145 @@ std::vector<std::string> TextesCoupes(const QWidget* fenetre) {
       if (hauteur > bouton->height()) signaler(bouton, hauteur, bouton->height());
       continue;
     }
-    if (qobject_cast<const QPushButton*>(bouton) == nullptr) continue;
-    const int icone = bouton->icon().isNull() ? 0 : bouton->iconSize().width() + 4;
-    const int besoin = bouton->fontMetrics().horizontalAdvance(SansRaccourci(bouton->text())) + icone + 4;
+    // A tool button shows its caption unless it shows its icon alone.
+    const auto* outil = qobject_cast<const QToolButton*>(bouton);
+    if (outil != nullptr && outil->toolButtonStyle() == Qt::ToolButtonIconOnly && !outil->icon().isNull())
+      continue;
+    if (qobject_cast<const QPushButton*>(bouton) == nullptr && outil == nullptr) continue;
+    const bool aCote = outil == nullptr || outil->toolButtonStyle() == Qt::ToolButtonTextBesideIcon;
+    const int icone = bouton->icon().isNull() || !aCote ? 0 : bouton->iconSize().width() + 4;
+    int besoin = 0;
+    for (const QString& ligne : SansRaccourci(bouton->text()).split(QLatin1Char('\n')))
+      besoin = std::max(besoin, bouton->fontMetrics().horizontalAdvance(ligne) + icone + 4);
     if (besoin > bouton->width()) signaler(bouton, besoin, bouton->width());
   }
+  for (const QGroupBox* groupe : fenetre->findChildren<QGroupBox*>()) {
+    if (!Montre(groupe, fenetre)) continue;
+    if (const std::optional<QRect> titre = PlaceTexte(groupe); titre && !groupe->rect().contains(*titre))
+      signaler(groupe, titre->right() + 1, groupe->width());
+  }
+  // A tab holds its caption and the style's room either side, or its bar shortens the caption.
+  for (const QTabBar* barre : fenetre->findChildren<QTabBar*>()) {
+    if (!Montre(barre, fenetre)) continue;
+    const int marges = barre->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, barre);
+    for (int i = 0; i < barre->count(); ++i) {
+      if (!barre->isTabVisible(i)) continue;
+      const int icone = barre->tabIcon(i).isNull() ? 0 : barre->iconSize().width() + 4;
+      const int besoin =
+          barre->fontMetrics().size(Qt::TextShowMnemonic, barre->tabText(i)).width() + marges + icone;
+      if (besoin > barre->tabRect(i).width())
+        coupes.push_back("the tab " + SansRaccourci(barre->tabText(i)).toStdString() + " needs " +
+                         std::to_string(besoin) + " where it has " +
+                         std::to_string(barre->tabRect(i).width()));
+    }
+  }
+  // A header's section holds its title and the style's margins, or the header shortens it.
+  for (const QHeaderView* entete : fenetre->findChildren<QHeaderView*>()) {
+    if (!Montre(entete, fenetre) || entete->model() == nullptr) continue;
+    const int marges = 2 * entete->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, entete);
+    const bool horizontal = entete->orientation() == Qt::Horizontal;
+    for (int i = 0; i < entete->count(); ++i) {
+      if (entete->isSectionHidden(i) || entete->sectionSize(i) == 0) continue;
+      const QString titre = entete->model()->headerData(i, entete->orientation()).toString();
+      if (titre.trimmed().isEmpty()) continue;
+      const QVariant police = entete->model()->headerData(i, entete->orientation(), Qt::FontRole);
+      const QFontMetrics mesure(police.isValid() ? police.value<QFont>() : entete->font());
+      const QSize besoin = mesure.size(0, titre) + QSize(marges, 0);
+      const QSize place(horizontal ? entete->sectionSize(i) : entete->width(),
+                        horizontal ? entete->height() : entete->sectionSize(i));
+      if (besoin.width() > place.width() || besoin.height() > place.height())
+        coupes.push_back("the header " + titre.toStdString() + " of " +
+                         entete->parentWidget()->objectName().toStdString() + " needs " +
+                         std::to_string(besoin.width()) + "x" + std::to_string(besoin.height()) +
+                         " where it has " + std::to_string(place.width()) + "x" +
+                         std::to_string(place.height()));
+    }
+  }
+  const int moindres = PixelsMoindres();
+  for (const QWidget* w : fenetre->findChildren<QWidget*>()) {
+    if (!Montre(w, fenetre)) continue;
+    if (const std::optional<QRect> place = PlaceTexte(w)) {
+      // In a smaller type than the program's ordinary one (a text shrunk to fit), it does not grow
+      // with the desktop's large text as every other does.
+      if (w->fontInfo().pixelSize() < moindres)
+        coupes.push_back(w->objectName().toStdString() + " (" + w->metaObject()->className() +
+                         ") writes at " + std::to_string(w->fontInfo().pixelSize()) + " pixels, less than " +
+                         std::to_string(moindres));
+      // Cut off by a panel it stands on, or by a scrolled area where no scroll bar brings it into view.
+      const QRect visible = TexteVisible(w, place->intersected(w->rect()), fenetre, true);
+      const QRect entier = place->intersected(w->rect()).translated(w->mapTo(fenetre, QPoint(0, 0)));
+      if (visible != entier)
+        coupes.push_back(w->objectName().toStdString() + " shows " + std::to_string(visible.width()) + "x" +
+                         std::to_string(visible.height()) + " of its text's " +
+                         std::to_string(entier.width()) + "x" + std::to_string(entier.height()) +
+                         " within its parents");
+    }
+  }
   return coupes;
+}
+
+// The shown texts that another covers, whole or in part: two widgets' texts over each other (a
+// label under its neighbour's box, a caption over a group's title), or a text under a sibling
+// stacked over it that paints its own ground. Widgets on different pages of a stack never show
+// together; a widget and one it holds are one, but for a group's title.
+std::vector<std::string> TextesCouverts(const QWidget* fenetre) {
+  struct Texte {
+    const QWidget* w;
+    QRect visible;
+    std::map<const QObject*, int> pages;
+  };
+  std::vector<Texte> textes;
+  for (const QWidget* w : fenetre->findChildren<QWidget*>()) {
+    if (w->isWindow() || !Montre(w, fenetre)) continue;
+    if (const std::optional<QRect> place = PlaceTexte(w)) {
+      const QRect visible = TexteVisible(w, place->intersected(w->rect()), fenetre);
+      if (!visible.isEmpty()) textes.push_back({w, visible, Pages(w, fenetre)});
+    }
+  }
+  const auto nom = [](const QWidget* w) {
+    return w->objectName().toStdString() + " (" + w->metaObject()->className() + ")";
+  };
+  std::vector<std::string> couverts;
+  for (std::size_t i = 0; i < textes.size(); ++i)
+    for (std::size_t j = i + 1; j < textes.size(); ++j) {
+      const Texte& a = textes[i];
+      const Texte& b = textes[j];
+      const bool aTientB = a.w->isAncestorOf(b.w);
+      const bool bTientA = b.w->isAncestorOf(a.w);
+      if ((aTientB && qobject_cast<const QGroupBox*>(a.w) == nullptr) ||
+          (bTientA && qobject_cast<const QGroupBox*>(b.w) == nullptr) || !EnsembleALEcran(a.pages, b.pages))
+        continue;
+      const QRect commun = a.visible & b.visible;
+      if (!commun.isEmpty())
+        couverts.push_back(nom(a.w) + " and " + nom(b.w) + " over " + std::to_string(commun.width()) + "x" +
+                           std::to_string(commun.height()) + " at " + std::to_string(commun.x()) + "," +
+                           std::to_string(commun.y()));
+    }
+  for (const Texte& t : textes) {
+    const QObjectList& freres = t.w->parentWidget()->children();
+    for (qsizetype k = freres.indexOf(const_cast<QWidget*>(t.w)) + 1; k < freres.size(); ++k) {
+      const auto* dessus = qobject_cast<const QWidget*>(freres[k]);
+      if (dessus == nullptr || dessus->isWindow() || dessus->isHidden() || !dessus->autoFillBackground() ||
+          PlaceTexte(dessus).has_value())
+        continue;
+      const QRect commun = t.visible & QRect(dessus->mapTo(fenetre, QPoint(0, 0)), dessus->size());
+      if (!commun.isEmpty())
+        couverts.push_back(nom(t.w) + " under " + nom(dessus) + " over " + std::to_string(commun.width()) +
+                           "x" + std::to_string(commun.height()));
+    }
+  }
+  return couverts;
+}
+
+// Every fault of the extent of a window's texts, as it shows now.
+std::vector<std::string> FautesDesTextes(const QWidget* fenetre) {
+  std::vector<std::string> fautes;
+  for (const std::string& d : LabelsQuiDebordent(fenetre))
+    fautes.push_back("a label runs out of the window: " + d);
+  for (const std::string& c : TextesCoupes(fenetre)) fautes.push_back("a text is cut: " + c);
+  for (const std::string& o : OngletsHorsDeVue(fenetre)) fautes.push_back("a tab is out of view: " + o);
+  for (const std::string& c : TextesCouverts(fenetre)) fautes.push_back("a text is covered: " + c);
+  return fautes;
 }
 
 // The texts of the language sources of one language, by key.
@@ -559,30 +912,6 @@ std::optional<QChar> Mnemonique(const QString& texte) {
     return texte[i + 1].toLower();
   }
   return std::nullopt;
-}
-
-// Where a widget shows: the page it stands on in every stack of pages above it. Two widgets on
-// different pages of one stack never show together, so their letters may be the same.
-std::map<const QObject*, int> Pages(const QWidget* w, const QWidget* fenetre) {
-  std::map<const QObject*, int> pages;
-  for (const QWidget* p = w; p != fenetre && p != nullptr; p = p->parentWidget())
-    if (const auto* pile = qobject_cast<const QStackedWidget*>(p->parentWidget()))
-      pages[pile] = pile->indexOf(const_cast<QWidget*>(p));
-  return pages;
-}
-
-bool EnsembleALEcran(const std::map<const QObject*, int>& a, const std::map<const QObject*, int>& b) {
-  for (const auto& [pile, page] : a) {
-    const auto it = b.find(pile);
-    if (it != b.end() && it->second != page) return false;
-  }
-  return true;
-}
-
-bool Cache(const QWidget* w, const QWidget* fenetre) {
-  for (const QWidget* p = w; p != fenetre && p != nullptr; p = p->parentWidget())
-    if (p->isHidden() && qobject_cast<const QStackedWidget*>(p->parentWidget()) == nullptr) return true;
-  return false;
 }
 
 // Two captions of one window, or of one menu, that Alt and the same letter both press; and a menu
@@ -749,11 +1078,7 @@ TEST_P(EveryWindow, BuildsWithItsObjectsAndACaptionForEachInEveryLanguage) {
       for (int i = 0; i < onglets->count(); ++i) onglets->setCurrentIndex(i);
       onglets->setCurrentIndex(courant);
     }
-    for (const std::string& debordement : LabelsQuiDebordent(fenetre.get()))
-      ADD_FAILURE() << "a label runs out of the window: " << debordement;
-    for (const std::string& coupe : TextesCoupes(fenetre.get())) ADD_FAILURE() << "a text is cut: " << coupe;
-    for (const std::string& onglet : OngletsHorsDeVue(fenetre.get()))
-      ADD_FAILURE() << "a tab is out of view: " << onglet;
+    for (const std::string& faute : FautesDesTextes(fenetre.get())) ADD_FAILURE() << faute;
     EXPECT_EQ(fenetre->font().family().toStdString() + " " + std::to_string(fenetre->font().pointSize()),
               FamillePolice("MS Sans Serif").toStdString() + " 8")
         << "the window's font is not the program's";
@@ -764,6 +1089,31 @@ TEST_P(EveryWindow, BuildsWithItsObjectsAndACaptionForEachInEveryLanguage) {
     }
     fenetre->hide();
   }
+}
+
+// Every state a window lists, in every language: no text wider than its room, cut or shortened,
+// none in a type smaller than the program's, none under another (see BuildsWith... for the window
+// as it opens). This test runs again at 144 dots per inch.
+TEST_P(EveryWindow, EveryTextHasItsRoomAndItsSizeInEveryStateOfItsUse) {
+  const Fenetre& f = GetParam();
+  const auto etats = Etats().find(f.nom);
+  if (etats == Etats().end()) return;
+  services.AjouterMonnaieDemarrage();  // the game's figures in its currency, as the program starts
+  for (const char* langue : {"00", "01"})
+    for (const Etat& etat : etats->second) {
+      SCOPED_TRACE(std::string("language ") + langue + ", " + etat.nom);
+      catalogue.ChangerLangue(langue);
+      std::unique_ptr<QWidget> fenetre = etat.construire(contexte);
+      fenetre->show();
+      for (QTabWidget* onglets : fenetre->findChildren<QTabWidget*>()) {
+        const int courant = onglets->currentIndex();
+        for (int i = 0; i < onglets->count(); ++i) onglets->setCurrentIndex(i);
+        onglets->setCurrentIndex(courant);
+      }
+      QApplication::processEvents();
+      for (const std::string& faute : FautesDesTextes(fenetre.get())) ADD_FAILURE() << faute;
+      fenetre->hide();
+    }
 }
 
 // A saved game's firm names can hold a tab, a NUL, a DEL, a line break or run to 99 characters:
@@ -1515,6 +1865,94 @@ TEST_F(TableDesBoites, EveryRowIsABoxOfItsWindow) {
   for (const BoiteNombreDecrite& b : BoitesNombre())
     EXPECT_TRUE(trouvees.contains(b.fenetre + "." + b.champ))
         << b.fenetre << "." << b.champ << " is no box of its window";
+}
+
+// The checks of the texts' extent see each fault they look for, in a window of one widget or two
+// that shows it, and nothing in a window without one.
+TEST(WindowTable, TheTextChecksSeeEachFaultTheyLookFor) {
+  test::ServicesDeTest services{"00"};
+  const QString long_ = QStringLiteral("Chiffre d'affaires de l'exercice");
+  const auto label = [&](QWidget* parent, int x, int largeur) {
+    auto* l = new QLabel(long_, parent);
+    l->setObjectName(QStringLiteral("Texte"));
+    l->setGeometry(x, 10, largeur, 3 * l->fontMetrics().height());
+    return l;
+  };
+  const struct {
+    const char* faute;
+    std::function<void(QWidget&)> poser;
+    const char* vue;  // what the checks say of it; "" for none
+  } cas[] = {
+      {"none", [&](QWidget& f) { label(&f, 10, 600); }, ""},
+      {"a label narrower than its text", [&](QWidget& f) { label(&f, 10, 40); },
+       "a text is cut: Texte needs"},
+      {"a label in a shrunk type",
+       [&](QWidget& f) { label(&f, 10, 600)->setFont(QFont(FamillePolice("MS Sans Serif"), 6)); },
+       "Texte (QLabel) writes at"},
+      {"a label cut by its panel",
+       [&](QWidget& f) {
+         auto* panneau = new QWidget(&f);
+         panneau->setGeometry(0, 0, 60, 100);
+         label(panneau, 10, 600);
+       },
+       "Texte shows"},
+      {"a label under its neighbour's box",
+       [&](QWidget& f) {
+         label(&f, 10, 600);
+         (new QLineEdit(&f))->setGeometry(40, 0, 100, 60);
+       },
+       "a text is covered: Texte (QLabel) and"},
+      {"a label under a panel that paints its ground",
+       [&](QWidget& f) {
+         label(&f, 10, 600);
+         auto* panneau = new QFrame(&f);
+         panneau->setAutoFillBackground(true);
+         panneau->setGeometry(40, 0, 100, 60);
+       },
+       "a text is covered: Texte (QLabel) under"},
+      {"a group's title wider than the group",
+       [&](QWidget& f) {
+         auto* groupe = new QGroupBox(long_, &f);
+         groupe->setObjectName(QStringLiteral("Groupe"));
+         groupe->setGeometry(10, 10, 60, 80);
+       },
+       "a text is cut: Groupe needs"},
+      {"a tab shortened by its bar",
+       [&](QWidget& f) {
+         auto* onglets = new QTabWidget(&f);
+         onglets->tabBar()->setUsesScrollButtons(false);
+         onglets->setElideMode(Qt::ElideRight);
+         onglets->addTab(new QWidget, long_);
+         onglets->addTab(new QWidget, long_);
+         onglets->setGeometry(10, 10, 200, 100);
+       },
+       "a text is cut: the tab Chiffre"},
+      {"a header's title wider than its column",
+       [&](QWidget& f) {
+         auto* grille = new QTableWidget(2, 2, &f);
+         grille->setObjectName(QStringLiteral("Grille"));
+         grille->setHorizontalHeaderLabels({long_, long_});
+         grille->horizontalHeader()->resizeSection(0, 30);
+         grille->setGeometry(10, 10, 400, 200);
+       },
+       "a text is cut: the header Chiffre d'affaires de l'exercice of Grille"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.faute);
+    QWidget fenetre;
+    fenetre.setFont(QFont(FamillePolice("MS Sans Serif"), 8));
+    fenetre.resize(800, 300);
+    c.poser(fenetre);
+    fenetre.show();
+    QApplication::processEvents();
+    std::string vues;
+    for (const std::string& faute : FautesDesTextes(&fenetre)) vues += faute + "\n";
+    if (std::string(c.vue).empty()) {
+      EXPECT_EQ(vues, "");
+    } else {
+      EXPECT_NE(vues.find(c.vue), std::string::npos) << vues;
+    }
+  }
 }
 
 // Every window class of the sources has its line in the table: the checks over the table hold for
