@@ -39,15 +39,25 @@ DispositionRapportPrint DisposerRapportPrint(int n, int ligne) {
   // much, and the window grows with them: no box's caption runs over the next one's.
   const int g = std::max(0, ligne - HAUTEUR_LIGNE_RAPPORT_PRINT);
   DispositionRapportPrint d{};
+  // The report type's group grows with its title and its row, and the firms' group moves down by
+  // as much; inside it, its rows take back some of the room the design leaves under its title (12
+  // pixels, less what the title grew), so that ten firms still fit a low screen.
+  d.typeHauteur = 41 + 2 * g;
+  d.typeBoutons = 20 + g;
+  d.cadreHaut = TN_FICHIER::CADRE_HAUT + 2 * g;
+  d.cadreRemonte = std::min(g, std::max(0, 12 - g) / 2);
   d.panelHauteur = (25 + g) * n + 10;
-  const int bas = TN_FICHIER::PANEL_HAUT + d.panelHauteur;
-  d.cadreHauteur = bas + 10 - TN_FICHIER::CADRE_HAUT;
-  const int H = bas + 220 + 6 * g;
+  const int bas = TN_FICHIER::PANEL_HAUT + 2 * g - d.cadreRemonte + d.panelHauteur;
+  d.cadreHauteur = bas + 10 - d.cadreHaut;
+  // The order boxes stood 15 pixels apart, two less than their rows: their captions touch once
+  // the font outgrows the design, so each then takes its row's whole height.
+  const int e = g > 0 ? 2 : 0;
+  const int H = bas + 220 + 6 * g + 2 * e;
   d.fenetreHauteur = H;
   for (int i = 0; i < n; ++i) d.cases.push_back(10 + (25 + g) * i);
   d.imprimerOrdre = bas + 20;
-  d.parcMachines = bas + 35 + g;
-  d.previsionsChiffrees = bas + 50 + 2 * g;
+  d.parcMachines = bas + 35 + g + e;
+  d.previsionsChiffrees = bas + 50 + 2 * g + 2 * e;
   d.exporterDistinct = H - 140 - 3 * g;
   d.exporterParametres = H - 120 - 2 * g;
   d.labelSeparation = H - 100;
@@ -64,28 +74,29 @@ TFRapportPrint::TFRapportPrint(QWidget* owner, bool exportOffert) : QDialog(owne
   const int ligne = std::max(HAUTEUR_LIGNE_RAPPORT_PRINT, fontMetrics().height() + 2);
   const DispositionRapportPrint d = DisposerRapportPrint(n, ligne);
 
-  GBTypeRapport = Placer<QGroupBox>(this, "GBTypeRapport", 8, 0, TN_FICHIER::LARGEUR_GROUPE, 41);
-  RBTypeStandard = Placer<QRadioButton>(GBTypeRapport, "RBTypeStandard", 34, 20, 113, ligne);
+  GBTypeRapport = Placer<QGroupBox>(this, "GBTypeRapport", 8, 0, TN_FICHIER::LARGEUR_GROUPE, d.typeHauteur);
+  RBTypeStandard = Placer<QRadioButton>(GBTypeRapport, "RBTypeStandard", 34, d.typeBoutons, 113, ligne);
   RBTypeStandard->setChecked(true);
-  RBTypeSimplifie = Placer<QRadioButton>(GBTypeRapport, "RBTypeSimplifie", 192, 19, 113, ligne);
+  RBTypeSimplifie =
+      Placer<QRadioButton>(GBTypeRapport, "RBTypeSimplifie", 192, d.typeBoutons - 1, 113, ligne);
 
   // The choices of firms stand in their group, which a reader says with each of them.
-  RGImpressionDe = Placer<QGroupBox>(this, "RGImpressionDe", 8, TN_FICHIER::CADRE_HAUT,
-                                     TN_FICHIER::LARGEUR_GROUPE, d.cadreHauteur);
-  RadioBoutonToutesLesEntreprises = Placer<QRadioButton>(RGImpressionDe, "RadioBoutonToutesLesEntreprises",
-                                                         29, 67 - TN_FICHIER::CADRE_HAUT, 241, ligne);
+  RGImpressionDe =
+      Placer<QGroupBox>(this, "RGImpressionDe", 8, d.cadreHaut, TN_FICHIER::LARGEUR_GROUPE, d.cadreHauteur);
+  const int haut = TN_FICHIER::CADRE_HAUT + d.cadreRemonte;
+  RadioBoutonToutesLesEntreprises =
+      Placer<QRadioButton>(RGImpressionDe, "RadioBoutonToutesLesEntreprises", 29, 67 - haut, 241, ligne);
   RadioBoutonToutesLesEntreprises->setChecked(true);
-  RadioBoutonEntrepriseCourante = Placer<QRadioButton>(RGImpressionDe, "RadioBoutonEntrepriseCourante", 29,
-                                                       91 - TN_FICHIER::CADRE_HAUT, 233, ligne);
-  RadioBoutonCertainesEntreprises = Placer<QRadioButton>(RGImpressionDe, "RadioBoutonCertainesEntreprises",
-                                                         29, 115 - TN_FICHIER::CADRE_HAUT, 145, ligne);
+  RadioBoutonEntrepriseCourante =
+      Placer<QRadioButton>(RGImpressionDe, "RadioBoutonEntrepriseCourante", 29, 91 - haut, 233, ligne);
+  RadioBoutonCertainesEntreprises =
+      Placer<QRadioButton>(RGImpressionDe, "RadioBoutonCertainesEntreprises", 29, 115 - haut, 145, ligne);
   auto* groupe = new QButtonGroup(this);
   for (QRadioButton* r :
        {RadioBoutonToutesLesEntreprises, RadioBoutonEntrepriseCourante, RadioBoutonCertainesEntreprises})
     groupe->addButton(r);
-  PanelEntreprise =
-      Placer<QWidget>(RGImpressionDe, "PanelEntreprise", 48, TN_FICHIER::PANEL_HAUT - TN_FICHIER::CADRE_HAUT,
-                      TN_FICHIER::LARGEUR_PANEL, d.panelHauteur);
+  PanelEntreprise = Placer<QWidget>(RGImpressionDe, "PanelEntreprise", 48, TN_FICHIER::PANEL_HAUT - haut,
+                                    TN_FICHIER::LARGEUR_PANEL, d.panelHauteur);
   for (int i = 0; i < n; ++i) {
     CBEntreprise[i] = Placer<QCheckBox>(PanelEntreprise, "", 20, d.cases[i], 300, ligne);
     CBEntreprise[i]->setObjectName(QStringLiteral("CBEntreprise%1").arg(i + 1));

@@ -25,6 +25,10 @@ namespace tn {
 // the height a row of a box needs in the window's font; the design's rows are this high.
 constexpr int HAUTEUR_LIGNE_RAPPORT_PRINT = 17;
 struct DispositionRapportPrint {
+  int typeHauteur;  // the report type's group, and its buttons' top inside it
+  int typeBoutons;
+  int cadreHaut;  // the firms' group's top, and how far its rows stand above the design's in it
+  int cadreRemonte;
   int panelHauteur;
   int cadreHauteur;
   int fenetreHauteur;
