@@ -34,26 +34,29 @@ constexpr int GAUCHE_ANNULER = 326;
 }  // namespace TN_FICHIER
 }  // namespace
 
-DispositionRapportPrint DisposerRapportPrint(int n, int ligne) {
+DispositionRapportPrint DisposerRapportPrint(int n, int ligne, int texte) {
   // A row of a box taller than the design's (a large font) moves every row under it down by as
   // much, and the window grows with them: no box's caption runs over the next one's.
   const int g = std::max(0, ligne - HAUTEUR_LIGNE_RAPPORT_PRINT);
+  if (texte <= 0) texte = ligne > HAUTEUR_LIGNE_RAPPORT_PRINT ? ligne - 2 : HAUTEUR_TEXTE_RAPPORT_PRINT;
+  const int t = std::max(0, texte - HAUTEUR_TEXTE_RAPPORT_PRINT);
   DispositionRapportPrint d{};
-  // The report type's group grows with its title and its row, and the firms' group moves down by
-  // as much; inside it, its rows take back some of the room the design leaves under its title (12
-  // pixels, less what the title grew), so that ten firms still fit a low screen.
-  d.typeHauteur = 41 + 2 * g;
-  d.typeBoutons = 20 + g;
-  d.cadreHaut = TN_FICHIER::CADRE_HAUT + 2 * g;
-  d.cadreRemonte = std::min(g, std::max(0, 12 - g) / 2);
+  // The report type's buttons stand under its title as it grew, the group grows with them, and
+  // the firms' group moves down by as much; inside it, its rows take back what is left of the 9
+  // pixels the design keeps between its own title and its first row.
+  d.typeBoutons = 20 + t;
+  d.typeHauteur = 41 + t + g;
+  d.cadreHaut = TN_FICHIER::CADRE_HAUT + t + g;
+  d.cadreRemonte = std::min(t + g, std::max(0, 9 - t));
   d.panelHauteur = (25 + g) * n + 10;
-  const int bas = TN_FICHIER::PANEL_HAUT + 2 * g - d.cadreRemonte + d.panelHauteur;
+  const int bas = TN_FICHIER::PANEL_HAUT + t + g - d.cadreRemonte + d.panelHauteur;
   d.cadreHauteur = bas + 10 - d.cadreHaut;
   // The order boxes stood 15 pixels apart, two less than their rows: their captions touch once
   // the font outgrows the design, so each then takes its row's whole height.
   const int e = g > 0 ? 2 : 0;
   const int H = bas + 220 + 6 * g + 2 * e;
-  d.fenetreHauteur = H;
+  // The design leaves 35 pixels under the buttons: a larger font takes a little of them back.
+  d.fenetreHauteur = H - std::min(g, 10);
   for (int i = 0; i < n; ++i) d.cases.push_back(10 + (25 + g) * i);
   d.imprimerOrdre = bas + 20;
   d.parcMachines = bas + 35 + g + e;
@@ -72,7 +75,7 @@ TFRapportPrint::TFRapportPrint(QWidget* owner, bool exportOffert) : QDialog(owne
   const int n = std::clamp(NombreEntreprises, 0, 10);
   // A box's row is as high as its caption's line, never lower than the design's.
   const int ligne = std::max(HAUTEUR_LIGNE_RAPPORT_PRINT, fontMetrics().height() + 2);
-  const DispositionRapportPrint d = DisposerRapportPrint(n, ligne);
+  const DispositionRapportPrint d = DisposerRapportPrint(n, ligne, fontMetrics().height());
 
   GBTypeRapport = Placer<QGroupBox>(this, "GBTypeRapport", 8, 0, TN_FICHIER::LARGEUR_GROUPE, d.typeHauteur);
   RBTypeStandard = Placer<QRadioButton>(GBTypeRapport, "RBTypeStandard", 34, d.typeBoutons, 113, ligne);

@@ -22,8 +22,11 @@ namespace tn {
 
 // Where the controls stand for n firms, in pixels: the firm panel below the firm choices, the
 // order boxes under it, the export controls and the buttons from the window's bottom. `ligne` is
-// the height a row of a box needs in the window's font; the design's rows are this high.
+// the height a row of a box needs in the window's font; the design's rows are this high. `texte` is
+// the height of a line of the window's font, a group's title included (the design's: 12 pixels);
+// by default, what a row of `ligne` pixels holds.
 constexpr int HAUTEUR_LIGNE_RAPPORT_PRINT = 17;
+constexpr int HAUTEUR_TEXTE_RAPPORT_PRINT = 12;
 struct DispositionRapportPrint {
   int typeHauteur;  // the report type's group, and its buttons' top inside it
   int typeBoutons;
@@ -36,7 +39,8 @@ struct DispositionRapportPrint {
   int imprimerOrdre, parcMachines, previsionsChiffrees;
   int exporterDistinct, exporterParametres, labelSeparation, editSeparation, boutons;
 };
-DispositionRapportPrint DisposerRapportPrint(int nombreEntreprises, int ligne = HAUTEUR_LIGNE_RAPPORT_PRINT);
+DispositionRapportPrint DisposerRapportPrint(int nombreEntreprises, int ligne = HAUTEUR_LIGNE_RAPPORT_PRINT,
+                                             int texte = 0);
 
 class TFRapportPrint : public QDialog {
   Q_OBJECT
