@@ -144,8 +144,9 @@ void DessinerGraphique(Canvas& canvas, const Classements& classements, int mx, i
     canvas.Ligne({(L - 2) * mx, Y}, {(L + 3) * mx, Y});
   }
   DessinerAxeHorizontal(canvas, mx, my, dx, dy, L, T, W, H);
-  // Many years on a narrow frame: a label that would run into the next year's is left out, the
-  // last year's always shown.
+  // Many years on a narrow frame: a label that would run into the next year's, or come nearer to
+  // it than a space, is left out, the last year's always shown.
+  const int espace = canvas.LargeurTexte(" ");
   int gaucheEtiquette = std::numeric_limits<int>::max();
   for (int y = A; y >= 1; --y) {
     const float x = static_cast<float>(L) + static_cast<float>(y) * sx;
@@ -153,7 +154,7 @@ void DessinerGraphique(Canvas& canvas, const Classements& classements, int mx, i
                  {TN_FICHIER::Device(x, mx), (T + H + 5) * my});
     const std::string etiquette = Msg("Classements_dec") + " " + std::to_string(AnneeCalendaire(y));
     const int gauche = TN_FICHIER::Device(x - 15.0f, mx);
-    if (gauche + canvas.LargeurTexte(etiquette) >= gaucheEtiquette) continue;
+    if (gauche + canvas.LargeurTexte(etiquette) + espace > gaucheEtiquette) continue;
     canvas.SortieTexte(gauche, (T + H + 15) * my, etiquette);
     gaucheEtiquette = gauche;
   }

@@ -233,7 +233,9 @@ TEST_F(PageClassementsTest, YearLabelsThatWouldOverlapAreLeftOutButEveryTickStay
   ASSERT_FALSE(gauches.empty());
   EXPECT_EQ(gauches.front(), 20 + 10 * 20 - 15);
   for (std::size_t k = 1; k < gauches.size(); ++k)
-    EXPECT_GE(gauches[k - 1] - gauches[k], canvas.LargeurTexte(Msg("Classements_dec") + " 2020"));
+    EXPECT_GE(gauches[k - 1] - gauches[k],
+              canvas.LargeurTexte(Msg("Classements_dec") + " 2020") + canvas.LargeurTexte(" "))
+        << "two labels touch, read as one";
   int ticks = 0;
   for (const Trace& t : canvas.DeType(Trace::Type::Ligne))
     if (t.points[0].y == 178 && t.points[1].y == 187) ++ticks;
