@@ -384,10 +384,7 @@ void Graphique::Peindre(Canvas& canvas) {
     canvas.police.taille += 5;
     canvas.police.style = STYLE_GRAS;
     canvas.brosse.style = BROSSE_VIDE;
-    // Set smaller where a large font would run it past the chart's right edge, as wide a margin
-    // there as on its left.
-    SortieTexteAjuste(canvas, 80 * facteurX, 120 * facteurY, Msg("Graphique_PasEntreprise"),
-                      (W - 160) * facteurX);
+    canvas.SortieTexte(80 * facteurX, 120 * facteurY, Msg("Graphique_PasEntreprise"));
     canvas.police = police;
     return;
   }
