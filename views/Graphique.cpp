@@ -378,18 +378,25 @@ void Graphique::Peindre(Canvas& canvas) {
   RemplitDegrade(canvas, 0, 0, largeurFenetre, hauteurFenetre, 0);
   const int W = largeurFenetre;
   const int H = hauteurFenetre;
+  // How far the panels reach below their height on one row, where a narrow window wraps them.
+  const int b = std::max(0, basPanneaux - HAUTEUR_PANNEAUX_GRAPHIQUE);
   if (AucuneSerie()) {
     listeVisible = false;
     const Police police = canvas.police;
     canvas.police.taille += 5;
     canvas.police.style = STYLE_GRAS;
     canvas.brosse.style = BROSSE_VIDE;
-    canvas.SortieTexte(80 * facteurX, 120 * facteurY, Msg("Graphique_PasEntreprise"));
+    // Broken between its words where the window is too narrow for it at a large font.
+    int y = (120 + b) * facteurY;
+    for (const std::string& ligne :
+         CouperEnLignes(canvas, Msg("Graphique_PasEntreprise"), (W - 100) * facteurX)) {
+      canvas.SortieTexte(80 * facteurX, y, ligne);
+      y += canvas.HauteurTexte(ligne);
+    }
     canvas.police = police;
     return;
   }
   if (tableCourante == nullptr) return;
-  const int b = std::max(0, basPanneaux - HAUTEUR_PANNEAUX_GRAPHIQUE);
   if (typeGraphique == GRAPHIQUE_COURBES) {
     // The value axis's arrow and the unit beside it stand under the panels, whatever the font's size.
     const int dessus = std::max(0, basPanneaux + HauteurAuDessus(canvas) - (HAUT_COURBES_GRAPHIQUE + b));

@@ -1105,6 +1105,20 @@ TEST_F(GraphiqueTest, WithNoSeriesTheImageAsksForAFirm) {
   EXPECT_EQ(texte->points[0], (Point{80, 120}));
   EXPECT_EQ(texte->police.style, STYLE_GRAS);
   EXPECT_FALSE(g.listeVisible);
+
+  // A narrow window wraps its panels onto a second row and has no room for the prompt on one line:
+  // it stands as far lower, broken between its words, each line within the chart's margins.
+  services.catalogue.DefinirTexte("Graphique_PasEntreprise", "Choose one or more firms");
+  g.largeurFenetre = 100 + 14 * c.largeurCaractere;
+  g.basPanneaux = HAUTEUR_PANNEAUX_GRAPHIQUE + 40;
+  CanvasEnregistreur etroit;
+  g.Peindre(etroit);
+  const std::vector<Trace> lignes = etroit.DeType(Trace::Type::Texte);
+  ASSERT_EQ(lignes.size(), 2u);
+  EXPECT_EQ(lignes[0].texte, "Choose one or");
+  EXPECT_EQ(lignes[0].points[0], (Point{80, 160}));
+  EXPECT_EQ(lignes[1].texte, "more firms");
+  EXPECT_EQ(lignes[1].points[0], (Point{80, 160 + etroit.hauteurTexte}));
 }
 
 // --- Printing ---
