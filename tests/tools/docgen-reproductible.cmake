@@ -25,9 +25,10 @@ endfunction()
 preparer(${DOSSIER}/vide)
 ecrire(${DOSSIER}/vide)
 
-# An earlier run's documents, and a stray picture where the tool draws the windows.
-preparer(${DOSSIER}/rempli)
-ecrire(${DOSSIER}/rempli)
+# An earlier run's documents and pictures (the first run's folder as it stands), and a stray picture
+# where the tool draws the windows.
+file(REMOVE_RECURSE ${DOSSIER}/rempli)
+file(COPY ${DOSSIER}/vide/ DESTINATION ${DOSSIER}/rempli)
 file(COPY_FILE ${DOSSIER}/rempli/images/00/ecran-titre.png ${DOSSIER}/rempli/images/00/ecran-principal.png)
 ecrire(${DOSSIER}/rempli)
 
