@@ -9,6 +9,7 @@
 #   TN_DOSSIER     the folder the tests run in
 #   TN_ETIQUETTE   the label the tests are given (ctest -L)
 #   TN_TESTS_SEULS the tests that run alone
+#   TN_COUTS_TESTS the long tests' costs ("name=seconds"), which CTest starts first
 #   TN_FOYER_SENTINELLE the home the tests are given, which none may write into
 cmake_policy(VERSION 3.25)
 if(NOT EXISTS "${TN_PROGRAMME}")
@@ -56,6 +57,11 @@ function(tn_enregistrer nom filtre)
   add_test("${nom}" "${TN_PROGRAMME}" "--gtest_filter=${filtre}")
   set_tests_properties("${nom}" PROPERTIES LABELS "${TN_ETIQUETTE}"
     ENVIRONMENT "${tn_environnement}" WORKING_DIRECTORY "${TN_DOSSIER}" FIXTURES_REQUIRED foyer-sentinelle)
+  foreach(tn_cout IN LISTS TN_COUTS_TESTS)
+    if(tn_cout MATCHES "^(.*)=([0-9]+)$" AND CMAKE_MATCH_1 STREQUAL nom)
+      set_tests_properties("${nom}" PROPERTIES COST ${CMAKE_MATCH_2})
+    endif()
+  endforeach()
 endfunction()
 
 # The names given so far, kept across the programs' files, which CTest reads in one scope.
