@@ -1,9 +1,12 @@
 # Read by CTest (the test folder's TEST_INCLUDE_FILES) before it runs anything: registers the tests of
-# one GoogleTest program a suite at a time, each suite one process that runs its tests in turn, named
-# after the suite ("Chargement", or "tests_views_ui:GraphiqueTest" when another program already has a
-# suite of that name). A process a test would cost the start of the program and of Qt at every
-# test, most of the suite's processor time (three times more under the sanitizers). The tests that
-# need a process of their own (TN_TESTS_SEULS: "Suite.Test", one a line of the list) run alone.
+# one GoogleTest program, all of them in one process named after the program ("tests_views_ui"),
+# but for the long suites, each of which runs in a process of its own beside the others, named after
+# the suite ("ChargementPartieTest", or "tests_views_ui:GraphiqueTest" when another program already
+# has a suite of that name): the suites whose cost TN_COUTS_TESTS gives. Each process pays the start
+# of the program, of Qt and of the first window's fonts and style: a process a suite took 1.6 times
+# the processor time of a process a program under the sanitizers, and a process a test most of the
+# suite's time. The tests that need a process of their own (TN_TESTS_SEULS: "Suite.Test", one a line
+# of the list) run alone.
 # Set by the file that includes this one:
 #   TN_PROGRAMME   the test program
 #   TN_DOSSIER     the folder the tests run in
@@ -30,9 +33,10 @@ if(NOT tn_resultat EQUAL 0)
   return()
 endif()
 
-# tn_suite_<suite>: the names of its tests that run with it; the suites in their order.
+# The suites in their order, and the tests of TN_TESTS_SEULS this program has.
 set(tn_suites)
 set(tn_suite)
+set(tn_seuls_ici)
 string(REPLACE "\n" ";" tn_lignes "${tn_liste}")
 foreach(tn_ligne IN LISTS tn_lignes)
   # A parameterised test's line ends with its parameter ("  # GetParam() = 3"): not its name.
@@ -64,18 +68,29 @@ function(tn_enregistrer nom filtre)
   endforeach()
 endfunction()
 
-# The names given so far, kept across the programs' files, which CTest reads in one scope.
+# The long suites' names, kept across the programs' files, which CTest reads in one scope; what the
+# program's own process leaves to the others.
+set(tn_apart)
 foreach(tn_suite IN LISTS tn_suites)
   set(tn_nom_test "${tn_suite}")
   if(tn_suite IN_LIST TN_SUITES_ENREGISTREES)
     set(tn_nom_test "${tn_nom}:${tn_suite}")
   endif()
+  set(tn_longue OFF)
+  foreach(tn_cout IN LISTS TN_COUTS_TESTS)
+    if(tn_cout MATCHES "^(.*)=([0-9]+)$" AND CMAKE_MATCH_1 STREQUAL tn_nom_test)
+      set(tn_longue ON)
+    endif()
+  endforeach()
+  if(NOT tn_longue)
+    continue()
+  endif()
   list(APPEND TN_SUITES_ENREGISTREES "${tn_suite}")
+  list(APPEND tn_apart "${tn_suite}.*")
   set(tn_exclus)
   foreach(tn_seul IN LISTS tn_seuls_ici)
     if(tn_seul MATCHES "^(.*)\\.[^.]+$" AND CMAKE_MATCH_1 STREQUAL tn_suite)
       list(APPEND tn_exclus "${tn_seul}")
-      tn_enregistrer("${tn_seul}" "${tn_seul}")
     endif()
   endforeach()
   if(tn_exclus)
@@ -85,3 +100,13 @@ foreach(tn_suite IN LISTS tn_suites)
     tn_enregistrer("${tn_nom_test}" "${tn_suite}.*")
   endif()
 endforeach()
+foreach(tn_seul IN LISTS tn_seuls_ici)
+  tn_enregistrer("${tn_seul}" "${tn_seul}")
+endforeach()
+list(APPEND tn_apart ${tn_seuls_ici})
+if(tn_apart)
+  list(JOIN tn_apart ":" tn_apart)
+  tn_enregistrer("${tn_nom}" "*-${tn_apart}")
+else()
+  tn_enregistrer("${tn_nom}" "*")
+endif()

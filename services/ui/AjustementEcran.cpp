@@ -223,11 +223,22 @@ void CentrerSurEcran(QWidget* fenetre) {
   fenetre->move(cadre.topLeft());
 }
 
+namespace {
+namespace TN_FICHIER {
+
+QPointer<AjustementEcran> filtreInstalle;
+
+}  // namespace TN_FICHIER
+}  // namespace
+
 void InstallerAjustementEcran() {
-  static TN_FICHIER::AjustementEcran* filtre = nullptr;
-  if (filtre != nullptr || qApp == nullptr) return;
-  filtre = new TN_FICHIER::AjustementEcran(qApp);
-  qApp->installEventFilter(filtre);
+  if (TN_FICHIER::filtreInstalle || qApp == nullptr) return;
+  TN_FICHIER::filtreInstalle = new TN_FICHIER::AjustementEcran(qApp);
+  qApp->installEventFilter(TN_FICHIER::filtreInstalle);
+}
+
+void RetirerAjustementEcran() {
+  delete TN_FICHIER::filtreInstalle.data();
 }
 
 }  // namespace tn

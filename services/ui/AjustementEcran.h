@@ -49,7 +49,11 @@ void AjusterAvantAffichage(QWidget* fenetre);
 // on (the main screen when it has none yet).
 void CentrerSurEcran(QWidget* fenetre);
 
-// Fits every top-level window of the run to its screen's work area as it is first shown.
+// Fits every top-level window of the run to its screen's work area as it is first shown, until
+// RetirerAjustementEcran.
 void InstallerAjustementEcran();
+
+// Ends that fit: a window shown afterwards keeps the size and place it is given.
+void RetirerAjustementEcran();
 
 }  // namespace tn

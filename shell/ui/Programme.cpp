@@ -86,6 +86,15 @@ class TravailApresPremierePeinture : public QObject {
   std::function<void()> travail;
 };
 
+// Every window of the run fitted to its screen's work area as it first shows, until the run ends.
+class AjustementEcranDuLancement {
+ public:
+  AjustementEcranDuLancement() { InstallerAjustementEcran(); }
+  ~AjustementEcranDuLancement() { RetirerAjustementEcran(); }
+  AjustementEcranDuLancement(const AjustementEcranDuLancement&) = delete;
+  AjustementEcranDuLancement& operator=(const AjustementEcranDuLancement&) = delete;
+};
+
 }  // namespace TN_FICHIER
 }  // namespace
 
@@ -105,7 +114,7 @@ int ExecuterProgramme(const OptionsProgramme& options) {
   try {
     InitialiserDemarrage();
     InstallerPagesParametres();
-    InstallerAjustementEcran();
+    const TN_FICHIER::AjustementEcranDuLancement ajustementEcran;
     Printer().DefinirAttente(TN_FICHIER::PanneauAttenteImpression);
     ActionsDemarrage actions;
     actions.choisirLangue = [] { return AfficherLangue(nullptr, false); };

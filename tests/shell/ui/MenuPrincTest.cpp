@@ -63,7 +63,8 @@ class MainWindow : public test::GameFixture {
     DefinirDossierProgramme(dossier.path().toStdString());
   }
   void TearDown() override {
-    GarderFichierPartie("");  // before the folder goes
+    RetirerAjustementEcran();  // a test that fits the windows to the screen ends that fit
+    GarderFichierPartie("");   // before the folder goes
     DefinirDossierProgramme("");
     GameFixture::TearDown();
   }
