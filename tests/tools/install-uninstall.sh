@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# What an install and its uninstall leave, run on the build folder given as first argument, in the
-# case given as second:
+# What an install and its uninstall leave, run on the build folder given as first argument, in each
+# case given after it, one after another, each in a process of its own (every case runs; the run
+# fails naming those that failed):
 #   twice      installing twice (the second time with the first list of files lost, as when the
 #              build folder was made anew) then uninstalling leaves the prefix's folder as it was,
 #              into a new prefix and into one that already holds folders of its own;
@@ -42,6 +43,18 @@
 # The installs keep their list of files apart (their component's list), so that the build folder's
 # install_manifest.txt, which the uninstall of the user's own install reads, is left as it was.
 set -euo pipefail
+if [ $# -gt 2 ]; then
+  echecs=()
+  for cas in "${@:2}"; do
+    echo "== $cas"
+    bash "$0" "$1" "$cas" || echecs+=("$cas")
+  done
+  if [ ${#echecs[@]} -gt 0 ]; then
+    echo "failed: ${echecs[*]}"
+    exit 1
+  fi
+  exit 0
+fi
 source_dir="$(cd "$(dirname "$0")/../.." && pwd)"
 build_dir="$(cd "$1" && pwd)"
 cas="$2"
