@@ -28,14 +28,6 @@ namespace tn {
 namespace {
 namespace TN_FICHIER {
 
-// A catalogue text whose "%s" receives `valeur`.
-std::string AvecValeur(const std::string& texte, const std::string& valeur) {
-  std::string resultat = texte;
-  const std::size_t position = resultat.find("%s");
-  if (position != std::string::npos) resultat.replace(position, 2, valeur);
-  return resultat;
-}
-
 // The end line may carry blanks and control characters around it, but not another case.
 std::string_view Rogner(std::string_view ligne) {
   while (!ligne.empty() && static_cast<unsigned char>(ligne.front()) <= 32) ligne.remove_prefix(1);
@@ -189,8 +181,7 @@ int Persistence::ImporterFichier(const std::string& chemin, ConfirmationImport& 
   if (fichier) {
     if (const std::optional<std::string> refus = TextePasUnFichierLu(chemin)) {
       const std::string texte =
-          TN_FICHIER::AvecValeur(TexteDuCatalogue("Persistence_ImportEchoue"), NomLisible(chemin)) + "\n\n" +
-          *refus;
+          TexteFichier("Persistence_ImportEchoue", {NomLisible(chemin)}) + "\n\n" + *refus;
       if (services.Erreur) services.Erreur(texte);
       confirmation.SignalerEchec(texte);
       return 0;
@@ -212,7 +203,7 @@ int Persistence::ImporterFichier(const std::string& chemin, ConfirmationImport& 
 int Persistence::ImporterFichier(std::istream& flux, const std::string& chemin,
                                  ConfirmationImport& confirmation, int entrepriseCourante,
                                  std::vector<std::pair<int, int>>* importesBlocs) {
-  const std::string echec = TN_FICHIER::AvecValeur(TexteDuCatalogue("Persistence_ImportEchoue"), chemin);
+  const std::string echec = TexteFichier("Persistence_ImportEchoue", {chemin});
   std::vector<TN_FICHIER::BlocImporte> blocs;
   try {
     blocs = TN_FICHIER::LireBlocs(*this, flux, entrepriseCourante);
@@ -242,10 +233,9 @@ int Persistence::ImporterFichier(std::istream& flux, const std::string& chemin,
         dejaVenu ? std::string()
                  : TexteRemplacementBloc(CeQueRemplaceBloc(b.bloc, VariablesFeuilleOrdre, b.e, b.a));
     if (!ouiPourTous || !remplace.empty()) {
-      std::string question = TexteDuCatalogue("Persistence_Importer_donnees_entrprise") + " " +
-                             NomEntreprise[b.e] +
-                             TN_FICHIER::AvecValeur(TexteDuCatalogue("Persistence_Importer_pour_annee"),
-                                                    std::to_string(AnneeCalendaire(b.a)));
+      std::string question =
+          TexteDuCatalogue("Persistence_Importer_donnees_entrprise") + " " + NomEntreprise[b.e] +
+          TexteFichier("Persistence_Importer_pour_annee", {std::to_string(AnneeCalendaire(b.a))});
       question += "\n" + TexteFichier("Persistence_ImportFichierQuestion", {chemin});
       if (b.sansAnnee) question += "\n\n" + TexteDuCatalogue("Persistence_attention_pas_annee_precisee");
       if (b.sansEntreprise)

@@ -11,6 +11,7 @@
 #include "platform/Dialogues.h"
 #include "platform/Dossiers.h"
 #include "platform/VerrouFichier.h"
+#include "services/GestionnaireMonnaie.h"
 #include "services/Logger.h"
 #include "services/Messages.h"
 #include "services/PartieOuverteAilleurs.h"
@@ -533,6 +534,19 @@ CommandeAttendue CommandeAuFocus(const EtatActions& actions) {
   if (actions.cadreAnneeSuivante && actions.anneeSuivante) return CommandeAttendue::AnneeSuivante;
   if (actions.cadreSauvegarde && actions.sauvegarde) return CommandeAttendue::Sauvegarde;
   return CommandeAttendue::FeuilleOrdres;
+}
+
+void PreparerEcranTitre(GestionnaireMonnaie& monnaies) {
+  monnaies.SetMonnaieCourante(0);
+  monnaies.SetMonnaieReference(0);
+  NombreEntreprises = 0;
+  AnneeCourante = 0;
+  NouvellePartieAvecHistorique = 0;
+  NouvellePartieCreee = 0;
+}
+
+void AucunePartieDuTitre() {
+  NombreEntreprises = 0;
 }
 
 std::string NomPartieAffiche(const std::string& nomFichierPartie) {

@@ -18,6 +18,8 @@
 
 namespace tn {
 
+class GestionnaireMonnaie;
+
 // What the display refresh shows. The starting values are those of the window's layout: every
 // entry of the documentation menu visible, the currency settings hidden until the settings store
 // asks for them.
@@ -91,6 +93,12 @@ enum class CommandeAttendue { FeuilleOrdres, Sauvegarde, AnneeSuivante };
 // frame, on the order sheets, which change nothing until the animator types. Never on the previous
 // year, which moves the game back.
 CommandeAttendue CommandeAuFocus(const EtatActions& actions);
+
+// Before the title screen offers a game: none in memory (no firm, no current year, neither kind of
+// new game made), and amounts shown in the reference currency, the first of `monnaies`.
+void PreparerEcranTitre(GestionnaireMonnaie& monnaies);
+// The title screen closed without a game: no firm in memory.
+void AucunePartieDuTitre();
 
 class MenuPrinc {
  public:

@@ -1114,12 +1114,7 @@ void TFMenuPrinc::AppliquerChangementLangue() {
 }
 
 bool OuvrirPartieParTitre(QWidget* proprietaire) {
-  Monnaies().SetMonnaieCourante(0);
-  Monnaies().SetMonnaieReference(0);
-  NombreEntreprises = 0;
-  AnneeCourante = 0;
-  NouvellePartieAvecHistorique = 0;
-  NouvellePartieCreee = 0;
+  PreparerEcranTitre(Monnaies());
   ServicesCreation creation;
   if (ClientWeb() != nullptr) {
     creation.creationWeb = [proprietaire] {
@@ -1134,7 +1129,7 @@ bool OuvrirPartieParTitre(QWidget* proprietaire) {
     };
   }
   if (!AfficherTitre(proprietaire, creation)) {
-    NombreEntreprises = 0;
+    AucunePartieDuTitre();
     return false;
   }
   return true;

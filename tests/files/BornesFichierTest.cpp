@@ -426,3 +426,99 @@ TEST_F(NouvellesPartiesDansLesBornes, EveryEditionsNewGameLiesWithinEveryBoundAn
 }  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn
+
+namespace tn {
+namespace {
+namespace TN_FICHIER {
+
+using test::DonneesTest;
+using test::JoindreCRLF;
+using test::LignesCRLF;
+using test::LireFichierTest;
+
+// One number of a saved game as a hand or another program may write it, and whether the game then
+// loads. The bounds are stated here, one by one, not read from the format's tables: a bound moved
+// there fails a row below. `ligne` is the line the number stands after, `decalage` how many lines
+// further (1: year 1's value of a series or curve).
+struct CasValeurFichier {
+  const char* ligne;
+  int decalage;
+  const char* valeur;
+  bool charge;
+};
+
+using BornesEcrites = test::PersistenceFixture;
+
+TEST_F(BornesEcrites, EachBoundOfTheSavedGameAsStatedLoadsAndOneStepBeyondIsRefused) {
+  // clang-format off
+  const CasValeurFichier cas[] = {
+      // The payment delays, in months: up to ten years.
+      {"[DelaiPaiementClients]", 1, "120", true},     {"[DelaiPaiementClients]", 1, "121", false},
+      {"[DelaiPaiementClients]", 1, "120.5", false},  {"[DelaiPaiementClients]", 1, "0", true},
+      {"[DelaiPaiementClients]", 1, "-1", false},
+      {"[DelaiPaiementFournisseurs]", 1, "120", true}, {"[DelaiPaiementFournisseurs]", 1, "121", false},
+      {"[DelaiPaiementFournisseurs]", 1, "0", true},   {"[DelaiPaiementFournisseurs]", 1, "-1", false},
+      // A worker's productivity by seniority, a factor up to 2.
+      {"[experienceOuvrier]", 1, "200", true},    {"[experienceOuvrier]", 1, "201", false},
+      {"[experienceOuvrier]", 1, "0", true},      {"[experienceOuvrier]", 1, "-1", false},
+      // The wage rise the workers expect: a cut down to all of it, a rise up to doubling it.
+      {"[HausseSalaireEsperee]", 1, "1", true},   {"[HausseSalaireEsperee]", 1, "1.01", false},
+      {"[HausseSalaireEsperee]", 1, "-1", true},  {"[HausseSalaireEsperee]", 1, "-1.01", false},
+      // Weeks of work in a year, and the working days of a week (kept whole).
+      {"[SemainesTravailAnnuel]", 1, "52", true}, {"[SemainesTravailAnnuel]", 1, "53", false},
+      {"[SemainesTravailAnnuel]", 1, "0", true},  {"[SemainesTravailAnnuel]", 1, "-1", false},
+      {"[DureeTravailHebdo]", 1, "5", true},      {"[DureeTravailHebdo]", 1, "6", false},
+      {"[DureeTravailHebdo]", 1, "1", true},      {"[DureeTravailHebdo]", 1, "0", false},
+      // The seven weights of the social climate, shares from 0 to 1.
+      {"[PONDCLIMATSAL]", 1, "1", true},           {"[PONDCLIMATSAL]", 1, "1.01", false},
+      {"[PONDCLIMATSAL]", 1, "0", true},           {"[PONDCLIMATSAL]", 1, "-0.01", false},
+      {"[PONDCLIMATPOUVOIRDACHAT]", 1, "1", true}, {"[PONDCLIMATPOUVOIRDACHAT]", 1, "1.01", false},
+      {"[PONDCLIMATBAISSESAL]", 1, "1", true},     {"[PONDCLIMATBAISSESAL]", 1, "1.01", false},
+      {"[PONDCLIMATEMBAUCHE]", 1, "1", true},      {"[PONDCLIMATEMBAUCHE]", 1, "1.01", false},
+      {"[PONDCLIMATANCIEN]", 1, "1", true},        {"[PONDCLIMATANCIEN]", 1, "1.01", false},
+      {"[PONDCLIMATSOUSACT]", 1, "1", true},       {"[PONDCLIMATSOUSACT]", 1, "1.01", false},
+      {"[PONDCLIMATPARTAGEVA]", 1, "1", true},     {"[PONDCLIMATPARTAGEVA]", 1, "-0.01", false},
+      // The curves: the demand up to ten million, a theoretical price of a cent at the least (or
+      // none), the weights of the demand's split up to 100, a machine's yield by age up to 10.
+      {"[demande]", 1, "10000000", true},                 {"[demande]", 1, "10000001", false},
+      {"[demande]", 1, "0", true},                        {"[demande]", 1, "-1", false},
+      {"[prix moyens theoriques]", 1, "0.01", true},      {"[prix moyens theoriques]", 1, "0.009", false},
+      {"[prix moyens theoriques]", 1, "2147483647", true}, {"[prix moyens theoriques]", 1, "0", true},
+      {"[prix moyens theoriques]", 1, "-0.01", false},
+      {"[pond. rigidit\u00e9]", 1, "100", true},           {"[pond. rigidit\u00e9]", 1, "101", false},
+      {"[pond\u00e9ration Prix]", 1, "100", true},         {"[pond\u00e9ration Prix]", 1, "-1", false},
+      {"[pond\u00e9ration communication]", 1, "100", true}, {"[pond\u00e9ration communication]", 1, "101", false},
+      {"[pond\u00e9ration ql]", 1, "0", true},             {"[pond\u00e9ration ql]", 1, "101", false},
+      {"[rendement machines]", 1, "10", true},            {"[rendement machines]", 1, "10.5", false},
+      {"[rendement machines]", 1, "0", true},             {"[rendement machines]", 1, "-0.5", false},
+      // Parameters: a rate from 0 to 100 %, the lay-off payment up to a year of wages, a
+      // substitutability from 0 to 100, a weight of the shareholders' satisfaction from 0 (a
+      // field left empty in the editor) to 5.
+      {"[TAUXDINTERET]", 0, "1", true},           {"[TAUXDINTERET]", 0, "1.01", false},
+      {"[TAUXDINTERET]", 0, "0", true},           {"[TAUXDINTERET]", 0, "-0.01", false},
+      {"[TAUXDIMPOT]", 0, "1", true},             {"[TAUXDIMPOT]", 0, "1.01", false},
+      {"[PrimeDeLicenciement]", 0, "12", true},   {"[PrimeDeLicenciement]", 0, "13", false},
+      {"[PrimeDeLicenciement]", 0, "0", true},    {"[PrimeDeLicenciement]", 0, "-1", false},
+      {"[PONDSUBSTITUTAB]", 0, "100", true},      {"[PONDSUBSTITUTAB]", 0, "101", false},
+      {"[PondSatisfActionnairesBenef]", 0, "5", true}, {"[PondSatisfActionnairesBenef]", 0, "6", false},
+      {"[PondSatisfActionnairesBenef]", 0, "0", true}, {"[PondSatisfActionnairesBenef]", 0, "-1", false},
+  };
+  // clang-format on
+  const std::vector<std::string> reference =
+      LignesCRLF(LireFichierTest(DonneesTest("partie-2-entreprises-1-annee.STN")));
+  for (const CasValeurFichier& c : cas) {
+    SCOPED_TRACE(std::string(c.ligne) + " " + c.valeur);
+    std::vector<std::string> lignes = reference;
+    const auto ligne = std::find(lignes.begin(), lignes.end(), cp1252::DepuisUtf8(c.ligne));
+    ASSERT_NE(ligne, lignes.end());
+    *(ligne + 1 + c.decalage) = c.valeur;
+    InitialiserParametresPartie();
+    messages.clear();
+    EXPECT_EQ(ChargerTexte(JoindreCRLF(lignes)), c.charge ? 1 : 0)
+        << (messages.empty() ? std::string() : messages[0].texte);
+  }
+}
+
+}  // namespace TN_FICHIER
+}  // namespace
+}  // namespace tn

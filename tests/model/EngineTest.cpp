@@ -192,6 +192,155 @@ TEST_F(Moteur, SmallGameGivesTheResultsWorkedOutByHand) {
   EXPECT_EQ(PrevisionVenteB1[1], 0);  // nobody sells B
 }
 
+// Three firms over four years where the money moves every way the accounts know, each firm's
+// figures worked out by hand below from the rules of the accounts. The demand is far above what the
+// firms offer, so each sells all it has at its price; 20 workers at 20 a month make 200 units on one
+// classical machine. Customers pay two months late, suppliers are paid one month late.
+// Firm 0 borrows (3100 in year 1, 1300 in year 3) and places (5000 in year 2, 2000 in year 4);
+// firm 1 sells at a loss, meets an exceptional charge, runs an overdraft, gets an exceptional
+// income and an equity resource it keeps, then makes a profit its losses absorb; firm 2 offers nothing in
+// years 1 and 3 and keeps its stock, sells it in year 2 and destroys it in year 4.
+TEST_F(Moteur, ThreeFirmsMoneyOverFourYearsGivesTheFiguresWorkedOutByHand) {
+  NombreEntreprises = 3;
+  InitialiserParametresPartie();
+  NombreAnnees = 4;
+  MULTIPLICATEURDEMANDE = 100000;
+  CAPITAL_INITIAL = 10000;
+  determinationDividendesParDirigeants = 0;
+  for (int a = 1; a <= 4; ++a) {
+    DelaiPaiementClients[a] = 2;
+    DelaiPaiementFournisseurs[a] = 1;
+  }
+
+  struct Decisions {
+    float quantite, prix, emprunt, placement, communication, qualite, charge, produit, ressourcePropre;
+    bool liquider;
+  };
+  // clang-format off
+  const Decisions decisions[3][4] = {
+      // quantity, price, loan, placement, communication, quality, exceptional charge and income,
+      // equity resource outstanding, stock destroyed
+      {{200, 31, 3100, 0, 0, 0, 0, 0, 0, false},    {200, 31, 0, 5000, 300, 0, 0, 0, 0, false},
+       {200, 31, 1300, 0, 0, 150, 0, 0, 0, false},  {200, 31, 0, 2000, 0, 0, 0, 0, 0, false}},
+      {{200, 13, 0, 0, 0, 0, 0, 0, 0, false},       {200, 13, 0, 0, 0, 0, 6000, 0, 0, false},
+       {200, 13, 0, 0, 0, 0, 0, 700, 5000, false},     {200, 40, 0, 0, 0, 0, 0, 0, 5000, false}},
+      {{200, 0, 0, 0, 0, 0, 0, 0, 0, false},        {150, 34, 0, 0, 0, 0, 0, 0, 0, false},
+       {200, 0, 0, 0, 0, 0, 0, 0, 0, false},        {100, 0, 0, 0, 0, 0, 0, 0, 0, true}},
+  };
+  // clang-format on
+
+  // Every year: raw material 1 a unit, fixed costs 100 to produce and 100 to offer at a price, 200
+  // of administration, depreciation 200 for the machine, wages 20 x 20 x 12 = 4800; the machine
+  // bought in year 1 is worth 0.8, 0.6, 0.4, 0.2 of its 1000. Tax 0.33334 (truncated), loan rate
+  // 0.1 on the loans outstanding, placements at half of it, overdrafts at twice it on the mean
+  // overdraft; each loan repaid by thirds from its year on. A unit in stock is worth 4 and costs a
+  // tenth of that to keep.
+  //
+  // Firm 0. Year 1: sales 200 x 31 = 6200; loan interest 310; result before tax 6200 - 200 - 400 -
+  // 200 - 4800 - 310 = 290, tax 96, result 194; loans 3100 - 1033.33 = 2066; claims 6200 / 6 = 1033,
+  // debts to suppliers 200 / 12 = 16; treasury 10000 + 3100 - 1000 = 12100 on 1 January, on 31
+  // December 12100 + 6200 - 1033 - 200 + 16 - 400 - 4800 - 1033.33 = 10849. Year 2: interest 206,
+  // placement income 250, communication 300: 344 before tax, tax 114; loans 2066 - 1033.33 = 1032;
+  // the expected dividend 97 paid; 10849 - 5000 - 96 - 310 = 5443, then back with the placement to
+  // 10062. Year 3: loans 1032 + 1300 = 2332 at 233 of interest, repaid (1300 + 3100) / 3: 865;
+  // quality 150: 217 before tax, 72 of tax. Year 4: interest 86, placement income 100: 614, tax
+  // 204; loans 865 - 1300 / 3 = 431; the half unit of the dividend of 72.5 paid leaves the sides
+  // 0.5 apart (the treasury is kept whole).
+  // Firm 1. Year 1: 2600 of sales lose 3000. Year 2: the charge of 6000 takes the treasury from
+  // 5783 to -3017; mean overdraft 3017 x 0.5 x 3017 / 8800 = 517, interest 103: -9103. Year 3: the
+  // income of 700 and an equity resource of 5000 take it from -3120 (the interest paid) to -220,
+  // mean overdraft 1670, interest 334: -2300 - 334 = -2634. Year 4: the resource kept brings no
+  // cash; price 40, sales 8000: from -554 to 1146, mean overdraft 554 x 0.5 x 554 / 1700 = 90,
+  // interest 18: 2382 before tax, which last year's loss of 2634 frees of tax; losses brought
+  // forward of 14737 leave no dividend.
+  // Firm 2. Year 1: the 200 units stay in stock, worth 800 (a change of stock of +800) and 80 to
+  // keep: 800 - 200 - 80 - 300 - 200 - 4800 = -4780. Year 2: it sells 350 at 34, 11900, the stock
+  // change -800: 5550, taxed on 5550 - 4780 = 770: 256; claims 11900 / 6 = 1983, debts 150 / 12 =
+  // 12; dividend expected (5294 - 4780) x 0.5 = 257. Year 3 as year 1, paying the dividend. Year 4:
+  // 100 more units, then the 300 in stock destroyed, 1200 written off; the treasury from 4293 to
+  // -915, mean overdraft 915 x 0.5 x 915 / 5208 = 80, interest 16.
+  struct Attendu {
+    float ventes, stocks, resultatAvantImpot, impot, resultat, emprunts, interetsEmprunt, interetsPlacement;
+    float creances, dettesFournisseurs, tresorerie0101, tresorerie3112, decouvertMoyen, interetsDecouvert;
+    float dividendeVerse, dividendeEspere, report, capitauxPropres, dettes, immobilisations, actif;
+  };
+  // clang-format off
+  const Attendu attendus[3][4] = {
+      {{6200, 0, 290, 96, 194, 2066, 310, 0, 1033, 16, 12100, 10849, 0, 0, 0, 97, 0, 10194, 2488, 800, 12682},
+       {6200, 0, 344, 114, 230, 1032, 206, 250, 1033, 16, 5443, 10062, 0, 0, 97, 115, 97, 10327, 1368, 600, 11695},
+       {6200, 0, 217, 72, 145, 865, 233, 0, 1033, 16, 11042, 10110, 0, 0, 115, 72.5f, 212, 10357, 1186, 400, 11543},
+       {6200, 0, 614, 204, 410, 431, 86, 100, 1033, 16, 7805, 10199, 0, 0, 72.5f, 205, 284.5f, 10694.5f, 737, 200, 11432}},
+      {{2600, 0, -3000, 0, -3000, 0, 0, 0, 433, 16, 9000, 5783, 0, 0, 0, 0, 0, 7000, 16, 800, 7016},
+       {2600, 0, -9103, 0, -9103, 0, 0, 0, 433, 16, 5783, -3017, 517, 103, 0, 0, -3000, -2103, 3136, 600, 1033},
+       {2600, 0, -2634, 0, -2634, 0, 0, 0, 433, 16, -3120, -220, 1670, 334, 0, 0, -12103, 263, 570, 400, 833},
+       {8000, 0, 2382, 0, 2382, 0, 0, 0, 1333, 16, -554, 1146, 90, 18, 0, 0, -14737, 2645, 34, 200, 2679}},
+      {{0, 800, -4780, 0, -4780, 0, 0, 0, 0, 16, 9000, 3636, 0, 0, 0, 0, 0, 5220, 16, 800, 5236},
+       {11900, 0, 5550, 256, 5294, 0, 0, 0, 1983, 12, 3636, 8199, 0, 0, 0, 257, -4780, 10514, 268, 600, 10782},
+       {0, 800, -4780, 0, -4780, 0, 0, 0, 0, 16, 7943, 4293, 0, 0, 257, 0, 257, 5477, 16, 400, 5493},
+       {0, 0, -6216, 0, -6216, 0, 0, 0, 0, 8, 4293, -915, 80, 16, 0, 0, -4523, -739, 939, 200, 200}},
+  };
+  // clang-format on
+
+  for (int a = 1; a <= 4; ++a) {
+    for (int i = 0; i < 3; ++i) {
+      const Decisions& d = decisions[i][a - 1];
+      EMB[i][a] = a == 1 ? 20 : 0;
+      SAL[i][a] = 20;
+      ACHAT_CLA[i][a] = a == 1 ? 1 : 0;
+      QPA[i][a] = d.quantite;
+      PVA[i][a] = d.prix;
+      EmpruntAnnuel[i][a] = d.emprunt;
+      PlacementTresorerie[i][a] = d.placement;
+      PBA[i][a] = d.communication;
+      QLA[i][a] = d.qualite;
+      CHARGEEXCEPTIONNELLEMONTANT[i][a][0] = d.charge;
+      PRODUITEXCEPTIONNELMONTANT[i][a][0] = d.produit;
+      RessourceExceptionnellePropreMontant[i][a] = d.ressourcePropre;
+      LIQUIDER_A[i][a] = d.liquider ? 1 : 0;
+    }
+    Calculer(a);
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE(::testing::Message() << "firm " << i << ", year " << a);
+      const Attendu& e = attendus[i][a - 1];
+      ASSERT_EQ(QuantiteProduiteA[i][a], QPA[i][a]) << "the hand computation needs the order produced";
+      ASSERT_EQ(VentesReellesA[i][a], PVA[i][a] > 0 ? STA[i][a - 1] + QPA[i][a] : 0)
+          << "the hand computation needs all that is offered sold";
+      EXPECT_EQ(VENTES[i][a], e.ventes);
+      EXPECT_EQ(STOCKS[i][a], e.stocks);
+      EXPECT_EQ(RESULTATAVANTIS[i][a], e.resultatAvantImpot);
+      EXPECT_EQ(IMPO[i][a], e.impot);
+      EXPECT_EQ(RESULTAT[i][a], e.resultat);
+      EXPECT_EQ(EmpruntTotal[i][a], e.emprunts);
+      EXPECT_EQ(InteretsSurEmprunt[i][a], e.interetsEmprunt);
+      EXPECT_EQ(InteretsSurPlacement[i][a], e.interetsPlacement);
+      EXPECT_EQ(CreanceClients[i][a], e.creances);
+      EXPECT_EQ(DetteFournisseurs[i][a], e.dettesFournisseurs);
+      EXPECT_EQ(TresorerieAu0101[i][a], e.tresorerie0101);
+      EXPECT_EQ(TresorerieAu3112[i][a], e.tresorerie3112);
+      EXPECT_EQ(DecouvertMoyen[i][a], e.decouvertMoyen);
+      EXPECT_EQ(InteretsSurDecouvert[i][a], e.interetsDecouvert);
+      EXPECT_EQ(DividendeVerse[i][a], e.dividendeVerse);
+      EXPECT_EQ(DividendeEspere[i][a], e.dividendeEspere);
+      EXPECT_EQ(REPORT[i][a], e.report);
+      EXPECT_EQ(CAPITPRO[i][a], e.capitauxPropres);
+      EXPECT_EQ(TotalDettes[i][a], e.dettes);
+      EXPECT_EQ(IMMO[i][a], e.immobilisations);
+      EXPECT_EQ(TotalActif[i][a], e.actif);
+    }
+  }
+  // The stock written off, and its cost of keeping counted on what is left.
+  EXPECT_EQ(DEPRECIATIONSTOC[2][4], 1200);
+  EXPECT_EQ(COUTDESTOCKAGE[2][1], 80);
+  EXPECT_EQ(COUTDESTOCKAGE[2][4], 0);
+  EXPECT_EQ(VARIATIONDESTOCKTOTALE[2][2], -800);
+  // The overdraft at the year's end, and the bank.
+  EXPECT_EQ(Decouvert[1][3], 220);
+  EXPECT_EQ(BANQUE[1][3], 0);
+  EXPECT_EQ(BANQUE[1][4], 1146);
+  EXPECT_FLOAT_EQ(RemboursementEmprunt[0][3], 4400 / 3.f);
+  EXPECT_FLOAT_EQ(ResultatMoyen[1], (194 - 3000 - 4780) / 3.f);
+}
+
 // ---- Properties of a longer game ---------------------------------------------------------------
 
 // What a game file holds of the firms' years.

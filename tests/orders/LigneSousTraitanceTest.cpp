@@ -491,6 +491,39 @@ TEST_F(SousTraitance, SheetsNeverFilledAreAskedAboutInOneQuestionNamingThem) {
   EXPECT_EQ(questions, 1);
 }
 
+// A sheet looks never filled in when it holds no wage and no selling price at all: any one of the
+// four figures alone, a price of B or of C with a wage of 0 included, counts as filled in.
+TEST_F(SousTraitance, AWageOrAnyOneProductsPriceAloneCountsAsFilledIn) {
+  struct Cas {
+    const char* nom;
+    float salaire, prixA, prixB, prixC;
+    bool vide;
+  };
+  const Cas cas[] = {
+      {"nothing", 0, 0, 0, 0, true},
+      {"a wage alone", 900, 0, 0, 0, false},
+      {"a price of A alone", 0, 12, 0, 0, false},
+      {"a price of B alone", 0, 0, 25, 0, false},
+      {"a price of C alone", 0, 0, 0, 40, false},
+      {"every figure", 900, 12, 25, 40, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    // Firm 3's sheet (index 2) takes the case; the others stay filled in by their wage.
+    SAL[2][2] = c.salaire;
+    PVA[2][2] = c.prixA;
+    PVB[2][2] = c.prixB;
+    PVC[2][2] = c.prixC;
+    EXPECT_EQ(FeuillesVides(), c.vide ? std::vector<int>{2} : std::vector<int>{});
+  }
+  // Another year's figures count for nothing.
+  SAL[2][2] = 0;
+  PVA[2][2] = PVB[2][2] = PVC[2][2] = 0;
+  PVC[2][1] = 40;
+  SAL[2][3] = 900;
+  EXPECT_EQ(FeuillesVides(), std::vector<int>{2});
+}
+
 TEST_F(SousTraitance, NothingWrittenAndNothingChangedLeavesTheYearAlone) {
   SousTraitanceOrdre st(services.monnaies);
   st.Construire();

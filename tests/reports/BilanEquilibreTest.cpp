@@ -158,6 +158,63 @@ TEST_F(BilanEquilibre, EveryBalanceSheetOfATenYearGameBalancesInEveryFormLanguag
   EXPECT_GT(ressources, 0) << "the game grants no exceptional equity resource";
 }
 
+// The rows a balance sheet draws add up to the totals it draws under them, each row a figure of its
+// own (the fixture gives every line a different amount): a row showing another item's amount, the
+// suppliers' debts showing the customers' claims say, leaves its block apart from its total.
+TEST_F(BilanEquilibre, TheDrawnRowsAddUpToTheTotalsDrawnUnderThem) {
+  const int e = 1, a = AnneeCourante;
+  test::RemplirBilanComplet(e, a);
+  // The amounts drawn on the rows strictly between the labels `haut` and `bas`, between the pixel
+  // columns xMin and xMax (one side of the page), added up; the number of rows that had one.
+  const auto somme = [&](const std::string& haut, const std::string& bas, int xMin, int xMax) {
+    const Trace* h = canvas.Texte(haut);
+    const Trace* b = canvas.Texte(bas);
+    EXPECT_TRUE(h != nullptr && b != nullptr) << haut << " / " << bas;
+    std::pair<double, int> total{0, 0};
+    if (h == nullptr || b == nullptr) return total;
+    for (const Trace& t : canvas.DeType(Trace::Type::Texte)) {
+      const int x = t.points[0].x, y = t.points[0].y;
+      if (y <= h->points[0].y || y >= b->points[0].y || x < xMin || x >= xMax) continue;
+      if (const auto m = test::LireMontant(t.texte)) {
+        total.first += *m;
+        ++total.second;
+      }
+    }
+    return total;
+  };
+  const int gauche = Pixel(1, UX), milieu = Pixel(33, UX), droite = Pixel(66, UX);
+  {
+    SCOPED_TRACE("in two columns");
+    canvas.traces.clear();
+    DessinerComptableEnColonne(rapport, canvas, UX, HL, 0, false, e, &haut, true);
+    ASSERT_EQ(Montant(Msg("Rapports_FinancierTotalPassif")), 13870);
+    ASSERT_EQ(Montant(Msg("Rapports_FinancierTotalActif")), 13870);
+    // Capital, retained earnings, result, the equity resource; the debt resource, loans,
+    // suppliers, tax, overdraft and the two interests: 11 rows.
+    EXPECT_EQ(somme(Msg("Rapports_PASSIF"), Msg("Rapports_FinancierTotalPassif"), milieu, droite),
+              std::make_pair(13870.0, 11));
+    // Machines, three stocks at their gross value, claims, bank: the total counts the stocks net of
+    // their depreciation of 20, which this form does not draw.
+    EXPECT_EQ(somme(Msg("Rapports_ACTIF"), Msg("Rapports_FinancierTotalActif"), gauche, milieu),
+              std::make_pair(13870.0 + 20, 6));
+  }
+  {
+    SCOPED_TRACE("as a list");
+    canvas.traces.clear();
+    DessinerComptableEnLigne(rapport, canvas, UX, HL, 0, false, e, &haut, true);
+    const int bilan = Pixel(28, UX);  // the income statement stands right of it
+    ASSERT_EQ(Montant(Msg("Rapports_TOTAL_ACTIFS")), 13870);
+    ASSERT_EQ(Montant(Msg("Rapports_TOTAL_DETTES")), -3070);
+    ASSERT_EQ(Montant(Msg("Rapports_TOTAL_CAPITAUX_PROPRES")), 10800);
+    EXPECT_EQ(somme(Msg("Rapports_ACTIF"), Msg("Rapports_TOTAL_ACTIFS"), gauche, bilan),
+              std::make_pair(13870.0 + 20, 6));
+    EXPECT_EQ(somme(Msg("Rapports_DETTES"), Msg("Rapports_TOTAL_DETTES"), gauche, bilan),
+              std::make_pair(-3070.0, 7));
+    EXPECT_EQ(somme(Msg("Rapports_CAPITAUX_PROPRES"), Msg("Rapports_TOTAL_CAPITAUX_PROPRES"), gauche, bilan),
+              std::make_pair(10800.0, 4));
+  }
+}
+
 // The simplified report counts the exceptional debt resource among its debts, in the bank debt
 // row, as the engine's total of the debts does, and shows the exceptional equity resource on a row
 // of its own, under its description, so that the equity rows add up to the engine's total.

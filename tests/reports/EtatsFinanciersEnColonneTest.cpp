@@ -110,6 +110,7 @@ TEST_F(EtatsFinanciersEnColonne, EveryOptionalLineFillsTheUpperBandInOrder) {
 TEST_F(EtatsFinanciersEnColonne, ARoundingDifferenceLineMakesBothTotalsEqual) {
   test::RemplirBilanComplet(E, AnneeCourante);
   BANQUE[E][AnneeCourante] = 672.6f;
+  TotalActif[E][AnneeCourante] = 13872.6f;
   Dessiner();
   EXPECT_EQ(Rangee(H + 6), (Ligne{" Beta", "80", Msg("Rapports_EcartArrondi"), "3"}));
   EXPECT_EQ(Rangee(H + 17), (Ligne{Msg("Rapports_FinancierTotalActif"), "13 873",
@@ -121,6 +122,7 @@ TEST_F(EtatsFinanciersEnColonne, ARoundingDifferenceLineMakesBothTotalsEqual) {
                                    Msg("Rapports_FinancierTotalPassif"), "27 745"}));
   // Balanced, no line.
   BANQUE[E][AnneeCourante] = 670;
+  TotalActif[E][AnneeCourante] = 13870;
   Dessiner();
   EXPECT_FALSE(ADessine(Msg("Rapports_EcartArrondi")));
 }

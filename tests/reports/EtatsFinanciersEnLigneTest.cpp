@@ -60,6 +60,9 @@ TEST_F(EtatsFinanciersEnLigne, BalanceSheetShowsDebtsNegativeAndEverythingElseWi
   STOCKS[E][AnneeCourante] = 165.5f;
   BANQUE[E][AnneeCourante] = 0;       // the total assets: 1 234.5 + 165.5 + 0 + 1 000
   CAPITAL[E][AnneeCourante] = -1470;  // and the liabilities: 3 070 of debts and -670 of equity
+  TotalActif[E][AnneeCourante] = 2400;
+  CAPITPRO[E][AnneeCourante] = -670;
+  TotalPassif[E][AnneeCourante] = 2400;
   Dessiner();
   const float L = T + 1;
   EXPECT_EQ(Cote(L, true), Ligne{Msg("Rapports_ACTIF")});

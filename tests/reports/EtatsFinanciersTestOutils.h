@@ -15,8 +15,8 @@
 namespace tn::test {
 
 // Every line the balance sheet may draw, for firm e in year a, in whole amounts: three products in
-// stock, receivables, both exceptional resources and every kind of debt. Both sides total 13 870:
-// no rounding difference.
+// stock, receivables, both exceptional resources and every kind of debt, each a figure of its own.
+// Both sides total 13 870, as the engine's totals say: no rounding difference.
 inline void RemplirBilanComplet(int e, int a) {
   IMMO[e][a] = 12000;
   STA[e][a] = 10;
@@ -42,6 +42,10 @@ inline void RemplirBilanComplet(int e, int a) {
   Decouvert[e][a] = 500;
   InteretsSurEmprunt[e][a] = 40;
   InteretsSurDecouvert[e][a] = 30;
+  TotalActif[e][a] = 12000 + 200 + 1000 + 670;
+  CAPITPRO[e][a] = 10000 - 300 + 700 + 400;
+  TotalDettes[e][a] = 250 + 2000 + 150 + 100 + 500 + 40 + 30;
+  TotalPassif[e][a] = 10800 + 3070;
 }
 
 // The statements of firm E drawn from line 0, products named Alpha, Beta and Gamma.

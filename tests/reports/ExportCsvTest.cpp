@@ -285,6 +285,8 @@ TEST_F(ExportCsvTest, HugeValuesKeepEveryDigit) {
 TEST_F(ExportCsvTest, TotalsAreThoseOfTheReportsStatements) {
   IMMO[0][3] = 1000, STOCKS[0][3] = 200, BANQUE[0][3] = 30, CreanceClients[0][3] = 4;
   CAPITAL[0][3] = 900, RESULTAT[0][3] = 300;
+  // The balance sheet's totals are the engine's: 1000 + 200 + 30 + 4, and 900 + 300 + 7 of debts.
+  TotalActif[0][3] = 1234, CAPITPRO[0][3] = 1200, TotalDettes[0][3] = 7, TotalPassif[0][3] = 1207;
   // Charges and products that have no column of their own still count in the totals.
   ACHATS[0][3] = 1000, ChargeEtudes[0][3] = 200, ChargeSsTraitance[0][3] = 50, InteretsSurEmprunt[0][3] = 7;
   PVA[0][3] = 10, VentesReellesA[0][3] = 150, ProduitSsTraitance[0][3] = 57;
@@ -292,6 +294,7 @@ TEST_F(ExportCsvTest, TotalsAreThoseOfTheReportsStatements) {
   const TotauxCompteResultat compte = CalculerTotauxCompteResultat(0);
   EXPECT_EQ(Valeur(81), "1234");
   EXPECT_EQ(Valeur(81), Rapport::TexteEntier(bilan.actif));
+  EXPECT_EQ(Valeur(87), "1207");
   EXPECT_EQ(Valeur(87), Rapport::TexteEntier(bilan.passif));
   EXPECT_EQ(Valeur(107), "1557");  // 1000 + 200 + 50 + 7 and the profit of 300
   EXPECT_EQ(Valeur(121), "1557");  // 1500 + 57

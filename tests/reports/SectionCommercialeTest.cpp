@@ -93,6 +93,65 @@ TEST_F(SectionCommerciale, OneProductGivesOneMarketRowAndTheNextBlockSixLinesBel
   EXPECT_EQ(Ligne(Msg("Rapports_RAPPORTDELACONCURRENCE")), 9);
 }
 
+// Every cell of the market table its own figure, no two alike across the three products: a column
+// that shows another's table, or a row another product's, changes a text below.
+TEST_F(SectionCommerciale, EachMarketCellShowsItsOwnProductsFigure) {
+  ModuleSousTraitance = 0;
+  struct Produit {
+    TableauEntrepriseAnnee &prix, &publicite, &qualite, &note, &ventes;
+    SerieAnnuelle &prixMoyen, &publiciteMoyenne, &noteMoyenne;
+    float valeurs[8];  // the eight columns, left to right
+  };
+  const Produit produits[] = {
+      {PVA,
+       PBA,
+       QLA,
+       NoteQualiteA,
+       VentesReellesA,
+       PVMOYA,
+       COMOYA,
+       QLMOYA,
+       {120, 110.25f, 310, 290, 170, 6.5f, 5.4f, 300}},
+      {PVB,
+       PBB,
+       QLB,
+       NoteQualiteB,
+       VentesReellesB,
+       PVMOYB,
+       COMOYB,
+       QLMOYB,
+       {140, 133.7f, 420, 380, 260, 7.5f, 4.6f, 210}},
+      {PVC,
+       PBC,
+       QLC,
+       NoteQualiteC,
+       VentesReellesC,
+       PVMOYC,
+       COMOYC,
+       QLMOYC,
+       {160, 152.4f, 530, 470, 350, 8.5f, 3.7f, 90}},
+  };
+  for (const Produit& p : produits) {
+    p.prix[1][a] = p.valeurs[0];
+    p.prixMoyen[a] = p.valeurs[1];
+    p.publicite[1][a] = p.valeurs[2];
+    p.publiciteMoyenne[a] = p.valeurs[3];
+    p.qualite[1][a] = p.valeurs[4];
+    p.note[1][a] = p.valeurs[5];
+    p.noteMoyenne[a] = p.valeurs[6];
+    p.ventes[1][a] = p.valeurs[7];
+  }
+  Dessiner();
+  // Columns: price, the market's mean price, communication budget, the market's mean budget,
+  // quality budget, quality mark, the market's mean mark, units sold.
+  EXPECT_EQ(Rangee(5),
+            (std::vector<std::string>{"Alpha", "120", "110.3", "310", "290", "170", "6.5", "5.4", "300"}));
+  EXPECT_EQ(Rangee(6),
+            (std::vector<std::string>{"Beta", "140", "133.7", "420", "380", "260", "7.5", "4.6", "210"}));
+  EXPECT_EQ(Rangee(7),
+            (std::vector<std::string>{"Gamma", "160", "152.4", "530", "470", "350", "8.5", "3.7", "90"}));
+}
+
 // A market mean of nine digits between two other wide figures stood against its cell's left rule,
 // and a copy of the printed page read "120 257 429 504 257 429 504 257 429 504" as one number: in
 // the PDF file each figure keeps a margin at either side, and the copy reads every figure apart.
