@@ -26,7 +26,17 @@ Etendu Somme(std::initializer_list<float> termes) {
 
 TotauxBilan CalculerTotauxBilan(int e) {
   const int a = AnneeCourante;
-  return {TotalActif[e][a], CAPITPRO[e][a], TotalDettes[e][a], TotalPassif[e][a]};
+  TotauxBilan t;
+  t.actif = Stocker(TN_FICHIER::Somme({IMMO[e][a], STOCKS[e][a], BANQUE[e][a], CreanceClients[e][a]}));
+  const Etendu propres = TN_FICHIER::Somme(
+      {CAPITAL[e][a], RESULTAT[e][a], REPORT[e][a], RessourceExceptionnellePropreMontant[e][a]});
+  const Etendu dettes = TN_FICHIER::Somme({RessourceExceptionnelleDetteMontant[e][a], EmpruntTotal[e][a],
+                                           DetteFournisseurs[e][a], DETTEFISCALE[e][a], Decouvert[e][a],
+                                           InteretsSurEmprunt[e][a], InteretsSurDecouvert[e][a]});
+  t.capitauxPropres = Stocker(propres);
+  t.dettes = Stocker(dettes);
+  t.passif = Stocker(propres + dettes);
+  return t;
 }
 
 BilanAffiche EquilibrerBilan(const Rapport& rapport, float actif, float capitauxPropres, float dettes) {

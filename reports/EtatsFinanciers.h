@@ -3,13 +3,11 @@
 // their two forms share (EtatsFinanciersEnColonne, EtatsFinanciersEnLigne).
 //
 // Every amount here is in the reference currency; the statements convert each one, a total once
-// its sum is made, only when they draw it. The balance sheet's totals are the engine's own
-// (TotalActif, CAPITPRO, TotalDettes, TotalPassif), summed once where the accounts are made, so
-// that a row drawn from the wrong item shows against its total. The engine keeps the year-end cash
-// as a whole amount while the income statement keeps the decimals of the storage cost, so the two
-// sides of its balance sheet part by a few units over the years: the statements show that gap on a
-// line of its own in the equity block, so that the sheet a class reads balances, and change no
-// figure.
+// its sum is made, only when they draw it. The statements read the engine's year-end results and
+// never its own totals (TotalActif, TotalDettes). The engine keeps the year-end cash as a whole
+// amount while the income statement keeps the decimals of the storage cost, so the two sides of
+// its balance sheet part by a few units over the years: the statements show that gap on a line of
+// its own in the equity block, so that the sheet a class reads balances, and change no figure.
 
 #include <string>
 
@@ -17,13 +15,11 @@
 
 namespace tn {
 
-// The engine's totals of firm `entreprise`'s balance sheet in the year AnneeCourante.
 struct TotauxBilan {
-  float actif = 0;            // TotalActif: IMMO + STOCKS + BANQUE + CreanceClients
-  float capitauxPropres = 0;  // CAPITPRO: CAPITAL + RESULTAT + REPORT + the exceptional equity resource
-  float dettes = 0;           // TotalDettes: the exceptional debt resource, loans, suppliers, tax,
-                              // overdraft, interest
-  float passif = 0;           // TotalPassif: capitauxPropres + dettes
+  float actif = 0;            // IMMO + STOCKS + BANQUE + CreanceClients
+  float capitauxPropres = 0;  // CAPITAL + RESULTAT + REPORT + the exceptional equity resource
+  float dettes = 0;           // the exceptional debt resource, loans, suppliers, tax, overdraft, interest
+  float passif = 0;           // capitauxPropres + dettes
 };
 
 TotauxBilan CalculerTotauxBilan(int entreprise);
