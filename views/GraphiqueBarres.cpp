@@ -478,16 +478,19 @@ void Graphique::PlaceurBarres::MesurerTextes(Canvas& canvas) {
 // bar and relief, but across its own bar (`propre`, `largeurPropre` wide) no further from its end
 // than its own relief's depth, whatever reliefs of the bars on its left reach over it (a taller
 // neighbour's side face, the sum's over the next year's first bars): only texts move it further.
-// With whether such a relief then lies under it.
+// A bar of 0 has no relief: across its place its value stands on the zero line, read there as its
+// own, not on the face of the taller bar on its left as that bar's second value. With whether such
+// a relief then lies under it.
 std::pair<double, bool> Graphique::PlaceurBarres::ExtremeDepuis(const ValeurBarre* propre,
                                                                 double largeurPropre, double gauche,
                                                                 double droite, bool haut) const {
   const std::vector<double>& cote = haut ? dessus : dessous;
-  if (propre == nullptr || propre->v == 0 || (propre->v < 0) == haut)
-    return {Extreme(cote, gauche, droite, haut), false};
+  if (propre == nullptr || (propre->v < 0) == haut) return {Extreme(cote, gauche, droite, haut), false};
   const std::size_t debutPropre = Colonne(propre->centre - largeurPropre / 2);
   const std::size_t finPropre = Colonne(propre->centre + largeurPropre / 2);
-  const double limite = haut ? propre->bout - TN_FICHIER::kRelief : propre->bout + TN_FICHIER::kRelief;
+  const double limite = propre->v == 0 ? y0
+                        : haut         ? propre->bout - TN_FICHIER::kRelief
+                                       : propre->bout + TN_FICHIER::kRelief;
   double y = cote[Colonne(gauche)];
   bool surRelief = false;
   for (std::size_t c = Colonne(gauche), fin = Colonne(droite); c <= fin; ++c) {
@@ -541,8 +544,7 @@ double Graphique::PlaceurBarres::Appui(double gauche, double largeur, bool desso
   const double ligne = largeur - 1;
   const double encreGauche = zero ? gauche + 2 : debout ? gauche + ligne / 10 : gauche;
   const double encreDroite = zero ? droite - 1 : debout ? gauche + 1 + ligne * 5 / 6 : droite;
-  const auto [barres, relief] =
-      ExtremeDepuis(zero ? nullptr : propre, largeurPropre, encreGauche, encreDroite, !dessousZero);
+  const auto [barres, relief] = ExtremeDepuis(propre, largeurPropre, encreGauche, encreDroite, !dessousZero);
   if (surRelief != nullptr) *surRelief = relief;
   return dessousZero ? barres + ecartY : barres - ecartY;
 }
@@ -612,7 +614,9 @@ bool Graphique::PlaceurBarres::Grimpe(const ValeurBarre& e, std::pair<int, int> 
       const double yg = Appui(gauche, largeur, dessousZero, debout, zero, &e, 2 * demi);
       y = dessousZero ? std::min(y, yg) : std::max(y, yg);
     }
-  const double propre = dessousZero ? e.bout + ecartY
+  // Under zero a deeper bar's face on its left may reach under its bar, as far as its own relief is
+  // deep (see ExtremeDepuis): a value standing there has not climbed.
+  const double propre = dessousZero ? e.bout + TN_FICHIER::kRelief + ecartY
                         : e.v == 0  ? y0 - ecartY
                                     : std::min(e.bout, y0) - TN_FICHIER::kRelief - ecartY;
   return dessousZero ? y > propre + hauteurLigne : y < propre - hauteurLigne;

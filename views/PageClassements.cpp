@@ -193,7 +193,9 @@ void DessinerGraphique(Canvas& canvas, const Classements& classements, int mx, i
             Composer(Msg("Classements_EtiquetteEntreprise"), {i + 1, NomEntreprise[Indice(i)]});
         const std::string ecrit = TronquerNom(canvas, nom, largeurEtiquettes);
         const int gauche = TN_FICHIER::Device(x + 4.0f, mx);
-        const int haut = TN_FICHIER::Device(yc - 8.0f, my);
+        // Tied firms share a point: their labels stand one under the other beside it, in the rows
+        // their ranks leave free under it, rather than on one line.
+        const int haut = TN_FICHIER::Device(yc - 8.0f, my) + t * canvas.HauteurTexte(ecrit);
         canvas.SortieTexte(gauche, haut, ecrit);
         if (etiquettes != nullptr)
           etiquettes->push_back(

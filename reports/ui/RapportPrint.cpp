@@ -31,6 +31,7 @@ constexpr int LARGEUR_GROUPE = 393;
 constexpr int LARGEUR_PANEL = 337;
 constexpr int GAUCHE_OK = 245;
 constexpr int GAUCHE_ANNULER = 326;
+constexpr int GAUCHE_SIMPLIFIE = 192;
 }  // namespace TN_FICHIER
 }  // namespace
 
@@ -45,7 +46,7 @@ DispositionRapportPrint DisposerRapportPrint(int n, int ligne, int texte) {
   // the firms' group moves down by as much; inside it, its rows take back what is left of the 9
   // pixels the design keeps between its own title and its first row.
   d.typeBoutons = 20 + t;
-  d.typeHauteur = 41 + t + g;
+  d.typeHauteur = 40 + t + g;
   d.cadreHaut = TN_FICHIER::CADRE_HAUT + t + g;
   d.cadreRemonte = std::min(t + g, std::max(0, 9 - t));
   d.panelHauteur = (25 + g) * n + 10;
@@ -61,6 +62,9 @@ DispositionRapportPrint DisposerRapportPrint(int n, int ligne, int texte) {
   d.imprimerOrdre = bas + 20;
   d.parcMachines = bas + 35 + g + e;
   d.previsionsChiffrees = bas + 50 + 2 * g + 2 * e;
+  // The design's rows, 15 pixels apart, hold their captions' 12-pixel lines: a box as high as a
+  // row of another box would run 2 pixels into the next one.
+  d.hauteurOrdres = std::min(ligne, d.parcMachines - d.imprimerOrdre);
   d.exporterDistinct = H - 140 - 3 * g;
   d.exporterParametres = H - 120 - 2 * g;
   d.labelSeparation = H - 100;
@@ -80,8 +84,8 @@ TFRapportPrint::TFRapportPrint(QWidget* owner, bool exportOffert) : QDialog(owne
   GBTypeRapport = Placer<QGroupBox>(this, "GBTypeRapport", 8, 0, TN_FICHIER::LARGEUR_GROUPE, d.typeHauteur);
   RBTypeStandard = Placer<QRadioButton>(GBTypeRapport, "RBTypeStandard", 34, d.typeBoutons, 113, ligne);
   RBTypeStandard->setChecked(true);
-  RBTypeSimplifie =
-      Placer<QRadioButton>(GBTypeRapport, "RBTypeSimplifie", 192, d.typeBoutons - 1, 113, ligne);
+  RBTypeSimplifie = Placer<QRadioButton>(GBTypeRapport, "RBTypeSimplifie", TN_FICHIER::GAUCHE_SIMPLIFIE,
+                                         d.typeBoutons - 1, 113, ligne);
 
   // The choices of firms stand in their group, which a reader says with each of them.
   RGImpressionDe =
@@ -107,10 +111,10 @@ TFRapportPrint::TFRapportPrint(QWidget* owner, bool exportOffert) : QDialog(owne
   }
   PanelEntreprise->setEnabled(false);
 
-  CBImprimerOrdre = Placer<QCheckBox>(this, "CBImprimerOrdre", 37, d.imprimerOrdre, 370, ligne);
-  CBParcMachines = Placer<QCheckBox>(this, "CBParcMachines", 76, d.parcMachines, 113, ligne);
+  CBImprimerOrdre = Placer<QCheckBox>(this, "CBImprimerOrdre", 37, d.imprimerOrdre, 370, d.hauteurOrdres);
+  CBParcMachines = Placer<QCheckBox>(this, "CBParcMachines", 76, d.parcMachines, 113, d.hauteurOrdres);
   CBPrevisionsChiffrees =
-      Placer<QCheckBox>(this, "CBPrevisionsChiffrees", 76, d.previsionsChiffrees, 113, ligne);
+      Placer<QCheckBox>(this, "CBPrevisionsChiffrees", 76, d.previsionsChiffrees, 113, d.hauteurOrdres);
   CBParcMachines->setChecked(true);
   CBPrevisionsChiffrees->setChecked(true);
   const bool anneeSuivante = AnneeCourante < NombreAnnees;
@@ -191,6 +195,14 @@ void TFRapportPrint::FormShow() {
   // The set-up button as wide as its caption needs, the export button moved along beside it.
   BoutonConfigurer->resize(LargeurPourLegende(BoutonConfigurer), BoutonConfigurer->height());
   BoutonExporter->move(std::max(100, BoutonConfigurer->geometry().right() + 4), BoutonExporter->y());
+  // The simplified report's button shares its row with the standard one: a longer caption of the
+  // first (a large font) moves it along, a gap of two characters after it.
+  const QRect standard = RBTypeStandard->geometry();
+  RBTypeSimplifie->move(
+      std::max(TN_FICHIER::GAUCHE_SIMPLIFIE,
+               standard.x() + std::max(standard.width(), RBTypeStandard->sizeHint().width()) +
+                   2 * fontMetrics().averageCharWidth()),
+      RBTypeSimplifie->y());
   // A caption longer than the design's window allows (a large font) widens the window, its groups
   // and the firms' panel by as much, the buttons at the right moving along.
   const auto largeurDessin = [this](const QWidget* parent) {

@@ -37,6 +37,7 @@ struct DispositionRapportPrint {
   int fenetreHauteur;
   std::vector<int> cases;  // the firm boxes' tops inside the panel
   int imprimerOrdre, parcMachines, previsionsChiffrees;
+  int hauteurOrdres;  // the order boxes' height: their rows never run into one another
   int exporterDistinct, exporterParametres, labelSeparation, editSeparation, boutons;
 };
 DispositionRapportPrint DisposerRapportPrint(int nombreEntreprises, int ligne = HAUTEUR_LIGNE_RAPPORT_PRINT,

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <vector>
 
@@ -153,6 +154,50 @@ QRect ZoneDe(const QWidget* fenetre) {
 
 }  // namespace TN_FICHIER
 }  // namespace
+
+void DefilerPage(QWidget* page) {
+  if (page == nullptr ||
+      page->findChild<QScrollArea*>(QStringLiteral("DefilementPage"), Qt::FindDirectChildrenOnly) != nullptr)
+    return;
+  std::vector<QPointer<QWidget>> parcours;
+  QWidget* fenetre = page->window();
+  for (QWidget* w = fenetre->nextInFocusChain(); w != nullptr && w != fenetre; w = w->nextInFocusChain())
+    parcours.emplace_back(w);
+  auto* face = new QWidget;
+  face->setObjectName(QStringLiteral("FacePage"));
+  face->setFont(page->font());
+  face->setPalette(page->palette());
+  // At least what the children take, those hidden for now included, with the margin the design
+  // keeps over them kept under them; as wide as the page leaves, so that no scroll bar crosses it
+  // where its controls fit.
+  QRect occupe;
+  for (const QWidget* enfant : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (!enfant->isWindow()) occupe = occupe.united(enfant->geometry());
+  face->setMinimumSize(occupe.right() + 1, occupe.bottom() + 1 + std::max(0, occupe.top()));
+  for (QWidget* enfant : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (enfant->isWindow()) continue;
+    const QRect place = enfant->geometry();
+    const bool cache = enfant->isHidden();
+    enfant->setParent(face);
+    enfant->setGeometry(place);
+    enfant->setVisible(!cache);
+  }
+  QScrollArea* defilement = TN_FICHIER::Defilement(page, face);
+  defilement->setObjectName(QStringLiteral("DefilementPage"));
+  defilement->setWidgetResizable(true);
+  // The page's ground shows through, as it did under its controls.
+  defilement->viewport()->setAutoFillBackground(false);
+  face->setAutoFillBackground(false);
+  auto* disposition = new QVBoxLayout(page);
+  disposition->setContentsMargins(0, 0, 0, 0);
+  disposition->addWidget(defilement);
+  QWidget* precedent = nullptr;
+  for (const QPointer<QWidget>& w : parcours) {
+    if (w == nullptr || w->focusPolicy() == Qt::NoFocus) continue;
+    if (precedent != nullptr) QWidget::setTabOrder(precedent, w);
+    precedent = w;
+  }
+}
 
 void GarderEnBas(QWidget* rangee) {
   if (rangee != nullptr) rangee->setProperty(TN_FICHIER::kRangeeBas, true);

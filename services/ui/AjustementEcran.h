@@ -35,6 +35,12 @@ class FenetreCompactable {
 // never below the fold of a low screen.
 void GarderEnBas(QWidget* rangee);
 
+// Moves the children of `page`, a page laid out by coordinates (a tab's), onto a face of the size
+// they take that scrolls within the page, the page keeping its place and whatever size it is given:
+// a window made lower scrolls a page's content alone, its tabs and its commands staying in view.
+// The field reached by the keyboard comes into view; the walk of the keyboard is unchanged.
+void DefilerPage(QWidget* page);
+
 // Fits the top-level window `fenetre` into `zone`: a FenetreCompactable too high lays itself out
 // lower, its face scrolls where the window would still not fit (the menu bar stays on top, the row
 // of commands at the foot), then the window moves inside the zone. Done once per window.

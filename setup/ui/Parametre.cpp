@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTabWidget>
 #include <algorithm>
 #include <cmath>
@@ -322,6 +323,22 @@ void TFParametre::Construire() {
     connect(static_cast<QPushButton*>(Controle(b.nom)), &QPushButton::clicked, this,
             [this, bouton] { OuvrirCourbe(bouton); });
   }
+}
+
+void TFParametre::Compacter(int hauteur) {
+  // The tabs keep room for a few rows of a page at least.
+  const int retrait = std::min(height() - hauteur, PC->height() - Echelle(200));
+  if (retrait <= 0) return;
+  const int basOnglets = PC->geometry().bottom();
+  // A page's rightmost fields keep clear of its scroll bar: the tabs widen by as much, and the
+  // buttons at the row's right end move along.
+  const int barre = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  PC->resize(PC->width() + barre, PC->height() - retrait);
+  for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (w != PC && !w->isWindow() && w->y() > basOnglets)
+      w->move(w->x() + (w->x() > width() / 2 ? barre : 0), w->y() - retrait);
+  for (int k = 0; k < PC->count(); ++k) DefilerPage(PC->widget(k));
+  setFixedSize(width() + barre, height() - retrait);
 }
 
 QWidget* TFParametre::Controle(std::string_view nom) const {

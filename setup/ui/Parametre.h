@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "services/ChangementLangue.h"
+#include "services/ui/AjustementEcran.h"
 #include "setup/ApercusParametre.h"
 #include "setup/BoutonsCourbes.h"
 #include "setup/ControlesParametre.h"
@@ -26,7 +27,7 @@ class QTabWidget;
 
 namespace tn {
 
-class TFParametre : public QDialog {
+class TFParametre : public QDialog, public FenetreCompactable {
   Q_OBJECT
 
  public:
@@ -69,6 +70,10 @@ class TFParametre : public QDialog {
 
   // A control of the editor by its design name (nullptr when none).
   QWidget* Controle(std::string_view nom) const;
+
+  // A screen too low for the editor (a laptop at the desktop's 150 %): the tabs grow lower and
+  // each tab's page scrolls within them, the tabs and the row of buttons under them staying in view.
+  void Compacter(int hauteur) override;
 
   QTabWidget* PC;
   QPushButton* BoutonModifier;

@@ -1480,9 +1480,10 @@ class DixEntreprisesMesureesTest : public DixEntreprisesTest {
 
 // A firm that sold nothing in a year, between two that sold much, over bars narrower than its 0
 // and than a relief is deep: its place on the zero line lies under the relief of the bar on its
-// left, so its 0 stands in its year's block, level, within the year's room, over the firms' bars
-// and their reliefs (on the screen, and with the desktop's large text).
-TEST_F(DixEntreprisesMesureesTest, AZeroUnderATallNarrowNeighboursReliefStandsInItsYearsBlock) {
+// left, and its 0 stands there, on the zero line in its place, outlined in white over that relief,
+// never lifted onto it where it would read as that bar's second value (on the screen, and with the
+// desktop's large text).
+TEST_F(DixEntreprisesMesureesTest, AZeroUnderATallNarrowNeighboursReliefStandsOnTheZeroLineInItsPlace) {
   g.typeGraphique = GRAPHIQUE_BARRES;
   AnneeCourante = 10;
   for (int f = 0; f < 10; ++f)
@@ -1498,17 +1499,24 @@ TEST_F(DixEntreprisesMesureesTest, AZeroUnderATallNarrowNeighboursReliefStandsIn
     const double bw = std::trunc(g.echelleX / 12);
     ASSERT_LT(bw, 2.0 * c.mesure->LargeurTexte(TexteValeurGraphique(0))) << "bars narrower than two 0s";
     std::vector<Rect> zeros;
+    std::vector<Rect> blancs;
     for (const Trace& t : c.DeType(Trace::Type::Texte))
-      if (t.texte == TexteValeurGraphique(0) && t.police.couleur == COULEUR_NOIR && t.rect.gauche > x0)
-        zeros.push_back(t.rect);
+      if (t.texte == TexteValeurGraphique(0) && t.rect.gauche > x0)
+        (t.police.couleur == COULEUR_NOIR ? zeros : blancs).push_back(t.rect);
     ASSERT_EQ(zeros.size(), 1u);
     ASSERT_LT(bw - 1, 20.0) << "bars narrower than a relief is deep";
-    // Within the fifth year's room, over its tallest firm's end (the tenth's) and its relief.
-    const double annee = x0 + 4 * static_cast<double>(g.echelleX);
-    EXPECT_GE(zeros[0].gauche, annee);
-    EXPECT_LE(zeros[0].droite, annee + static_cast<double>(g.echelleX));
-    const double bout = y0 - static_cast<double>(CA[9][5]) * static_cast<double>(g.echelleY);
-    EXPECT_LE(zeros[0].bas, bout - 20) << "under the tallest end's relief at " << bout;
+    // Centred on the fifth firm's place in the fifth year, between its neighbours' bars.
+    const double place = x0 + 4 * static_cast<double>(g.echelleX) + bw * 4.5;
+    const double centre = (zeros[0].gauche + zeros[0].droite) / 2.0;
+    EXPECT_GE(centre, place);
+    EXPECT_LE(centre, place + bw - 1);
+    // On the zero line, a gap over it.
+    EXPECT_LE(zeros[0].bas, y0);
+    EXPECT_GE(zeros[0].bas, y0 - 6) << "lifted from the zero line at " << y0;
+    // Outlined: a white copy a unit up and left.
+    EXPECT_EQ(std::count(blancs.begin(), blancs.end(),
+                         Rect{zeros[0].gauche - 1, zeros[0].haut - 1, zeros[0].droite - 1, zeros[0].bas - 1}),
+              1);
   }
 }
 
@@ -2047,7 +2055,9 @@ INSTANTIATE_TEST_SUITE_P(Courbes, ValeursTest, ::testing::ValuesIn(TousLesCasVal
 // on either side of zero (every other firm below it), or far apart, when every value has room beside
 // its point and the chart draws as it always has, with no tying line.
 // A short bar beside a tall one: every other firm's value a sixth of its left neighbour's; the same
-// below zero, one firm's shallow beside a much deeper one's, the others over zero.
+// below zero, one firm's shallow beside a much deeper one's, the others over zero. A tall bar then a
+// bar of 0, the first firm's 0 after the previous year's sum every other year; three shallow bars
+// under zero between deep ones, every firm below zero.
 enum class ValeursProches {
   Proches,
   Egales,
@@ -2058,7 +2068,9 @@ enum class ValeursProches {
   Reelles,
   Partie,
   CourtesEtHautes,
-  CourteSousZero
+  CourteSousZero,
+  HautesEtZeros,
+  CourtesEntreProfondes
 };
 
 struct CasProches {
@@ -2333,11 +2345,12 @@ class ProchesTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
   // Every bar's value stands next to its own bar: its box centred on the bar's column, beyond the
   // bar's end (over it, or under it below zero; a bar of 0 over the zero line), and no value over
   // a bar's front or a face of a relief (its top face, at its end over zero and at the zero line
-  // under it, and its side face), its own bar's or any other's, but across its own bar at its end,
-  // where the reliefs of the bars on its left may reach (a taller neighbour's, the sum's over the
-  // next year's first bars): the faces are taken from the bars' places, so that a low bar's, drawn
-  // as an outline, counts too. With `pres`, each value's box starts
-  // within a small gap of its own bar's end: a relief's depth and a gap.
+  // under it, and its side face), its own bar's or any other's, but across its own bar at its end
+  // (a 0's place on the zero line), where the reliefs of the bars on its left may reach (a taller
+  // neighbour's, the sum's over the next year's first bars): the faces are taken from the bars'
+  // places, so that a low bar's, drawn as an outline, counts too. With `pres`, each value's box
+  // starts within a small gap of its own bar's end: a relief's depth and a gap. With `auBout`, no
+  // value stands in a block, and a 0 lifted from the zero line is lifted, never taken as in one.
   void VerifierPresDesBarres(const CanvasEnregistreur& c, const std::vector<const Trace*>& valeurs, int fx,
                              int fy, bool pres = false, bool auBout = false) const {
     if (valeurs.empty()) return;
@@ -2426,16 +2439,25 @@ class ProchesTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
             // Level and wider than its bar, a value centred on it by chance still stands in a block.
             // A 0 stands on the zero line in its place: level and lifted off it, it stands in a
             // block.
+            // Where every value stands at its own end, a 0 lifted stands lifted, in no block. A 0
+            // on the zero line stands in its place, however narrow its bar would be.
             const bool zeroLeve =
                 v == 0 && valeurs[i]->police.orientation == 0 && bout - r.bas > 2 * (r.bas - r.haut);
-            bloc = !centree || formeBloc || zeroLeve;
+            const bool zeroEnPlace = v == 0 && valeurs[i]->police.orientation == 0 && !zeroLeve;
+            bloc = !centree || (formeBloc && !zeroEnPlace) || (zeroLeve && !auBout);
           }
         }
         ASSERT_LT(trouvee, valeurs.size()) << "no value centred on its bar's column " << gauche << ".."
                                            << droite << " nor in its year's block";
         pris[trouvee] = true;
         const Rect& r = valeurs[trouvee]->rect;
-        if (!bloc && v != 0) propres[trouvee] = Propre{gauche, droite, barres.size(), barres.size()};
+        // Each value at its own end: none in a block, which stands beyond the deepest bar it spans.
+        if (auBout) {
+          EXPECT_FALSE(bloc) << "\"" << valeurs[trouvee]->texte << "\" at " << r.gauche << "," << r.haut
+                             << " in its year's block, away from its bar's end at " << bout;
+        }
+        // A 0's own place is where its bar would stand, with no front nor relief of its own.
+        if (!bloc) propres[trouvee] = Propre{gauche, droite, barres.size(), barres.size()};
         if (v >= 0) {
           EXPECT_LE(r.bas, bout + fy) << "over its bar's end at " << bout;
         } else {
@@ -2604,7 +2626,10 @@ class ProchesTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
         }
         if (touche) {
           ADD_FAILURE() << "\"" << v->texte << "\" at " << r.gauche << "," << r.haut << ".." << r.droite
-                        << "," << r.bas << " over a face from " << face[0].x << "," << face[0].y;
+                        << "," << r.bas << " over a face from " << face[0].x << "," << face[0].y
+                        << (propres[i] ? ", its own bar from " + std::to_string(propres[i]->gauche) + " to " +
+                                             std::to_string(propres[i]->droite)
+                                       : std::string(", in a block"));
           break;
         }
       }
@@ -2668,6 +2693,16 @@ TEST_P(ProchesTest, EveryValueIsWrittenApartFromTheOthersWithinThePlotOnScreenAn
               : f == 1 ? -(2352.0f + 13.0f * a)
                        : 3000.0f + 200.0f * f + 50.0f * a;
           break;
+        case ValeursProches::HautesEtZeros:
+          v = f % 3 == 1 || (f == 0 && a % 2 == 0) ? 0.0f
+              : f % 3 == 0                         ? 3707.0f + 61.0f * a
+                                                   : 2026.0f + 23.0f * a;
+          break;
+        case ValeursProches::CourtesEntreProfondes: {
+          const float profondeurs[] = {9061.0f, 1957.0f, 3906.0f, 1985.0f, 8200.0f, 4100.0f};
+          v = -(profondeurs[f % 6] + 31.0f * a);
+          break;
+        }
         case ValeursProches::Reelles:
           // A game's sales: firms far apart and close, a few selling nothing some years.
           v = (f + a) % 7 == 0 ? 0.0f
@@ -2862,24 +2897,28 @@ std::vector<CasProches> TousLesCasProches() {
         c.presEcran = valeurs != ValeursProches::Reelles || largeur == 0 || legende == LEGENDE_DROITE;
         cas.push_back(c);
       }
-  // A short bar beside a tall one, a shallow one under zero beside a deep one: each value at its own
-  // bar's end, in the window as it opens, at 1366 by 768, at 96 and 144 dots per inch, and on paper.
-  for (const ValeursProches valeurs : {ValeursProches::CourtesEtHautes, ValeursProches::CourteSousZero})
+  // A short bar beside a tall one, a shallow one under zero beside a deep one, a tall bar then a bar
+  // of 0, three shallow bars under zero between deep ones: each value at its own bar's end (a 0 on
+  // the zero line in its place), in the window as it opens, at 1366 by 768, at 96 and 144 dots per
+  // inch, and on paper.
+  const std::pair<ValeursProches, const char*> formesAuBout[] = {
+      {ValeursProches::CourtesEtHautes, "ShortBesideTall"},
+      {ValeursProches::CourteSousZero, "ShallowBesideDeep"},
+      {ValeursProches::HautesEtZeros, "ZeroAfterTall"},
+      {ValeursProches::CourtesEntreProfondes, "ThreeShallowBetweenDeep"}};
+  for (const auto& [valeurs, forme] : formesAuBout)
     for (const auto& [fenetre, largeur, hauteur] :
          {std::tuple{"DesignSize", 0, 0}, std::tuple{"Window1366x768", 1366, 768}})
       for (const int points : {POINTS_ECRAN_PAR_POUCE, 144}) {
-        CasProches c{
-            std::string("Bars6Firms") +
-                (valeurs == ValeursProches::CourtesEtHautes ? "ShortBesideTall" : "ShallowBesideDeep") +
-                fenetre + std::to_string(points) + "DpiAtTheirEnds",
-            GRAPHIQUE_BARRES,
-            6,
-            valeurs,
-            LEGENDE_BAS,
-            false,
-            0,
-            hauteur,
-            5};
+        CasProches c{std::string("Bars6Firms") + forme + fenetre + std::to_string(points) + "DpiAtTheirEnds",
+                     GRAPHIQUE_BARRES,
+                     6,
+                     valeurs,
+                     LEGENDE_BAS,
+                     false,
+                     0,
+                     hauteur,
+                     5};
         c.largeurFenetre = largeur;
         c.pointsParPouce = points;
         c.auBout = true;

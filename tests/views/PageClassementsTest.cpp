@@ -219,6 +219,48 @@ TEST_F(PageClassementsTest, TiedFirmsShareTheHeightOfTheBestPosition) {
   EXPECT_TRUE(ALigne(canvas, {20, 181}, {225, 19}));
 }
 
+// Three firms tied in the last year, second: their labels beside the shared point stand one under
+// the other, the first where it stands with no tie, none on another's line, and the firm under them
+// still clear of the last, at 96 and 144 dots per inch.
+TEST_F(PageClassementsTest, TiedFirmsLabelsStandOneUnderTheOther) {
+  NombreEntreprises = 5;
+  AnneeCourante = 2;
+  QImage image(8, 8, QImage::Format_RGB32);
+  QPainter peintre(&image);
+  for (const int points : {POINTS_ECRAN_PAR_POUCE, 144}) {
+    SCOPED_TRACE(points);
+    CanvasQt mesure(peintre, points);
+    const auto etiquettes = [&](const std::vector<float>& valeurs) {
+      Classements c;
+      ChiffresAffaires(c, valeurs);
+      CanvasEnregistreur canvas;
+      canvas.mesure = &mesure;
+      DessinerGraphique(canvas, c, 1, 1, MARGE_GRAPHIQUE, MARGE_GRAPHIQUE, 500 - RETRAIT_LARGEUR_GRAPHIQUE,
+                        400 - RETRAIT_HAUTEUR_GRAPHIQUE);
+      std::vector<Rect> rects;
+      for (int i = 0; i < 5; ++i) {
+        const Trace* t =
+            canvas.Texte(Composer(Msg("Classements_EtiquetteEntreprise"), {i + 1, NomEntreprise[i]}));
+        rects.push_back(t != nullptr ? t->rect : Rect{});
+        EXPECT_NE(t, nullptr) << i;
+      }
+      return rects;
+    };
+    const std::vector<Rect> seules = etiquettes({60.0f, 40.0f, 30.0f, 20.0f, 10.0f});
+    const std::vector<Rect> ex = etiquettes({60.0f, 40.0f, 40.0f, 40.0f, 10.0f});
+    EXPECT_EQ(ex[1], seules[1]);
+    for (std::size_t i = 0; i < ex.size(); ++i)
+      for (std::size_t j = 0; j < i; ++j) {
+        const Rect& a = ex[i];
+        const Rect& b = ex[j];
+        EXPECT_FALSE(a.gauche < b.droite && b.gauche < a.droite && a.haut < b.bas && b.haut < a.bas)
+            << "firm " << i + 1 << "'s label over firm " << j + 1 << "'s";
+      }
+    EXPECT_LT(ex[1].haut, ex[2].haut);
+    EXPECT_LT(ex[2].haut, ex[3].haut);
+  }
+}
+
 TEST_F(PageClassementsTest, YearLabelsThatWouldOverlapAreLeftOutButEveryTickStays) {
   NombreEntreprises = 2;
   AnneeCourante = 10;

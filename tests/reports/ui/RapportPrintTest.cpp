@@ -68,6 +68,10 @@ TEST(DispositionRapportPrintTest, TallerRowsPushTheRowsUnderThemDown) {
                                  dessin.exporterParametres,  dessin.labelSeparation};
       for (std::size_t i = 1; i < std::size(rangs); ++i)
         EXPECT_GE(rangs[i] - rangs[i - 1], rangsDessin[i] - rangsDessin[i - 1] + g) << i;
+      // The order boxes hold a caption's line and end where the next one starts, or above.
+      EXPECT_GE(d.hauteurOrdres, HAUTEUR_TEXTE_RAPPORT_PRINT + 2 + g);
+      EXPECT_LE(d.imprimerOrdre + d.hauteurOrdres, d.parcMachines);
+      EXPECT_LE(d.parcMachines + d.hauteurOrdres, d.previsionsChiffrees);
       EXPECT_GE(d.boutons - d.labelSeparation, dessin.boutons - dessin.labelSeparation);
       EXPECT_LE(d.fenetreHauteur, 768 - 40 - 30);
     }
@@ -121,6 +125,34 @@ TEST_F(RapportPrintTest, NoCaptionOfABoxIsCutInEitherLanguage) {
       EXPECT_GE(b->width(), b->sizeHint().width());
     }
   }
+}
+
+// No control runs into another one beside it, its box's row included, in either language, with the
+// order boxes and the export's controls shown, in the design's font and a large one (the desktop's
+// large text runs this test again).
+TEST_F(RapportPrintTest, NoControlRunsIntoAnotherInEitherLanguage) {
+  EditionCode = 3;
+  for (const int n : {2, 10})
+    for (const char* langue : {"00", "01"}) {
+      SCOPED_TRACE(std::to_string(n) + " firms, language " + langue);
+      NombreEntreprises = n;
+      services.catalogue.ChangerLangue(langue);
+      TFRapportPrint f(nullptr, true);
+      f.show();
+      ASSERT_TRUE(f.CBImprimerOrdre->isVisible());
+      ASSERT_TRUE(f.BoutonExporter->isVisible());
+      const QList<QWidget*> controles = f.findChildren<QWidget*>();
+      for (const QWidget* a : controles)
+        for (const QWidget* b : controles) {
+          if (a >= b || a->parentWidget() != b->parentWidget() || !a->isVisible() || !b->isVisible() ||
+              a->objectName().isEmpty() || b->objectName().isEmpty())
+            continue;
+          const QRect commun = a->geometry().intersected(b->geometry());
+          EXPECT_TRUE(commun.isEmpty())
+              << a->objectName().toStdString() << " and " << b->objectName().toStdString() << " share "
+              << commun.width() << "x" << commun.height() << " pixels";
+        }
+    }
 }
 
 // The firms' boxes and the current firm's button show a name as typed: an "&" in it is no

@@ -15,6 +15,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolTip>
@@ -27,6 +30,7 @@
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
 #include "services/Typographie.h"
+#include "services/ui/AjustementEcran.h"
 #include "services/ui/Bip.h"
 #include "setup/ControlesParametre.h"
 #include "setup/Parametre.h"
@@ -404,6 +408,65 @@ TEST_F(FenetreParametreTest, PrintButtonsShowOnceThePagesAreGivenAndPrintTheTabS
   f->PC->setCurrentIndex(0);
   EXPECT_FALSE(f->BoutonPrintPreview->isHidden());
   DefinirPagesParametres({}, {});
+}
+
+// A 1366 x 768 laptop at the desktop's 150 % leaves a window 911 x 485: the editor grows lower and
+// only the page of a tab scrolls, its tabs over it and its OK and Annuler under it in view at every
+// scroll; the keyboard walks the fields as before, and a field it reaches comes into view.
+TEST_F(FenetreParametreTest, OnALowScreenOnlyThePageScrollsBetweenTheTabsAndTheButtons) {
+  AnneeCourante = 3;
+  auto f = Ouvrir();
+  const auto parcours = [&] {
+    std::vector<std::string> noms;
+    for (QWidget* w = f->nextInFocusChain(); w != f.get(); w = w->nextInFocusChain())
+      if (w->focusPolicy() != Qt::NoFocus && !w->objectName().isEmpty())
+        noms.push_back(w->objectName().toStdString());
+    return noms;
+  };
+  const std::vector<std::string> avant = parcours();
+  const QRect zone(0, 0, 911, 485);
+  AjusterALaZone(f.get(), zone);
+  QApplication::processEvents();
+  EXPECT_EQ(f->findChild<QScrollArea*>(QStringLiteral("DefilementEcran")), nullptr)
+      << "the whole face scrolls";
+  EXPECT_LE(f->height(), PlaceDansZone(zone).height());
+  EXPECT_LE(f->width(), PlaceDansZone(zone).width());
+  EXPECT_EQ(parcours(), avant);
+  const auto enVue = [&](const QWidget* w) {
+    const QRect place(w->mapTo(f.get(), QPoint(0, 0)), w->size());
+    return w->isVisibleTo(f.get()) && f->rect().contains(place);
+  };
+  EXPECT_TRUE(enVue(f->PC->tabBar()));
+  for (const QWidget* bouton : {f->BOK, f->BoutonAnnuler, f->BoutonAppliquer, f->BoutonModifier})
+    EXPECT_TRUE(enVue(bouton)) << bouton->objectName().toStdString();
+  for (int k = 0; k < f->PC->count(); ++k) {
+    SCOPED_TRACE(k);
+    auto* page = f->PC->widget(k)->findChild<QScrollArea*>(QStringLiteral("DefilementPage"));
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(f->PC->rect().contains(QRect(page->mapTo(f->PC, QPoint(0, 0)), page->size())));
+  }
+  // The first tab's last field, out of view at first, comes into view with the keyboard.
+  f->PC->setCurrentIndex(0);
+  QApplication::processEvents();
+  auto* page = f->PC->widget(0)->findChild<QScrollArea*>(QStringLiteral("DefilementPage"));
+  ASSERT_GT(page->verticalScrollBar()->maximum(), 0) << "the page does not scroll";
+  QWidget* dernier = nullptr;
+  for (QWidget* w = f->nextInFocusChain(); w != f.get(); w = w->nextInFocusChain())
+    if (w->focusPolicy() & Qt::TabFocus && w->isEnabled() && w->isVisibleTo(f.get()) &&
+        page->widget()->isAncestorOf(w))
+      dernier = w;
+  ASSERT_NE(dernier, nullptr);
+  const auto dansPage = [&] {
+    return page->viewport()->rect().contains(
+        QRect(dernier->mapTo(page->viewport(), QPoint(0, 0)), dernier->size()));
+  };
+  EXPECT_FALSE(dansPage());
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+  dernier->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  EXPECT_TRUE(dansPage()) << dernier->objectName().toStdString();
+  EXPECT_TRUE(enVue(f->BOK));
 }
 
 }  // namespace TN_FICHIER
