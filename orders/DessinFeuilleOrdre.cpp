@@ -150,6 +150,15 @@ class Feuille {
     EcrireTexte(c, P(x1), P(x2), haut, texte, ALIGNEMENT_CENTRE);
     Bas(haut + lh);
   }
+  // Centred in [x1, x2] as Centre, its type made smaller, down to two thirds, where it would
+  // otherwise touch the column's rules: a heading with its currency in a narrow column.
+  void CentreDansColonne(Etendu x1, Etendu x2, int haut, const std::string& texte) {
+    const int taille = c.police.taille;
+    const int place = P(x2) - P(x1) - 2 * c.LargeurTexte("_");
+    while (c.police.taille * 3 > taille * 2 && c.LargeurTexte(texte) > place) --c.police.taille;
+    Centre(x1, x2, haut, texte);
+    c.police.taille = taille;
+  }
   void Gauche(Etendu x1, Etendu x2, int haut, const std::string& texte) {
     EcrireTexte(c, P(x1), P(x2), haut, texte, ALIGNEMENT_GAUCHE);
     Bas(haut + lh);
@@ -326,7 +335,7 @@ class Feuille {
     // Every heading of a sum of money names its currency, as the form's do.
     for (const auto& [x, cle] : entetes) {
       Libelle(x, Y, x + 7, Y + 1);
-      Centre(x, x + 7, Pd(Y, 4), x == c0 ? Msg(cle) : AvecUnite(Msg(cle)));
+      CentreDansColonne(x, x + 7, Pd(Y, 4), x == c0 ? Msg(cle) : AvecUnite(Msg(cle)));
     }
 
     Simple(2, Y, c4, Y + 1);
@@ -601,7 +610,7 @@ class Feuille {
     Libelle(9, R, 18, R + 2);
 
     // Each in the middle of its line, clear of the cell's rules.
-    Centre(2, 9, Milieu(R), AvecUnite(Msg("Ordre_RechEtDevCumules_Print")));
+    CentreDansColonne(2, 9, Milieu(R), AvecUnite(Msg("Ordre_RechEtDevCumules_Print")));
     y = R + 1;
     if (z.imprimeRappel && AvecEntreprise())
       Centre(2, 9, Milieu(R + 1), Entier(Monnaie(Rappel(BUDGETRECHERCHECUMULE))));
