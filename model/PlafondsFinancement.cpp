@@ -67,4 +67,17 @@ ValeurRetenue PlafonnerFinancement(const TableauEntrepriseAnnee& table, int e, i
   return {valeur, MotifPlafond::Aucun};
 }
 
+std::vector<PlafondApplique> PlafonnerFeuille(int e, int a) {
+  std::vector<PlafondApplique> appliques;
+  if (!TN_FICHIER::Dans(e, a)) return appliques;
+  for (TableauEntrepriseAnnee* table : {&DividendeSaisi, &EmpruntAnnuel, &PlacementTresorerie}) {
+    float& cellule = (*table)[e][a];
+    const ValeurRetenue retenue = PlafonnerFinancement(*table, e, a, cellule);
+    if (retenue.motif == MotifPlafond::Aucun) continue;
+    appliques.push_back({e, a, table, cellule, retenue});
+    cellule = retenue.valeur;
+  }
+  return appliques;
+}
+
 }  // namespace tn

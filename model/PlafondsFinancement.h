@@ -9,6 +9,7 @@
 // currency within the limit. Amounts in the reference currency.
 
 #include <optional>
+#include <vector>
 
 #include "model/GameData.h"
 
@@ -46,5 +47,21 @@ float CoupeEntiere(long double limite);
 // field is closed, the limit cut to a whole amount where it is passed, the value itself
 // otherwise and for every table but DividendeSaisi, EmpruntAnnuel and PlacementTresorerie.
 ValeurRetenue PlafonnerFinancement(const TableauEntrepriseAnnee& table, int e, int a, float valeur);
+
+// A financing decision of a sheet brought to its limit: the firm, the year, the table, the value it held and
+// what it holds now, and why.
+struct PlafondApplique {
+  int e = 0;
+  int a = 0;
+  const TableauEntrepriseAnnee* table = nullptr;
+  float avant = 0.0f;
+  ValeurRetenue retenue;
+};
+
+// Brings the financing decisions that firm `e`'s sheet of year `a` holds to their limits in the
+// tables, by PlafonnerFinancement, whatever brought them there (a team's file, a copy of another
+// firm's sheet, a year before computed again): the game keeps what the form would. What it
+// changed, in the order of the sheet.
+std::vector<PlafondApplique> PlafonnerFeuille(int e, int a);
 
 }  // namespace tn

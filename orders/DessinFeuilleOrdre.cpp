@@ -12,6 +12,7 @@
 #include "model/Bornes.h"
 #include "model/GameData.h"
 #include "model/NomProduit.h"
+#include "model/PlafondsFinancement.h"
 #include "orders/CasesFeuilleOrdre.h"
 #include "orders/FeuilleOrdre.h"
 #include "platform/CanvasRelais.h"
@@ -120,8 +121,18 @@ class Feuille {
     const MontantsEntiersAffiches entiers(monnaie, -PLUS_GRAND_NOMBRE, PLUS_GRAND_NOMBRE);
     return FormaterPrixConverti(entiers.Centimes(X(montant)) / 100, SeparateurDecimal());
   }
+  // A whole amount of the reference currency as the form shows it: whole there, to the cent in
+  // another currency.
+  std::string MontantEntier(float montant) const {
+    if (!monnaie.AutreMonnaieAffichee()) return Entier(montant);
+    return Montant(montant);
+  }
   std::string PrixDecide(float prix) const { return monnaie.AutreMonnaieAffichee() ? Prix(prix) : Tel(prix); }
   std::string Unite() const { return "(" + monnaie.LibelleUniteCourante() + monnaie.SymboleCourant() + ")"; }
+  // A heading of a sum of money, its currency after it.
+  std::string AvecUnite(const std::string& texte) const {
+    return (texte.empty() || texte.back() == ' ' ? texte : texte + " ") + Unite();
+  }
 
   // ---------------------------------------------------------------- placing things on the sheet
 
@@ -138,6 +149,15 @@ class Feuille {
   void Centre(Etendu x1, Etendu x2, int haut, const std::string& texte) {
     EcrireTexte(c, P(x1), P(x2), haut, texte, ALIGNEMENT_CENTRE);
     Bas(haut + lh);
+  }
+  // Centred in [x1, x2] as Centre, its type made smaller, down to two thirds, where it would
+  // otherwise touch the column's rules: a heading with its currency in a narrow column.
+  void CentreDansColonne(Etendu x1, Etendu x2, int haut, const std::string& texte) {
+    const int taille = c.police.taille;
+    const int place = P(x2) - P(x1) - 2 * c.LargeurTexte("_");
+    while (c.police.taille * 3 > taille * 2 && c.LargeurTexte(texte) > place) --c.police.taille;
+    Centre(x1, x2, haut, texte);
+    c.police.taille = taille;
   }
   void Gauche(Etendu x1, Etendu x2, int haut, const std::string& texte) {
     EcrireTexte(c, P(x1), P(x2), haut, texte, ALIGNEMENT_GAUCHE);
@@ -312,9 +332,10 @@ class Feuille {
                                                    {c1, "Ordre_PrixDeVente"},
                                                    {c2, "Ordre_BudgetQualite"},
                                                    {c3, "Ordre_BudgetPublicitaire"}};
+    // Every heading of a sum of money names its currency, as the form's do.
     for (const auto& [x, cle] : entetes) {
       Libelle(x, Y, x + 7, Y + 1);
-      Centre(x, x + 7, Pd(Y, 4), Msg(cle));
+      CentreDansColonne(x, x + 7, Pd(Y, 4), x == c0 ? Msg(cle) : AvecUnite(Msg(cle)));
     }
 
     Simple(2, Y, c4, Y + 1);
@@ -414,14 +435,16 @@ class Feuille {
     const std::string embauches = Msg("Ordre_Embauches");
     const std::string licenciements = Msg("Ordre_Licenciements");
     const std::string salaire = Msg("Ordre_Salaire") + Unite();
-    const std::string primeAnnuelle = Msg("Ordre_PrimeAnnuelle");
+    const std::string primeAnnuelle = AvecUnite(Msg("Ordre_PrimeAnnuelle"));
     const bool rappels = z.imprimeRappel && AvecEntreprise();
     const std::string effectif =
         rappels ? LibelleDeuxPoints(Msg("Ordre_NbreSalaries")) + " " + Entier(Rappel(NOMBREDOUVRIER)) : "";
     // The key's text ends with the blank the form's label needs before its currency: the colon
     // drops it, as on the workforce line above.
+    // The wage as the form shows it, with the cents a display currency gives it (1,37, not 1).
     const std::string salaireRappel =
-        rappels ? LibelleDeuxPoints(Msg("Ordre_SalaireRappel")) + " " + Entier(Monnaie(Rappel(SAL))) : "";
+        rappels ? LibelleDeuxPoints(AvecUnite(Msg("Ordre_SalaireRappel"))) + " " + PrixDecide(Rappel(SAL))
+                : "";
     // Each heading keeps inside its box: a long one widens its column. The reminders' column
     // widens for a large workforce or wage, clear of the thick rule on its right.
     const auto largeurRappel = [&](const std::string& texte) {
@@ -587,11 +610,11 @@ class Feuille {
     Libelle(9, R, 18, R + 2);
 
     // Each in the middle of its line, clear of the cell's rules.
-    Centre(2, 9, Milieu(R), Msg("Ordre_RechEtDevCumules_Print"));
+    CentreDansColonne(2, 9, Milieu(R), AvecUnite(Msg("Ordre_RechEtDevCumules_Print")));
     y = R + 1;
     if (z.imprimeRappel && AvecEntreprise())
       Centre(2, 9, Milieu(R + 1), Entier(Monnaie(Rappel(BUDGETRECHERCHECUMULE))));
-    A(10, R + 0.5L, Msg("Ordre_RechercheEtDev"));
+    A(10, R + 0.5L, AvecUnite(Msg("Ordre_RechercheEtDev")));
     // Edition 8 prints the budget on every sheet of a firm; a blank form leaves the box empty.
     if ((z.imprimeSaisie || edition8) && AvecEntreprise()) Centre(18, 24, P(R + 0.5L), Montant(Decision(RD)));
 
@@ -617,7 +640,8 @@ class Feuille {
   void CapaciteFinancement() {
     if (z.imprimeRappel && AvecEntreprise())
       A(3, y + 0.25L,
-        LibelleDeuxPoints(Msg("Ordre_CapactieDeFin")) + " " + Entier(Monnaie(Rappel(CAPFIRAISONNABLE))));
+        LibelleDeuxPoints(AvecUnite(Msg("Ordre_CapactieDeFin"))) + " " +
+            Entier(Monnaie(Rappel(CAPFIRAISONNABLE))));
     y += 1.25L;
   }
 
@@ -652,7 +676,7 @@ class Feuille {
     const std::pair<const char*, const TableauEntrepriseAnnee*> lignes[] = {
         {"Ordre_CAPrevisionnel", &CAPREV}, {"Ordre_ResultatPrevisionnel", &RESPREV}};
     for (const auto& [cle, table] : lignes) {
-      RangeeReponse(20, 26, 3, Msg(cle));
+      RangeeReponse(20, 26, 3, AvecUnite(Msg(cle)));
       // The form keeps the forecasts in the reference currency, as every amount it stores.
       if (z.imprimeSaisie && AvecEntreprise()) Centre(20, 26, P(y + 0.5L), Montant(Decision(*table)));
       y += 2;
@@ -720,7 +744,7 @@ class Feuille {
     const auto rangee = [&](const char* cle, float reponse) {
       Cellule(P(col + 2), Pd(y, -2), P(col + 20), P(y + 2), 1, BROSSE_PLEINE, GRIS_LIBELLE);
       Cellule(P(col + 20), Pd(y, -2), P(col + 26), P(y + 2), EPAISSEUR_SAISIE, BROSSE_VIDE, COULEUR_BLANC);
-      A(col + 3, y + 0.5L, Msg(cle));
+      A(col + 3, y + 0.5L, AvecUnite(Msg(cle)));
       // Centred in the box as every other answer, so that nine digits keep inside it.
       if (z.imprimeSaisie && AvecEntreprise()) Centre(col + 20, col + 26, P(y + 0.5L), Montant(reponse));
       y += 2;
@@ -732,8 +756,10 @@ class Feuille {
       rangee("Ordre_Montant_Dividende_Verse", Decision(DividendeSaisi));
       std::string ligne = Msg("Ordre_Dividende_maximum_autorisé");
       // A payout ratio of 0 sets no maximum the sheet could print.
-      if (resultats && RATIODIVIDENDES > 0)
-        ligne += Entier(Monnaie(Stocker(std::floor(X(Rappel(DividendeEspere)) / X(RATIODIVIDENDES)))));
+      // Each maximum as the form shows it beside its box, the amount the box takes.
+      if (resultats)
+        if (const std::optional<float> maximum = DividendeMaximum(f, a))
+          ligne += MontantEntier(CoupeEntiere(X(*maximum)));
       A(col + 3, y + ECART_REGLE, ligne);
       y += 1 + ECART_REGLE;
     }
@@ -741,7 +767,7 @@ class Feuille {
       const float maximum = Rappel(EmpruntMax);
       rangee("Ordre_EmpruntAnnuel", maximum == 0 ? 0.0f : Decision(EmpruntAnnuel));
       std::string ligne = Msg("Ordre_EmpruntAnnuel_modalite1") + " ";
-      if (resultats) ligne += Entier(Monnaie(maximum)) + " ";
+      if (resultats) ligne += MontantEntier(CoupeEntiere(X(maximum))) + " ";
       ligne += Msg("Ordre_EmpruntAnnuel_modalite2") + " " + Pourcent(X(TAUXDINTERET)) + " " +
                Msg("Ordre_EmpruntAnnuel_modalite3");
       A(col + 3, y + ECART_REGLE, ligne);
@@ -751,7 +777,7 @@ class Feuille {
       const float banque = Rappel(BANQUE);
       rangee("Ordre_PlacementTresorerie", banque == 0 ? 0.0f : Decision(PlacementTresorerie));
       std::string ligne = Msg("Ordre_Placement_maximum_autorisé");
-      if (resultats) ligne += Entier(Monnaie(banque));
+      if (resultats) ligne += MontantEntier(banque > 0 ? CoupeEntiere(X(banque)) : 0.0f);
       // A blank form leaves the amount out, and one blank, not two, before the rate.
       while (!ligne.empty() && ligne.back() == ' ') ligne.pop_back();
       // Placements earn half the rate of debt.

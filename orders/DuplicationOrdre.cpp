@@ -5,6 +5,7 @@
 
 #include "model/Availability.h"
 #include "model/GameData.h"
+#include "model/PlafondsFinancement.h"
 #include "orders/FeuilleOrdre.h"
 #include "orders/FinDeSaisie.h"
 #include "platform/Dialogues.h"
@@ -78,10 +79,16 @@ bool DupliquerOrdres(FeuilleOrdre& feuille, const std::vector<bool>& coches, Boi
   EnregistrementProvisoire provisoire(feuille);
   if (!feuille.EnregistrerFeuilleControlee()) return false;
   const int source = feuille.entrepriseCourante;
+  // Another firm's limits may be below the amounts copied: each is brought to its own, and said.
+  std::vector<PlafondApplique> plafonds;
+  const auto copier = [&](int i) {
+    CopierOrdres(source, i, AnneeCourante);
+    for (const PlafondApplique& p : PlafonnerFeuille(i, AnneeCourante)) plafonds.push_back(p);
+  };
   for (int i = 0; i < NombreEntreprises && i < static_cast<int>(coches.size()); ++i) {
     if (!coches[i] || i == source) continue;
     if (!CopieRemplaceFeuille(source, i, AnneeCourante)) {
-      CopierOrdres(source, i, AnneeCourante);
+      copier(i);
       continue;
     }
     // A sheet already filled is replaced only on the animator's word; the default keeps it.
@@ -91,7 +98,7 @@ bool DupliquerOrdres(FeuilleOrdre& feuille, const std::vector<bool>& coches, Boi
         Msg("Ordre_duplication_titre"), Boutons::OuiNonAnnuler, Reponse::Non, Reponse::Annuler,
         Icone::Avertissement)) {
       case Reponse::Oui:
-        CopierOrdres(source, i, AnneeCourante);
+        copier(i);
         break;
       case Reponse::Non:
         break;
@@ -101,6 +108,8 @@ bool DupliquerOrdres(FeuilleOrdre& feuille, const std::vector<bool>& coches, Boi
   }
   feuille.OrdresModifies = true;
   provisoire.Garder();
+  if (!plafonds.empty())
+    dialogues.Message(feuille.TextePlafonds(plafonds), Msg("Ordre_duplication_titre"), Icone::Information);
   return true;
 }
 

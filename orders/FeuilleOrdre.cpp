@@ -11,6 +11,7 @@
 #include "files/NombreEquipe.h"
 #include "files/VariablesFeuilleOrdre.h"
 #include "model/Arithmetic.h"
+#include "model/Bornes.h"
 #include "model/GameData.h"
 #include "model/PlafondsFinancement.h"
 #include "services/ChampNombre.h"
@@ -525,12 +526,13 @@ void FeuilleOrdre::ChargerChamp(std::string_view nom, float valeur, Format forma
     return;
   }
   const float montre = conversion ? VersAffichage(valeur) : valeur;
-  // A reminder or a maximum reads as a whole amount; a decision as the value it holds.
+  // A reminder or a maximum reads as a whole amount; a decision or a price as the value it holds.
   const ControleOrdre* c = ControleNomme(nom);
   const bool decision = c != nullptr && c->genre == GenreControle::Saisie;
-  ChargerTexte(nom, format == Format::General ? FormaterGeneral(montre)
-                    : decision                ? TN_FICHIER::TexteTel(montre)
-                                              : FormaterMontant(montre));
+  // The wage's reminder as the wage is shown, with the decimals it holds (9,5, not 10).
+  ChargerTexte(nom, format == Format::General            ? FormaterGeneral(montre)
+                    : decision || format == Format::Prix ? TN_FICHIER::TexteTel(montre)
+                                                         : FormaterMontant(montre));
 }
 
 namespace {
@@ -581,6 +583,14 @@ void FeuilleOrdre::AfficherOrdres() {
   const int e = entrepriseCourante;
   const int a = AnneeCourante;
   const int p = AnneePrecedente(a);
+  // A financing decision past its limit, whatever brought it (a file of an older version, the year
+  // before computed again), is brought to it as the form would bring a value typed, and said: the
+  // box shows what the game keeps.
+  const std::vector<PlafondApplique> plafonds = PlafonnerFeuille(e, a);
+  if (!plafonds.empty()) {
+    OrdresModifies = true;
+    if (plafondApplique) plafondApplique(TextePlafonds(plafonds));
+  }
   chargement = true;
 
   // Availability: only the quantity of a product the firm cannot make yet is closed.
@@ -657,16 +667,17 @@ void FeuilleOrdre::AfficherOrdres() {
     Mut(nom).visible = placement;
   // A ratio of 0 would make the maximum infinite: none is shown.
   const std::optional<float> dividendeMax = DividendeMaximum(e, a);
-  ChargerTexte("EditDividendeMax",
-               FormaterMontant(dividendeMax ? CoupeEntiere(X(VersAffichage(*dividendeMax))) : 0.0f));
-  ChargerChamp("EditEmpruntAnnuelMax", EmpruntMaximum(e, a), Format::Montant, true);
+  // Each maximum as its box takes it and as the checks name it: the largest whole amount of the
+  // reference currency within the limit, shown to the cent in a display currency.
+  ChargerTexte("EditDividendeMax", TexteMontantEntier(dividendeMax ? CoupeEntiere(X(*dividendeMax)) : 0.0f));
+  ChargerTexte("EditEmpruntAnnuelMax", TexteMontantEntier(CoupeEntiere(X(EmpruntMaximum(e, a)))));
   // The same rule brings a sheet entered on the web site to these limits (model/PlafondsFinancement).
   const bool empruntPossible = !EmpruntFerme(e, a);
   Mut("EditEmpruntAnnuel").actif = empruntPossible;
   if (!empruntPossible) Changer("EditEmpruntAnnuel", "0", true);
   const bool tresorerie = !PlacementFerme(e, a);
-  ChargerChamp("EditPlacementTresorerieMax", tresorerie ? PlacementMaximum(e, a) : 0.0f, Format::Montant,
-               true);
+  ChargerTexte("EditPlacementTresorerieMax",
+               TexteMontantEntier(tresorerie ? CoupeEntiere(X(PlacementMaximum(e, a))) : 0.0f));
   Mut("EditPlacementTresorerie").actif = tresorerie;
   if (!tresorerie) Changer("EditPlacementTresorerie", "0", true);
 
@@ -732,7 +743,7 @@ std::optional<float> FeuilleOrdre::ValeurTapee(std::string_view nom, bool conver
   const std::string& texte = Texte(nom);
   if (conversion && PrixConverti(nom)) return LirePrixConverti(texte, Plage(nom), monnaie);
   if (conversion && EntierAffiche(nom)) {
-    // The whole reference amount the cents typed show as, or none: 12,30 at 0.5 is no whole amount.
+    // The nearest whole reference amount to the cents typed, which the box then shows.
     const std::optional<long double> centimes =
         MontantsEntiersAffiches::CentimesTexte(TN_FICHIER::SansBlancsAvant(texte));
     if (!centimes) return std::nullopt;
@@ -766,8 +777,15 @@ long double FeuilleOrdre::Nombre(std::string_view nom) const {
   const Etat& etat = Controle(nom);
   const std::string& texte = etat.texte;
   if (PrixConverti(nom)) return LireChampBorne(texte, Plage(nom)).value_or(0.0L);
-  if (EntierAffiche(nom))
-    return MontantsEntiersAffiches::CentimesTexte(TN_FICHIER::SansBlancsAvant(texte)).value_or(0.0L) / 100;
+  // A whole amount typed in a display currency is compared as it is kept and shown back.
+  if (EntierAffiche(nom)) {
+    const std::optional<long double> centimes =
+        MontantsEntiersAffiches::CentimesTexte(TN_FICHIER::SansBlancsAvant(texte));
+    if (!centimes) return 0.0L;
+    const MontantsEntiersAffiches entiers = Entiers(nom);
+    const std::optional<float> garde = entiers.Entier(*centimes);
+    return garde ? entiers.Centimes(*garde) / 100 : *centimes / 100;
+  }
   // A whole box typed reads its digits alone; a text as loaded (a fraction from a team's file) reads
   // as the table holds it.
   if (ValeurEntiere(nom) && texte != etat.texteCharge) return EntierTape(nom).value_or(0.0L);
@@ -864,16 +882,10 @@ std::string FeuilleOrdre::MessageEntierAffiche(std::string_view champ) const {
     return GrouperChiffres(FormaterPrixConverti(centimes / 100, SeparateurDecimal(), true));
   };
   const std::string_view lu = TN_FICHIER::SansBlancsAvant(texte);
-  const std::optional<long double> centimes = MontantsEntiersAffiches::CentimesTexte(lu);
   const std::string minimum = montrer(entiers.CentimesMinimum());
   const std::string maximum = montrer(entiers.CentimesMaximum());
   if (lu.empty()) return Composer(Msg("Ordre_ChampMontantAfficheVide"), {NomChamp(champ), minimum, maximum});
-  if (!centimes || *centimes < entiers.CentimesMinimum() || *centimes > entiers.CentimesMaximum())
-    return Composer(Msg("Ordre_ChampMontantAfficheIllisible"), {NomChamp(champ), texte, minimum, maximum});
-  const auto [dessous, dessus] = entiers.Voisins(lu);
-  return Composer(Msg("Ordre_ChampMontantAfficheNonGarde"),
-                  {NomChamp(champ), texte, montrer(dessous.value_or(entiers.CentimesMinimum())),
-                   montrer(dessus.value_or(entiers.CentimesMaximum()))});
+  return Composer(Msg("Ordre_ChampMontantAfficheIllisible"), {NomChamp(champ), texte, minimum, maximum});
 }
 
 std::string FeuilleOrdre::MessageIllisible(std::string_view champ) const {
@@ -965,6 +977,7 @@ void FeuilleOrdre::EnregistrerOrdres() {
       stocker(cellule, Coche(c->nom) ? 1.0f : 0.0f);
     } else {
       stocker(cellule, ValeurStockee(c->nom, cellule, c->monnaie));
+      MontrerGarde(c->nom, cellule);
     }
   }
 
@@ -984,14 +997,65 @@ void FeuilleOrdre::EnregistrerOrdres() {
     libelle(x.description, (*x.descriptions)[e][a][x.k]);
     float& montant = (*x.montants)[e][a][x.k];
     stocker(montant, ValeurStockee(x.montant, montant, true));
+    MontrerGarde(x.montant, montant);
   }
   for (const TN_FICHIER::Ressource& r : TN_FICHIER::kRessources) {
     libelle(r.description, (*r.descriptions)[e][a]);
     float& montant = (*r.montants)[e][a];
     stocker(montant, ValeurStockee(r.montant, montant, true));
+    MontrerGarde(r.montant, montant);
   }
   libelle("Memo", COMMENTAIRE_PONCTUEL[e][a]);
   SaisieNonEnregistree = false;
+}
+
+void FeuilleOrdre::MontrerGarde(std::string_view nom, float garde) {
+  // A whole amount typed in a display currency shows, once stored, the amount kept ("10" becomes
+  // 10,06 at 6,55957 units a euro), whatever road left the sheet: a print, an import's question.
+  const Etat& etat = Controle(nom);
+  if (!EntierAffiche(nom) || etat.texte == etat.texteCharge || !ValeurTapee(nom)) return;
+  ChargerTexte(nom, TexteMontantEntier(garde));
+}
+
+std::string FeuilleOrdre::TexteMontantEntier(float montant) const {
+  if (!monnaie.AutreMonnaieAffichee()) return FormaterMontant(montant);
+  const MontantsEntiersAffiches entiers(monnaie, -PLUS_GRAND_NOMBRE - 1, PLUS_GRAND_NOMBRE);
+  return FormaterPrixConverti(entiers.Centimes(X(montant)) / 100, SeparateurDecimal(), false);
+}
+
+std::string FeuilleOrdre::TextePlafonds(const std::vector<PlafondApplique>& plafonds) const {
+  if (plafonds.empty()) return {};
+  std::string texte = Msg("Ordre_ValeursPlafonnees");
+  const std::string unite = monnaie.LibelleUniteCourante() + monnaie.SymboleCourant();
+  for (const PlafondApplique& p : plafonds) {
+    const char* motif = "";
+    switch (p.retenue.motif) {
+      case MotifPlafond::Aucun:
+        break;
+      case MotifPlafond::DividendeMaximum:
+        motif = "WebOrdre_Plafond_DividendeMaximum";
+        break;
+      case MotifPlafond::SansCapaciteEmprunt:
+        motif = "WebOrdre_Plafond_SansCapaciteEmprunt";
+        break;
+      case MotifPlafond::EmpruntMaximum:
+        motif = "WebOrdre_Plafond_EmpruntMaximum";
+        break;
+      case MotifPlafond::SansTresorerie:
+        motif = "WebOrdre_Plafond_SansTresorerie";
+        break;
+      case MotifPlafond::TresorerieDisponible:
+        motif = "WebOrdre_Plafond_TresorerieDisponible";
+        break;
+    }
+    const ControleOrdre* c = ControleDeTable(p.table);
+    texte += "\n" + Composer(Msg("Ordre_ValeurPlafonnee"),
+                             {NomEntreprise[p.e], AnneeCalendaire(p.a), c != nullptr ? NomChamp(c->nom) : "",
+                              GrouperChiffres(TexteMontantEntier(p.avant)),
+                              GrouperChiffres(TexteMontantEntier(p.retenue.valeur)), unite,
+                              *motif ? Msg(motif) : std::string()});
+  }
+  return texte;
 }
 
 // ---- Navigation

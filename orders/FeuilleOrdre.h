@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "model/Availability.h"
+#include "model/PlafondsFinancement.h"
 #include "orders/ControlesOrdre.h"
 #include "orders/FormatsOrdre.h"
 #include "orders/PlageChamp.h"
@@ -130,6 +131,15 @@ class FeuilleOrdre {
   std::optional<std::int64_t> Limite(std::string_view nom) const;
   // What a sale over that limit is told, naming the limit.
   static std::string MessageLimite(std::string_view nom, std::int64_t limite);
+  // A whole amount of the reference currency as a field shows it: whole there; to the cent in a
+  // display currency (35 at 0.5 is 17,50), which the field takes back as that amount.
+  std::string TexteMontantEntier(float montant) const;
+  // What the animator is told of financing decisions brought to their limits (PlafonnerFeuille):
+  // one line each after a heading; empty when none was.
+  std::string TextePlafonds(const std::vector<PlafondApplique>& plafonds) const;
+  // Told when the sheet shown held a financing decision past its limit, which the tables now hold
+  // at it: whatever brought it there, the animator hears it as for a value typed.
+  std::function<void(const std::string& message)> plafondApplique;
   // The most a loan or an investment field takes, as the sheet shows it beside the field; nothing
   // for any other field.
   std::optional<std::int64_t> PlafondFinancement(std::string_view nom) const;
@@ -225,6 +235,8 @@ class FeuilleOrdre {
   long double EntierMontre(float valeur, bool conversion) const;
   void ChargerChamp(std::string_view nom, float valeur, Format format, bool monnaie);
   void ChargerTexte(std::string_view nom, const std::string& texte);
+  // A field whose typed text was just stored as `garde` shows what is kept.
+  void MontrerGarde(std::string_view nom, float garde);
   bool Deplacer(int cible);
 
   MontantsEntiersAffiches Entiers(std::string_view nom) const;

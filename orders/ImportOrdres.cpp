@@ -6,6 +6,7 @@
 #include "files/NomFichierBrut.h"
 #include "files/Persistence.h"
 #include "model/GameData.h"
+#include "model/PlafondsFinancement.h"
 #include "orders/FeuilleOrdre.h"
 #include "orders/FinDeSaisie.h"
 #include "orders/LigneSousTraitance.h"
@@ -47,12 +48,20 @@ int ImporterOrdres(FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes,
   for (std::size_t f = 0; f < fichiers.size(); ++f)
     blocs += Persistence::Instance().ImporterFichier(fichiers[f], confirmation, feuille.entrepriseCourante,
                                                      &venus[f]);
+  // A team's loan, placement or dividend past what its sheet allows is brought to the limit, as the
+  // form brings a value typed, and said with what the files brought.
+  std::vector<PlafondApplique> plafonds;
+  for (const std::vector<std::pair<int, int>>& venusFichier : venus)
+    for (const auto& [e, a] : venusFichier)
+      for (const PlafondApplique& p : PlafonnerFeuille(e, a)) plafonds.push_back(p);
   if (blocs > 0) {
     provisoire.Garder();
     feuille.OrdresModifies = true;
     feuille.AfficherOrdres();
   }
-  if (fichiers.size() > 1) confirmation.SignalerBilan(TN_FICHIER::BilanImport(fichiers, venus, blocs));
+  std::string bilan = fichiers.size() > 1 ? TN_FICHIER::BilanImport(fichiers, venus, blocs) : std::string();
+  if (!plafonds.empty()) bilan += (bilan.empty() ? "" : "\n\n") + feuille.TextePlafonds(plafonds);
+  if (!bilan.empty()) confirmation.SignalerBilan(bilan);
   return blocs;
 }
 

@@ -41,7 +41,7 @@ std::string TexteMontant(float montant, const GestionnaireMonnaie& monnaie) {
 }
 
 // An amount as typed: its value as shown and what the tables keep of it; in a display currency,
-// nothing for a text that shows no whole reference amount.
+// nothing for a text that reads as no amount or one past the largest kept.
 struct Montant {
   long double montre = 0;
   float garde = 0;
@@ -62,18 +62,11 @@ std::optional<Montant> LireMontant(const std::string& texte, const GestionnaireM
   return Montant{*centimes / 100, *centimes < 0 ? -entier : entier};
 }
 
-// The refusal of an amount that shows no whole reference amount, naming the nearest that do.
-std::string MessageNonGarde(const std::string& texte, const GestionnaireMonnaie& monnaie) {
-  const MontantsEntiersAffiches entiers = Entiers(monnaie);
-  std::string_view lu = texte;
-  while (!lu.empty() && lu.front() == ' ') lu.remove_prefix(1);
-  const auto [dessous, dessus] = entiers.Voisins(lu);
-  const auto montrer = [](long double centimes) {
-    return GrouperChiffres(FormaterPrixConverti(centimes / 100, SeparateurDecimal(), true));
-  };
-  return Composer(Msg("PCExceptionels_MontantNonGarde"),
-                  {texte, montrer(dessous.value_or(entiers.CentimesMinimum())),
-                   montrer(dessus.value_or(entiers.CentimesMaximum()))});
+// The refusal of a text that reads as no amount the tables can keep.
+std::string MessageIllisible(const std::string& texte, const GestionnaireMonnaie& monnaie) {
+  return Composer(Msg("PCExceptionels_MontantIllisible"),
+                  {texte, GrouperChiffres(FormaterPrixConverti(Entiers(monnaie).CentimesMaximum() / 100,
+                                                               SeparateurDecimal(), true))});
 }
 
 }  // namespace TN_FICHIER
@@ -93,7 +86,7 @@ bool EnregistrerExceptionnels(int f, const std::string& texteCharge, const std::
   const std::optional<TN_FICHIER::Montant> produit = TN_FICHIER::LireMontant(texteProduit, monnaie);
   for (const auto& [lu, texte] : {std::pair{charge, &texteCharge}, std::pair{produit, &texteProduit}}) {
     if (lu) continue;
-    dialogues.Message(TN_FICHIER::MessageNonGarde(*texte, monnaie), Msg("PCExceptionels_Titre"),
+    dialogues.Message(TN_FICHIER::MessageIllisible(*texte, monnaie), Msg("PCExceptionels_Titre"),
                       Icone::Aucune);
     return false;
   }

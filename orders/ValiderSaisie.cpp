@@ -44,12 +44,6 @@ std::string SansValeur(const char* cle) {
   return Composer(Msg(cle), std::initializer_list<ValeurTexte>{});
 }
 
-// A limit as the field that it bounds shows it: cut down to a whole number by the rule a sheet
-// entered on the web site follows.
-std::string Plancher(float limite) {
-  return FormaterMontant(CoupeEntiere(X(limite)));
-}
-
 class Validation {
  public:
   Validation(FeuilleOrdre& f, const GestionnaireMonnaie& m, const InterlocuteurSaisie& a)
@@ -270,11 +264,14 @@ class Validation {
     return false;
   }
 
-  // 10 to 12: the refused field takes the largest amount that passes.
-  bool Plafond(std::string_view champ, Etendu limite, const std::string& texte, const char* titre) {
-    if (!(Nombre(champ) > limite)) return true;
-    Refuser(texte, titre);
-    feuille.Saisir(champ, Plancher(Stocker(limite)));
+  // 10 to 12: the refused field takes the largest amount that passes, the one its maximum shows.
+  // The amount kept is compared with the limit in the reference currency, where both are held.
+  bool Plafond(std::string_view champ, float limite, const char* cle, const char* titre) {
+    const std::optional<float> garde = feuille.ValeurTapee(champ);
+    if (!garde || !(X(*garde) > X(limite))) return true;
+    const std::string maximum = feuille.TexteMontantEntier(CoupeEntiere(X(limite)));
+    Refuser(Composer(Msg(cle), {maximum, Unite(), Symbole()}), titre);
+    feuille.Saisir(champ, maximum);
     Montrer(kTab1, champ);
     return false;
   }
@@ -284,28 +281,19 @@ class Validation {
   bool Dividende() {
     const std::optional<float> maximum = DividendeMaximum(e, AnneeCourante);
     if (!maximum) return true;
-    const Etendu limite = Affiche(*maximum);
-    return Plafond(
-        "EditDividendeSaisi", limite,
-        Composer(Msg("Ordre_DividendesTropImportant"), {Plancher(Stocker(limite)), Unite(), Symbole()}),
-        "Ordre_DividendesTropImportant_Title");
+    return Plafond("EditDividendeSaisi", *maximum, "Ordre_DividendesTropImportant",
+                   "Ordre_DividendesTropImportant_Title");
   }
 
   bool Emprunt() {
-    const Etendu limite =
-        EmpruntFerme(e, AnneeCourante) ? Etendu{0} : Affiche(EmpruntMaximum(e, AnneeCourante));
-    return Plafond(
-        "EditEmpruntAnnuel", limite,
-        Composer(Msg("Ordre_MontantEmpruntNePeutDepasser"), {Plancher(Stocker(limite)), Unite(), Symbole()}),
-        "Ordre_SaisieInvalide_Title");
+    const float limite = EmpruntFerme(e, AnneeCourante) ? 0.0f : EmpruntMaximum(e, AnneeCourante);
+    return Plafond("EditEmpruntAnnuel", limite, "Ordre_MontantEmpruntNePeutDepasser",
+                   "Ordre_SaisieInvalide_Title");
   }
 
   bool Placement() {
-    const Etendu limite =
-        PlacementFerme(e, AnneeCourante) ? Etendu{0} : Affiche(PlacementMaximum(e, AnneeCourante));
-    return Plafond("EditPlacementTresorerie", limite,
-                   Composer(Msg("Ordre_MontantPlacementNePeutDepasser"),
-                            {Plancher(Stocker(limite)), Unite(), Symbole()}),
+    const float limite = PlacementFerme(e, AnneeCourante) ? 0.0f : PlacementMaximum(e, AnneeCourante);
+    return Plafond("EditPlacementTresorerie", limite, "Ordre_MontantPlacementNePeutDepasser",
                    "Ordre_SaisieInvalide_Title");
   }
 

@@ -11,15 +11,7 @@ namespace tn {
 namespace {
 namespace TN_FICHIER {
 
-// The whole numbers a float holds: every one up to 2^24, then every second, fourth...
-float Suivant(float k) {
-  const float n = k + 1.0f;
-  return n != k ? n : std::nextafter(k, std::numeric_limits<float>::infinity());
-}
-float Precedent(float k) {
-  const float n = k - 1.0f;
-  return n != k ? n : std::nextafter(k, -std::numeric_limits<float>::infinity());
-}
+// The whole numbers a float holds within a bound.
 float EntierEnDessous(long double x) {
   const long double f = std::floor(x);
   float k = static_cast<float>(f);
@@ -97,36 +89,11 @@ long double MontantsEntiersAffiches::Reel(long double centimes) const {
 }
 
 std::optional<float> MontantsEntiersAffiches::Entier(long double centimes) const {
-  const long double exact = Reel(centimes);
-  const float bas = TN_FICHIER::EntierEnDessous(exact);
-  std::optional<float> trouve;
-  for (const float k : {TN_FICHIER::Precedent(bas), bas, TN_FICHIER::Suivant(bas),
-                        TN_FICHIER::Suivant(TN_FICHIER::Suivant(bas))}) {
-    if (k < minimum || k > maximum || Centimes(k) != centimes) continue;
-    if (!trouve || std::fabs(k - exact) < std::fabs(*trouve - exact)) trouve = k;
-  }
-  return trouve;
-}
-
-std::optional<long double> MontantsEntiersAffiches::CentimesEnDessous(long double centimes) const {
-  float k = TN_FICHIER::EntierEnDessous(std::min(Reel(centimes), maximum));
-  // The conversion rounds to the cent: the whole amount just above may still show at or below.
-  for (int n = 0; n < 3 && TN_FICHIER::Suivant(k) <= maximum && Centimes(TN_FICHIER::Suivant(k)) <= centimes;
-       ++n)
-    k = TN_FICHIER::Suivant(k);
-  for (int n = 0; n < 3 && k >= minimum && Centimes(k) > centimes; ++n) k = TN_FICHIER::Precedent(k);
-  if (k < minimum || Centimes(k) > centimes) return std::nullopt;
-  return Centimes(k);
-}
-
-std::optional<long double> MontantsEntiersAffiches::CentimesAuDessus(long double centimes) const {
-  float k = TN_FICHIER::EntierAuDessus(std::max(Reel(centimes), minimum));
-  for (int n = 0;
-       n < 3 && TN_FICHIER::Precedent(k) >= minimum && Centimes(TN_FICHIER::Precedent(k)) >= centimes; ++n)
-    k = TN_FICHIER::Precedent(k);
-  for (int n = 0; n < 3 && k <= maximum && Centimes(k) < centimes; ++n) k = TN_FICHIER::Suivant(k);
-  if (k > maximum || Centimes(k) < centimes) return std::nullopt;
-  return Centimes(k);
+  // The nearest whole amount, half away from zero, then the nearest a float holds past 2^24.
+  const long double proche = std::round(Reel(centimes));
+  const float k = static_cast<float>(proche);
+  if (!(k >= minimum && k <= maximum)) return std::nullopt;
+  return k;
 }
 
 long double MontantsEntiersAffiches::CentimesMinimum() const {
@@ -145,35 +112,23 @@ std::optional<long double> MontantsEntiersAffiches::CentimesTexte(std::string_vi
   return lu->negatif ? -centimes : centimes;
 }
 
-std::optional<MontantsEntiersAffiches::Etendue> MontantsEntiersAffiches::EtendueTexte(
-    std::string_view texte) {
-  const std::optional<TN_FICHIER::Lu> lu = TN_FICHIER::Lire(texte);
-  if (!lu) return std::nullopt;
-  const long double pas = lu->decimales == 0 ? 100 : lu->decimales == 1 ? 10 : 1;
-  const long double bas = static_cast<long double>(lu->entier) * 100 + lu->fraction * pas;
-  // Without a separator the whole number itself; with one, every cent its decimals may become.
-  const long double haut = lu->separateur ? bas + pas - 1 : bas;
-  if (lu->negatif) return Etendue{-haut, -bas, lu->separateur};
-  return Etendue{bas, haut, lu->separateur};
-}
-
 bool MontantsEntiersAffiches::Possible(std::string_view texte) const {
   const std::optional<TN_FICHIER::Lu> lu = TN_FICHIER::Lire(texte);
   if (!lu) return false;
   if (lu->negatif && minimum >= 0) return false;
   if (!lu->chiffres) return !lu->separateur;
-  const std::optional<Etendue> e = EtendueTexte(texte);
-  // More whole digits may follow: only a bound ends the amounts to come.
-  if (!e->decimales) return lu->negatif ? e->bas >= CentimesMinimum() : e->haut <= CentimesMaximum();
-  const std::optional<long double> au_dessus = CentimesAuDessus(e->bas);
-  return au_dessus && *au_dessus <= e->haut;
-}
-
-std::pair<std::optional<long double>, std::optional<long double>> MontantsEntiersAffiches::Voisins(
-    std::string_view texte) const {
-  const std::optional<Etendue> e = EtendueTexte(texte);
-  if (!e) return {};
-  return {CentimesEnDessous(e->bas), CentimesAuDessus(e->haut)};
+  // The cents the text stands for now and, with a separator, the most its decimals may still add.
+  const long double pas = lu->decimales == 0 ? 100 : lu->decimales == 1 ? 10 : 1;
+  const long double bas = static_cast<long double>(lu->entier) * 100 + lu->fraction * pas;
+  const long double haut = lu->separateur ? bas + pas - 1 : bas;
+  const long double de = lu->negatif ? -haut : bas;
+  const long double a = lu->negatif ? -bas : haut;
+  // Without a separator more whole digits may follow, which only take the amount further from 0:
+  // only the bound on that side ends it.
+  const long double plusPetit = std::round(Reel(de));
+  const long double plusGrand = std::round(Reel(a));
+  if (!lu->separateur) return lu->negatif ? plusGrand >= minimum : plusPetit <= maximum;
+  return plusGrand >= minimum && plusPetit <= maximum;
 }
 
 }  // namespace tn

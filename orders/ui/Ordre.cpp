@@ -212,6 +212,12 @@ TFFOrdre::TFFOrdre(QWidget* proprietaire, GestionnaireMonnaie& monnaie, SortieIm
     if (QWidget* w = Controle(champ))
       QToolTip::showText(w->mapToGlobal(QPoint(0, w->height())), Qt8(message), w);
   };
+  // Said once the sheet is shown, the box showing the value kept.
+  feuille->plafondApplique = [this](const std::string& message) {
+    QMetaObject::invokeMethod(
+        this, [this, message] { Dialogues().Message(message, Msg("Ordre_Titre"), Icone::Information); },
+        Qt::QueuedConnection);
+  };
   feuille->validerSaisie = [this, &monnaie] {
     const InterlocuteurSaisie avec{
         Dialogues(),

@@ -260,8 +260,17 @@ void TBoiteNombre::DefinirAllerRetour(std::function<long double(long double)> al
   allerRetour = std::move(allerRetour_);
 }
 
+void TBoiteNombre::OublierGarde() {
+  if (!gardeDit) return;
+  gardeDit = false;
+  setToolTip(QString());
+  setAccessibleDescription(QString());
+}
+
 void TBoiteNombre::Afficher(const QString& texte, bool nouveau) {
+  if (nouveau) OublierGarde();
   if (!nouveau && texte == TexteMontre()) return;
+  OublierGarde();
   separateurRefuse.reset();
   // setText forgets the undo history: an undo never brings back what another value's box held.
   if (TN_FICHIER::FormeDeZero(texte)) {
@@ -297,6 +306,7 @@ std::optional<double> TBoiteNombre::Valeur() const {
 }
 
 void TBoiteNombre::TexteEdite(const QString& texte) {
+  OublierGarde();
   if (texte.isEmpty()) {
     // Undone back to where the program left it, the box shows its zero again; emptied by the
     // animator, it shows nothing, and its window refuses it by name when confirmed.
@@ -336,17 +346,15 @@ std::optional<std::string> TBoiteNombre::Refus(const QString& texte) const {
                     {nomme, GrouperChiffres(FormaterValeur(decrite->min, 3, false, SeparateurDecimal()))});
   const auto chiffres = [&texte] { return std::all_of(texte.begin(), texte.end(), TN_FICHIER::Chiffre); };
   if (const std::optional<MontantsEntiersAffiches> entiers = EntiersAffiches();
-      entiers && !entiers->Possible(texte.toStdString())) {
+      entiers && entiers->Possible(texte.toStdString()) &&
+      (!saisiePossible || saisiePossible(texte.toStdString()))) {
+    // A whole amount typed in a display currency is taken as typed: the box shows the amount kept
+    // once it is left (focusOutEvent).
+    return std::nullopt;
+  } else if (entiers) {
     const std::optional<long double> centimes = MontantsEntiersAffiches::CentimesTexte(texte.toStdString());
     if (centimes && *centimes > entiers->CentimesMaximum())
       return Composer(Msg("ChampEntier_TropGrand"), {nomme, TextePlafond()});
-    const auto [dessous, dessus] = entiers->Voisins(texte.toStdString());
-    if (centimes && dessous && dessus) {
-      const auto montrer = [](long double c) {
-        return GrouperChiffres(FormaterPrixConverti(c / 100, SeparateurDecimal(), true));
-      };
-      return Composer(Msg("BoiteNombre_MontantEntierAffiche"), {nomme, montrer(*dessous), montrer(*dessus)});
-    }
     if (collage) return Composer(Msg("BoiteNombre_CollageRefuse"), {nomme, Indication()});
     return Indication();
   }
@@ -556,6 +564,37 @@ void TBoiteNombre::keyPressEvent(QKeyEvent* evenement) {
     }
   }
   QLineEdit::keyPressEvent(evenement);
+}
+
+void TBoiteNombre::focusOutEvent(QFocusEvent* evenement) {
+  // A context menu opened in the box leaves the typing where it is.
+  if (evenement->reason() != Qt::PopupFocusReason) MontrerGarde();
+  QLineEdit::focusOutEvent(evenement);
+}
+
+void TBoiteNombre::MontrerGarde() {
+  const std::optional<MontantsEntiersAffiches> entiers = EntiersAffiches();
+  if (!entiers || isReadOnly()) return;
+  const QString tape = text().trimmed();
+  const std::optional<long double> centimes = MontantsEntiersAffiches::CentimesTexte(tape.toStdString());
+  if (!centimes) return;
+  const std::optional<float> garde = entiers->Entier(*centimes);
+  if (!garde) return;
+  const QString montre =
+      Qt8(FormaterPrixConverti(entiers->Centimes(*garde) / 100, SeparateurDecimal(), false));
+  if (montre == tape) return;
+  // Typed, then kept: the box shows the amount the game keeps, and says both where the mouse and
+  // a screen reader find them, until the next edit.
+  const QString dit = Qt8(Composer(Msg("BoiteNombre_MontantGarde"),
+                                   {tape.toStdString(), GrouperChiffres(FormaterValeur(*garde, 0)),
+                                    monnaie->LibelleUnite(monnaie->GetMonnaieReference()) +
+                                        monnaie->GetSymbole(monnaie->GetMonnaieReference()),
+                                    GrouperChiffres(montre.toStdString())}));
+  selectAll();
+  insert(montre);
+  setToolTip(dit);
+  setAccessibleDescription(dit);
+  gardeDit = true;
 }
 
 void TBoiteNombre::mouseReleaseEvent(QMouseEvent* evenement) {

@@ -13,8 +13,9 @@
 // - a bound is checked as the number is typed: past the largest number, or a number that can only
 //   stay below the smallest ("0" where it takes from 1), is refused at once;
 // - a whole sum of money kept in the reference currency and shown in another is shown and typed
-//   to the cent, and takes the amounts that show a whole reference amount, naming the two nearest
-//   of any other (services/MontantEntierAffiche.h);
+//   to the cent, and taken as typed; once the box is left it shows the amount kept, the nearest
+//   whole reference amount, and its tooltip and description say typed and kept
+//   (services/MontantEntierAffiche.h);
 // - blanks between digits ("1 000", a no-break or a narrow one) are refused, named as such;
 // - a key typed into a locked box rings and says so;
 // - Up and Down step the number where the window gives the box a step (DefinirPas);
@@ -113,10 +114,14 @@ class TBoiteNombre : public QLineEdit {
   void contextMenuEvent(QContextMenuEvent* evenement) override;
   void dropEvent(QDropEvent* evenement) override;
   void changeEvent(QEvent* evenement) override;
+  void focusOutEvent(QFocusEvent* evenement) override;
 
  private:
   friend class ValidateurBoite;
   void Refuser();
+  // A whole amount typed in a display currency, the box left: the amount kept in its place, said.
+  void MontrerGarde();
+  void OublierGarde();
   void TexteEdite(const QString& texte);
   void SeparateurRefuse(const std::string& pourquoi);
   bool ChiffreApresSeparateurRefuse() const;
@@ -163,6 +168,8 @@ class TBoiteNombre : public QLineEdit {
   std::optional<SeparateurRefuseLa> separateurRefuse;
   // Set by a refusal, for the key being handled to know it was refused.
   bool refuseDansTouche = false;
+  // The tooltip and description say the amount typed and the amount kept.
+  bool gardeDit = false;
 };
 
 }  // namespace tn

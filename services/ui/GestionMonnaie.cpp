@@ -22,8 +22,8 @@
 
 namespace tn {
 
-TFGestionMonnaie::TFGestionMonnaie(QWidget* proprietaire, GestionnaireMonnaie& gestionnaire_)
-    : QDialog(proprietaire), gestionnaire(gestionnaire_) {
+TFGestionMonnaie::TFGestionMonnaie(QWidget* proprietaire, GestionnaireMonnaie& original_)
+    : QDialog(proprietaire), original(original_), gestionnaire(original_) {
   setObjectName(QStringLiteral("FGestionMonnaie"));
   PoliceDialogue(this);
   echelle = EchelleDessin(this);
@@ -62,8 +62,9 @@ TFGestionMonnaie::TFGestionMonnaie(QWidget* proprietaire, GestionnaireMonnaie& g
     entreesUnite[k]->setGeometry(e(8), haut, e(170), e(18 + 16 * (k + 1)) - haut);
     UniteEntrees->addButton(entreesUnite[k], k);
   }
-  BoutonOK = Placer<QPushButton>(this, "BoutonOK", e(264), e(256), e(75), e(25));
+  BoutonOK = Placer<QPushButton>(this, "BoutonOK", e(204), e(252), e(75), e(25));
   BoutonOK->setDefault(true);
+  BoutonAnnuler = Placer<QPushButton>(this, "BoutonAnnuler", e(292), e(252), e(75), e(25));
 
   connect(ListeBox, &QListWidget::currentRowChanged, this, &TFGestionMonnaie::ListeBoxClick);
   // Only the animator's keystrokes and clicks count: filling the fields changes nothing.
@@ -72,7 +73,9 @@ TFGestionMonnaie::TFGestionMonnaie(QWidget* proprietaire, GestionnaireMonnaie& g
   connect(UniteEntrees, &QButtonGroup::idClicked, this, &TFGestionMonnaie::EditNomMonnaieChange);
   connect(BoutonCreer, &QPushButton::clicked, this, &TFGestionMonnaie::BoutonCreerClick);
   connect(BoutonSupprimer, &QPushButton::clicked, this, &TFGestionMonnaie::BoutonSupprimerClick);
-  connect(BoutonOK, &QPushButton::clicked, this, &QDialog::accept);
+  connect(BoutonOK, &QPushButton::clicked, this, &TFGestionMonnaie::BoutonOKClick);
+  // Annuler, Escape and the close box reject: the copy is dropped, the manager left as it was.
+  connect(BoutonAnnuler, &QPushButton::clicked, this, &QDialog::reject);
 
   DefinirTextes();
 }
@@ -92,6 +95,7 @@ void TFGestionMonnaie::DefinirTextes() {
   entreesUnite[3]->setText(Qt8(Msg("GestionMonnaie_unite4")));
   entreesUnite[4]->setText(Qt8(Msg("GestionMonnaie_unite5")));
   BoutonOK->setText(Qt8(Msg("GestionMonnaie_BoutonOK")));
+  BoutonAnnuler->setText(Qt8(Msg("GestionMonnaie_BoutonAnnuler")));
   LabelGroup->adjustSize();
   AlignerAvant(LabelNom, EditNomMonnaie, echelle(6));
   AlignerAvant(LabelSymbole, EditSymbole, echelle(6));
@@ -192,9 +196,14 @@ void TFGestionMonnaie::BoutonSupprimerClick() {
   ListeBoxClick();
 }
 
-void AfficherGestionMonnaie(QWidget* proprietaire, GestionnaireMonnaie& gestionnaire) {
+void TFGestionMonnaie::BoutonOKClick() {
+  original = gestionnaire;
+  accept();
+}
+
+bool AfficherGestionMonnaie(QWidget* proprietaire, GestionnaireMonnaie& gestionnaire) {
   TFGestionMonnaie dialogue(proprietaire, gestionnaire);
-  dialogue.exec();
+  return dialogue.exec() == QDialog::Accepted;
 }
 
 }  // namespace tn

@@ -1,11 +1,13 @@
 #pragma once
 // The management of the currencies: creates, renames and deletes currencies and sets their symbol
-// and unit. Every change reaches the manager at once; there is no cancel.
+// and unit. The window edits a copy of the manager, which its OK gives the manager whole; Annuler,
+// Escape and the close box drop it.
 
 #include <QDialog>
 
 #include "platform/Controles.h"
 #include "services/ChangementLangue.h"
+#include "services/GestionnaireMonnaie.h"
 
 class QButtonGroup;
 class QFrame;
@@ -40,6 +42,10 @@ class TFGestionMonnaie : public QDialog {
   // Adds a currency and selects it, its name box holding the keyboard.
   void BoutonCreerClick();
   void BoutonSupprimerClick();
+  // The copy becomes the manager's, then the window closes.
+  void BoutonOKClick();
+  // The currencies as the window holds them, which its OK gives the manager.
+  const GestionnaireMonnaie& Choix() const { return gestionnaire; }
 
   QFrame* Bevel11;
   QLabel* LabelGroup;
@@ -56,19 +62,23 @@ class TFGestionMonnaie : public QDialog {
   QGroupBox* Unite;
   QButtonGroup* UniteEntrees;  // entry k (from 0) is the unit code k + 1
   QPushButton* BoutonOK;
+  QPushButton* BoutonAnnuler;
 
  protected:
   void showEvent(QShowEvent* evenement) override;
 
  private:
   QRadioButton* entreesUnite[5];
-  GestionnaireMonnaie& gestionnaire;
+  GestionnaireMonnaie& original;
+  // The copy the window edits.
+  GestionnaireMonnaie gestionnaire;
   // The design's lengths for the dialog's font (platform/Controles.h).
   EchelleDessin echelle;
   AbonnementTraduction traduction{[this] { DefinirTextes(); }};
 };
 
-// Shows the management of the currencies of `gestionnaire`, modally, and destroys it.
-void AfficherGestionMonnaie(QWidget* proprietaire, GestionnaireMonnaie& gestionnaire);
+// Shows the management of the currencies of `gestionnaire`, modally, and destroys it. True when its
+// OK gave `gestionnaire` the changes; false, `gestionnaire` as it was, otherwise.
+bool AfficherGestionMonnaie(QWidget* proprietaire, GestionnaireMonnaie& gestionnaire);
 
 }  // namespace tn

@@ -1,5 +1,6 @@
 #include "services/ui/SaisieMonnaie.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "services/GestionnaireMonnaie.h"
@@ -23,6 +24,16 @@ std::optional<float> LireTaux(std::string_view texte) {
   // The manager's own limit, on the value it would store.
   if (!std::isfinite(taux) || !(static_cast<double>(taux) > TN_FICHIER::TAUX_MINIMAL)) return std::nullopt;
   return taux;
+}
+
+std::string TexteTaux(float taux, char separateur) {
+  char tampon[64];
+  // The shortest text that reads back as the same float, with no exponent.
+  const auto fin = std::to_chars(tampon, tampon + sizeof tampon, taux, std::chars_format::fixed);
+  std::string texte(tampon, fin.ptr);
+  for (char& c : texte)
+    if (c == '.') c = separateur;
+  return texte;
 }
 
 bool SaisieTauxPossible(std::string_view texte) {

@@ -26,10 +26,9 @@ bool SaisieTauxPossible(std::string_view texte);
 // or below 0.00001, which would turn every amount into 0: such a rate is never stored.
 std::optional<float> LireTaux(std::string_view texte);
 
-// A rate as the field shows it: fixed notation, four decimals, `separateur` as decimal separator.
-inline std::string TexteTaux(float taux, char separateur) {
-  return TexteNombre(static_cast<double>(taux), 4, separateur);
-}
+// A rate as the field shows it: fixed notation, with the digits that give back the rate kept
+// (6,55957 stays 6,55957, never 6,5596), `separateur` as decimal separator.
+std::string TexteTaux(float taux, char separateur);
 
 // `nom` with as many "~" in front as it takes for no currency but the one at `k` to hold it.
 std::string NomSansDoublon(const GestionnaireMonnaie& gestionnaire, std::string nom, int k);

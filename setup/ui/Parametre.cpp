@@ -26,6 +26,7 @@
 #include "platform/Dialogues.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
+#include "services/TexteCompose.h"
 #include "services/ui/BoiteNombre.h"
 #include "services/ui/ChampTexte.h"
 #include "setup/ControlesParametre.h"
@@ -347,7 +348,9 @@ QWidget* TFParametre::Controle(std::string_view nom) const {
 }
 
 void TFParametre::DefinirTextes() {
-  setWindowTitle(Qt8(Msg("Parametre_Titre")));
+  // Its sums are in the reference currency while the rest of the program shows another: the unit
+  // is named once, where every tab shows it, as the printed pages name it at their top.
+  setWindowTitle(Qt8(Composer(Msg("Parametre_TitreUnite"), {Msg("Parametre_Titre"), modele.LibelleUnite()})));
   for (int k = 0; k < NB_ONGLETS; ++k) PC->setTabText(k, Qt8(Msg(TN_FICHIER::CLES_ONGLETS[k])));
   for (const ControleParametre& c : ControlesParametre()) {
     QWidget* w = Controle(c.nom);

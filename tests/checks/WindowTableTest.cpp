@@ -259,7 +259,7 @@ std::vector<const char*> NomsClassements() {
 const std::vector<Fenetre>& Fenetres() {
   static const std::vector<Fenetre> table = {
     {"TFParametreMonnaie", [](Contexte& c) { return Creer<TFParametreMonnaie>(c.gestionnaire); }, {"Bevel1", "LabelMonnaieDeReference", "CBMonnaieReference", "LabelMonnaieDeReference2", "LabelMonnaieCourante", "CBMonnaieCourante", "LabelMonnaieCourante2", "LabelTauxDeChange", "EditTaux", "BtnGestion", "BoutonOK"}},
-    {"TFGestionMonnaie", [](Contexte& c) { return Creer<TFGestionMonnaie>(c.gestionnaire); }, {"Bevel11", "LabelGroup", "Bevel10", "ListeBox", "Bevel9", "BoutonCreer", "BoutonSupprimer", "Bevel12", "LabelNom", "EditNomMonnaie", "LabelSymbole", "EditSymbole", "Unite", "BoutonOK"}},
+    {"TFGestionMonnaie", [](Contexte& c) { return Creer<TFGestionMonnaie>(c.gestionnaire); }, {"Bevel11", "LabelGroup", "Bevel10", "ListeBox", "Bevel9", "BoutonCreer", "BoutonSupprimer", "Bevel12", "LabelNom", "EditNomMonnaie", "LabelSymbole", "EditSymbole", "Unite", "BoutonOK", "BoutonAnnuler"}},
     {"TFLangue", [](Contexte&) { return Creer<TFLangue>(); }, {"Texte", "Bevel1", "Liste", "BitBtn2", "BitBtn1"}},
     {"TFLangueEnCours", [](Contexte&) { auto f = std::make_unique<TFLangue>(nullptr); f->TextesLangueEnCours(); return std::unique_ptr<QWidget>(std::move(f)); }, {"Texte", "Bevel1", "Liste", "BitBtn2", "BitBtn1"}},
     {"TFPrintPreview", [](Contexte&) { return Creer<TFPrintPreview>(); }, {"BoutonOK", "ScrollBox", "Preview", "BoutonImprimer"}},

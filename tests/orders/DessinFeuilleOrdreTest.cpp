@@ -232,8 +232,12 @@ TEST_F(DessinFeuille, WorkforceHeadingsKeepAMarginInsideTheirBoxesInEveryLanguag
     canvas.hauteurTexte = 71;
     canvas.police.taille = 8;
     DessinerFeuilleOrdre(canvas, U, 0, zones, 0, 2, monnaies);
+    // A sum of money's heading names its currency one blank after the language's text.
+    const auto avecUnite = [](std::string texte) {
+      return (texte.ends_with(' ') ? texte : texte + " ") + "(UM)";
+    };
     const std::string entetes[] = {Msg("Ordre_Embauches"), Msg("Ordre_Licenciements"),
-                                   Msg("Ordre_Salaire") + "(UM)", Msg("Ordre_PrimeAnnuelle")};
+                                   Msg("Ordre_Salaire") + "(UM)", avecUnite(Msg("Ordre_PrimeAnnuelle"))};
     // Each heading stands in its grey box with a margin at each side, clear of its top and bottom.
     const int marge = canvas.LargeurTexte("_");
     for (const std::string& entete : entetes) {
@@ -340,11 +344,58 @@ TEST_F(DessinFeuille, WorkforceRemindersSetTheirColonBetweenTwoBlanks) {
   monnaies.SetMonnaieCourante(1);
   Dessiner();
   EXPECT_TRUE(Contient(Msg("Ordre_NbreSalaries") + "\u00a0: 12"));
-  // The wage's key ends with a blank for the form's currency suffix: the sheet drops it.
-  std::string salaire = Msg("Ordre_SalaireRappel");
-  while (!salaire.empty() && salaire.back() == ' ') salaire.pop_back();
-  EXPECT_TRUE(Contient(salaire + "\u00a0: 18")) << "the wage in francs";
   for (const std::string& t : Textes()) EXPECT_EQ(t.find("  :"), std::string::npos) << t;
+}
+
+// The wage's reminder is the form's figure, with the cents the form shows, and names its currency.
+TEST_F(DessinFeuille, TheWageReminderIsTheFormsFigure) {
+  zones.imprimeRappel = true;
+  services.catalogue.DefinirTexte("Ordre_SalaireRappel", "salaire ");
+  struct Cas {
+    float salaire;
+    float unites;  // reference units a display unit; 1 shows the reference currency itself
+    std::string montre;
+  };
+  const std::string virgule(1, SeparateurDecimal());
+  const Cas cas[] = {{9.0f, 1.0f, "9"},
+                     {9.5f, 1.0f, "9" + virgule + "5"},
+                     {9.0f, 6.55957f, "1" + virgule + "37"},
+                     {10.0f, 6.55957f, "1" + virgule + "52"},
+                     {9.0f, 0.5f, "18" + virgule + "00"}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.salaire << " / " << c.unites);
+    SAL[0][1] = c.salaire;
+    monnaies.SetTaux("Euro", "Franc", c.unites);
+    monnaies.SetMonnaieCourante(c.unites == 1.0f ? 0 : 1);
+    Dessiner();
+    const std::string unite = c.unites == 1.0f ? "(E)" : "(F)";
+    EXPECT_TRUE(Contient(LibelleDeuxPoints("salaire " + unite) + " " + c.montre));
+  }
+}
+
+// Every heading of a sum of money names its currency, as the form's headings do, one blank after
+// the language's text.
+TEST_F(DessinFeuille, EveryMoneyHeadingNamesTheCurrency) {
+  zones.imprimeRappel = true;
+  zones.imprimePrevisionsChiffrees = true;
+  determinationDividendesParDirigeants = 1;
+  autoriseEmpruntAnnuel = 1;
+  const char* const cles[] = {"Ordre_PrixDeVente",
+                              "Ordre_BudgetQualite",
+                              "Ordre_BudgetPublicitaire",
+                              "Ordre_CAPrevisionnel",
+                              "Ordre_ResultatPrevisionnel",
+                              "Ordre_RechercheEtDev",
+                              "Ordre_RechEtDevCumules_Print",
+                              "Ordre_Montant_Dividende_Verse",
+                              "Ordre_EmpruntAnnuel"};
+  for (const char* cle : cles) services.catalogue.DefinirTexte(cle, std::string("texte de ") + cle);
+  monnaies.SetMonnaieCourante(1);
+  Dessiner();
+  for (const char* cle : cles) {
+    SCOPED_TRACE(cle);
+    EXPECT_TRUE(Contient(std::string("texte de ") + cle + " (F)"));
+  }
 }
 
 TEST_F(DessinFeuille, LargeWorkforceRemindersWidenTheirColumnClearOfTheEntryFrame) {
@@ -370,7 +421,7 @@ TEST_F(DessinFeuille, LargeWorkforceRemindersWidenTheirColumnClearOfTheEntryFram
     DessinerFeuilleOrdre(canvas, U, 0, zones, 0, 2, monnaies);
     const Trace* rappel = nullptr;
     for (const Trace& t : canvas.traces)
-      if (t.type == Trace::Type::Texte && t.texte.rfind(LibelleDeuxPoints("salaire") + " ", 0) == 0)
+      if (t.type == Trace::Type::Texte && t.texte.rfind(LibelleDeuxPoints("salaire (E)") + " ", 0) == 0)
         rappel = &t;
     ASSERT_NE(rappel, nullptr);
     // The entry frame whose top is the reminder's line.
@@ -412,7 +463,7 @@ TEST_F(DessinFeuille, BonusAndMachineModulesSizeTheirFrames) {
     const std::vector<Rect> saisies = CadresSaisie();
     EXPECT_NE(std::find(saisies.begin(), saisies.end(), c.personnel), saisies.end());
     EXPECT_NE(std::find(saisies.begin(), saisies.end(), c.machines), saisies.end());
-    EXPECT_EQ(Contient(Msg("Ordre_PrimeAnnuelle")), c.prime);
+    EXPECT_EQ(Contient(Msg("Ordre_PrimeAnnuelle") + " (E)"), c.prime);
     EXPECT_EQ(Contient(Msg("Ordre_VentesMachines")), c.vente);
     // The machine data start one unit right of the frame, a margin further.
     EXPECT_EQ(Position(LibelleDeuxPoints(Msg("Ordre_ValeurMachineClassique") + "(E)") + " 1 000").x,

@@ -102,6 +102,34 @@ TEST_F(Duplication, ARefusedSheetIsNeitherStoredNorCopied) {
   for (int e = 0; e < 4; ++e) EXPECT_EQ(PVA[e][AnneeCourante], 0.0f);
 }
 
+// A loan copied past the maximum of the firm that receives it is brought to that firm's maximum
+// (none, or a smaller one), and said once the copies are made; a firm whose maximum holds it keeps it.
+TEST_F(Duplication, ALoanCopiedPastAFirmsMaximumIsBroughtToItAndSaid) {
+  const int a = AnneeCourante;
+  NomEntreprise[1] = "Beta";
+  NomEntreprise[2] = "Gamma";
+  NomEntreprise[3] = "Delta";
+  EmpruntMax[0][a - 1] = 5000.0f;
+  EmpruntMax[1][a - 1] = 0.0f;
+  EmpruntMax[2][a - 1] = 1466.7f;
+  EmpruntMax[3][a - 1] = 9000.0f;
+  EmpruntAnnuel[0][a] = 4000.0f;
+  FeuilleOrdre feuille(services.monnaies);
+  feuille.FormShow();
+  feuille.Saisir("EditPVA", "77");
+  ASSERT_TRUE(DupliquerOrdres(feuille, {false, true, true, true}, dialogues));
+  EXPECT_EQ(EmpruntAnnuel[1][a], 0.0f);
+  EXPECT_EQ(EmpruntAnnuel[2][a], 1466.0f);
+  EXPECT_EQ(EmpruntAnnuel[3][a], 4000.0f);
+  ASSERT_EQ(dialogues.demandes.size(), 1u);
+  const std::string& dit = dialogues.demandes[0].texte;
+  EXPECT_FALSE(dialogues.demandes[0].question);
+  EXPECT_NE(dit.find("Beta"), std::string::npos) << dit;
+  EXPECT_NE(dit.find("Gamma"), std::string::npos) << dit;
+  EXPECT_EQ(dit.find("Delta"), std::string::npos) << dit;
+  EXPECT_NE(dit.find("1466"), std::string::npos) << dit;
+}
+
 // A ticked firm whose sheet is already filled is asked about, by name; the default keeps its
 // sheet, « Oui » replaces it. An empty sheet, or one the copy leaves as it is, is not asked about.
 TEST_F(Duplication, ASheetAlreadyFilledIsReplacedOnlyOnTheAnimatorsWord) {

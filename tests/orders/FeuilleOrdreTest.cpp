@@ -525,16 +525,85 @@ TEST_F(Feuille, NoLoanAllowedClosesTheLoanAtZeroAndNoCashClosesThePlacement) {
   EXPECT_EQ(PlacementTresorerie[0][3], 0.0f);
 }
 
-TEST_F(Feuille, TheDividendMaximumIsTheExpectedDividendOverTheRatioInDisplayUnitsRoundedDown) {
+// The maximum is the largest whole amount of the reference currency within the limit, shown to the
+// cent: the amount the box takes and the checks allow.
+TEST_F(Feuille, TheDividendMaximumIsTheExpectedDividendOverTheRatioAsTheLargestWholeAmountKept) {
   EnFrancs();
   determinationDividendesParDirigeants = 1;
-  DividendeEspere[0][2] = 100.3f;  // / 0.5 = 200.6 euros = 401.2 francs
+  DividendeEspere[0][2] = 100.3f;  // / 0.5 = 200.6 euros: 200 euros kept, 400.00 francs
   RATIODIVIDENDES = 0.5f;
   FeuilleOrdre& f = Montrer();
   EXPECT_TRUE(f.Visible("EditDividendeSaisi"));
-  EXPECT_EQ(f.Texte("EditDividendeMax"), "401");
+  EXPECT_EQ(f.Texte("EditDividendeMax"), "400.00");
   RATIODIVIDENDES = 0.0f;
-  EXPECT_EQ(Montrer().Texte("EditDividendeMax"), "0");
+  EXPECT_EQ(Montrer().Texte("EditDividendeMax"), "0.00");
+}
+
+// A loan or a placement past its limit when the sheet is shown, whatever brought it (a file of an
+// older version, the year before computed again), is brought to the limit in the table, so that the
+// box, greyed or not, shows what the game keeps, and it is said.
+TEST_F(Feuille, AFinancingValuePastItsLimitWhenTheSheetIsShownIsBroughtToItAndSaid) {
+  autoriseEmpruntAnnuel = 1;
+  autorisePlacementTresorerie = 1;
+  NomEntreprise[0] = "Alpha";
+  EmpruntMax[0][2] = 0.0f;
+  BANQUE[0][2] = 500.4f;
+  EmpruntAnnuel[0][3] = 400.0f;
+  PlacementTresorerie[0][3] = 800.0f;
+  test::ServicesDeTest services{std::string("00")};
+  std::vector<std::string> dits;
+  feuille = std::make_unique<FeuilleOrdre>(gestionnaire);
+  feuille->plafondApplique = [&dits](const std::string& message) { dits.push_back(message); };
+  feuille->FormShow();
+  EXPECT_EQ(EmpruntAnnuel[0][3], 0.0f);
+  EXPECT_EQ(PlacementTresorerie[0][3], 500.0f);
+  EXPECT_TRUE(feuille->OrdresModifies);
+  EXPECT_EQ(feuille->Texte("EditEmpruntAnnuel"), "0");
+  EXPECT_EQ(feuille->Texte("EditPlacementTresorerie"), "500");
+  ASSERT_EQ(dits.size(), 1u);
+  EXPECT_NE(dits[0].find("Alpha"), std::string::npos) << dits[0];
+  EXPECT_NE(dits[0].find(Msg("WebOrdre_Plafond_SansCapaciteEmprunt")), std::string::npos) << dits[0];
+  EXPECT_NE(dits[0].find(Msg("WebOrdre_Plafond_TresorerieDisponible")), std::string::npos) << dits[0];
+  // Shown again, there is nothing more to say.
+  feuille->AfficherOrdres();
+  EXPECT_EQ(dits.size(), 1u);
+}
+
+// A whole amount typed in a display currency is taken as typed and kept as the nearest whole
+// reference amount; once its box is left by a road the sheet sees (a store before a print or an
+// import, a firm change), the box shows the amount kept, before and after it is stored.
+TEST_F(Feuille, AWholeAmountTypedInADisplayCurrencyIsKeptAsTheNearestAndShownSo) {
+  struct Cas {
+    float unites;  // euros (reference) a franc
+    const char* tape;
+    bool changementEntreprise;
+    const char* montre;
+    float stocke;
+  };
+  const Cas cas[] = {
+      {6.55957f, "10", false, "10.06", 66.0f}, {6.55957f, "10.00", true, "10.06", 66.0f},
+      {6.55957f, "50", true, "50.00", 328.0f}, {2.0f, "7", false, "7.00", 14.0f},
+      {0.5f, "12.30", true, "12.00", 6.0f},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.unites << " " << c.tape);
+    gestionnaire.SetTaux("Euro", "Franc", c.unites);
+    EnFrancs();
+    FeuilleOrdre& f = Montrer();
+    f.Saisir("EditCAPrevisionnel", c.tape);
+    EXPECT_EQ(f.ChampIllisible(), "") << "no refusal for an amount that converts to no whole unit";
+    if (c.changementEntreprise) {
+      ASSERT_TRUE(f.BouttonSuiteClick());
+      ASSERT_TRUE(f.BouttonPrecedentClick());
+    } else {
+      ASSERT_TRUE(f.EnregistrerFeuilleControlee());
+    }
+    EXPECT_EQ(f.Texte("EditCAPrevisionnel"), c.montre);
+    EXPECT_EQ(CAPREV[0][3], c.stocke);
+    // What is shown reads back as what is kept.
+    EXPECT_EQ(f.ValeurTapee("EditCAPrevisionnel"), std::optional<float>(c.stocke));
+  }
+  gestionnaire.SetTaux("Franc", "Euro", 2.0f);
 }
 
 TEST_F(Feuille, CheckBoxesTickOnTheirRuleAndStoreOneOrZero) {
@@ -1112,6 +1181,10 @@ void PoserDecisionsVariees() {
       (*t)[e][3] = static_cast<float>((e + k++) % 2);
     RESPREV[e][3] = -1234.5f * f;
     QPB[e][3] = 3e12f;
+    // Limits above the financing decisions, which the sheet would otherwise bring down to them.
+    EmpruntMax[e][2] = 1e9f;
+    BANQUE[e][2] = 1e9f;
+    DividendeEspere[e][2] = 1e9f;
     for (int i = 0; i < 3; ++i) {
       CHARGEEXCEPTIONNELLEMONTANT[e][3][i] = 10.5f * f + static_cast<float>(i);
       PRODUITEXCEPTIONNELMONTANT[e][3][i] = 7.75f * f;

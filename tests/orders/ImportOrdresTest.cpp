@@ -299,6 +299,56 @@ TEST_F(Import, SeveralFilesEndWithWhatEachBroughtIn) {
   EXPECT_TRUE(repondeur.bilans.empty());
 }
 
+// A team's loan past what its sheet allows is brought to the maximum, as a loan typed is, and said
+// once the files are read: with no borrowing capacity (the box greyed at 0) and with one.
+TEST_F(Import, ALoanPastItsMaximumIsBroughtToItAndSaid) {
+  NomEntreprise[1] = "Epsilon";
+  struct Cas {
+    float maximum;  // the borrowing capacity at the end of the year before
+    const char* pret;
+    float garde;
+  };
+  for (const Cas& c :
+       {Cas{0.0f, "400", 0.0f}, Cas{1466.7f, "5000", 1466.0f}, Cas{1466.7f, "1000", 1000.0f}}) {
+    SCOPED_TRACE(c.pret);
+    EmpruntMax[1][AnneeCourante - 1] = c.maximum;
+    EmpruntAnnuel[1][AnneeCourante] = 0.0f;  // the sheet empty: no question of replacing it
+    FeuilleOrdre feuille(services.monnaies);
+    SousTraitanceOrdre lignes(services.monnaies);
+    feuille.FormShow();
+    std::vector<std::string> contenu = {"Ordres", "[-- ordres --]", "entreprise",
+                                        "1",      "annee",          std::to_string(AnneeCourante)};
+    const std::vector<std::string> paires = test::PairesOrdres({{"EmpruntAnnuel", c.pret}});
+    contenu.insert(contenu.end(), paires.begin(), paires.end());
+    contenu.insert(contenu.end(), {"[fin variable fo eleve]", "[fin variable fo]", "[fin fichier]"});
+    const std::string chemin = (dossier / "pret.itn").string();
+    {
+      std::ofstream f(chemin, std::ios::binary);
+      for (const std::string& l : contenu) f << l << "\r\n";
+    }
+    Repondeur repondeur;
+    ASSERT_EQ(ImporterOrdres(feuille, lignes, {chemin}, repondeur), 1)
+        << (repondeur.echecs.empty() ? std::string() : repondeur.echecs[0]);
+    EXPECT_EQ(EmpruntAnnuel[1][AnneeCourante], c.garde);
+    if (c.garde == std::stof(c.pret)) {
+      EXPECT_TRUE(repondeur.bilans.empty());
+      continue;
+    }
+    ASSERT_EQ(repondeur.bilans.size(), 1u);
+    const std::string& dit = repondeur.bilans[0];
+    EXPECT_NE(dit.find(Msg("Ordre_ValeursPlafonnees")), std::string::npos) << dit;
+    EXPECT_NE(dit.find("Epsilon"), std::string::npos) << dit;
+    EXPECT_NE(dit.find(FeuilleOrdre::NomChamp("EditEmpruntAnnuel")), std::string::npos) << dit;
+    EXPECT_NE(dit.find(Msg(c.maximum == 0 ? "WebOrdre_Plafond_SansCapaciteEmprunt"
+                                          : "WebOrdre_Plafond_EmpruntMaximum")),
+              std::string::npos)
+        << dit;
+    // The firm's sheet, shown, holds what the game keeps.
+    feuille.ChoisirEntreprise(1);
+    EXPECT_EQ(feuille.Texte("EditEmpruntAnnuel"), c.maximum == 0 ? "0" : "1466");
+  }
+}
+
 }  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

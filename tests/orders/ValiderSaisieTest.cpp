@@ -317,9 +317,14 @@ TEST_F(Validation, AnImportedLoanAtItsLimitPassesAsItIsInAnotherDisplayCurrency)
   feuille->EnregistrerOrdres();
   EXPECT_EQ(EmpruntAnnuel[0][2], 1002.0f);
 
+  // 771 keeps 1002 units (1002.3 to the nearest), the limit: it passes; 772 keeps 1004, past it,
+  // and the box takes the maximum it shows beside it.
   feuille->Saisir("EditEmpruntAnnuel", "771");
+  EXPECT_TRUE(Valider());
+  feuille->Saisir("EditEmpruntAnnuel", "772");
   EXPECT_FALSE(Valider());
-  EXPECT_EQ(feuille->Texte("EditEmpruntAnnuel"), "770");
+  EXPECT_EQ(feuille->Texte("EditEmpruntAnnuel"), feuille->Texte("EditEmpruntAnnuelMax"));
+  EXPECT_EQ(feuille->Texte("EditEmpruntAnnuel"), std::string("770") + SeparateurDecimal() + "77");
 }
 
 // In another display currency the wage is typed to the cent, and the minimum wage offered is the
@@ -378,42 +383,64 @@ TEST_F(Validation, TheMinimumWageInAnotherCurrencyNeverStoresLessThanTheLegalMin
   }
 }
 
-// A loan, a dividend and a placement typed above their limits are cut by one rule, in the
-// currency of the field: the largest whole amount within the limit. At rate 1 the form keeps what
-// the web import keeps; at 1.25 and 1.3 the amount kept, once stored, stays within the limit and
-// one more would pass it.
-TEST_F(Validation, ALimitPassedIsCutToTheLargestWholeAmountWithinItAtEveryRate) {
+// A loan, a dividend and a placement typed above their limits are brought by one rule to the
+// largest whole amount of the reference currency within the limit, the one the web import keeps, at
+// every rate: the box takes the maximum shown beside it, names it in the message, and that maximum
+// typed back passes, kept as that same amount.
+TEST_F(Validation, ALimitPassedWritesTheMaximumShownWhichTheBoxKeepsAtEveryRate) {
   const std::string reference = services.monnaies.GetNom(0);
   ASSERT_TRUE(services.monnaies.AjouteMonnaie("Livre", "L", 1));
-  services.monnaies.SetMonnaieCourante(1);
-  EmpruntMax[0][1] = 1002.01f;
+  autoriseEmpruntAnnuel = 1;
+  autorisePlacementTresorerie = 1;
+  EmpruntMax[0][1] = 2584.9f;
   BANQUE[0][1] = 999.9f;
   struct Champ {
     const char* nom;
+    const char* maximum;
     const TableauEntrepriseAnnee* table;
-    float limite;
   };
-  const Champ champs[] = {{"EditEmpruntAnnuel", &EmpruntAnnuel, 1002.01f},
-                          {"EditDividendeSaisi", &DividendeSaisi, 200.0f},
-                          {"EditPlacementTresorerie", &PlacementTresorerie, 999.9f}};
-  for (const float taux : {1.0f, 1.25f, 1.3f}) {
+  const Champ champs[] = {{"EditEmpruntAnnuel", "EditEmpruntAnnuelMax", &EmpruntAnnuel},
+                          {"EditDividendeSaisi", "EditDividendeMax", &DividendeSaisi},
+                          {"EditPlacementTresorerie", "EditPlacementTresorerieMax", &PlacementTresorerie}};
+  for (const float taux : {1.0f, 1.25f, 1.3f, 6.55957f}) {
     services.monnaies.SetTaux(reference, "Livre", taux);
+    services.monnaies.SetMonnaieCourante(taux == 1.0f ? 0 : 1);
     for (const Champ& c : champs) {
       SCOPED_TRACE(::testing::Message() << taux << " " << c.nom);
+      const float retenue = PlafonnerFinancement(*c.table, 0, 2, 50000.0f).valeur;
       feuille = std::make_unique<FeuilleOrdre>(services.monnaies);
       feuille->FormShow();
       feuille->Saisir("EditSAL", "1000");
-      feuille->Saisir(c.nom, "5000");
+      const std::string maximum = feuille->Texte(c.maximum);
+      dialogues.demandes.clear();
+      feuille->Saisir(c.nom, "50000");
       EXPECT_FALSE(Valider());
-      const int garde = std::stoi(feuille->Texte(c.nom));
-      EXPECT_EQ(static_cast<float>(garde), CoupeEntiere(X(services.monnaies.VersMonnaieCourante(c.limite))));
-      EXPECT_LE(services.monnaies.VersMonnaieReference(static_cast<float>(garde)), c.limite);
-      EXPECT_GT(services.monnaies.VersMonnaieReference(static_cast<float>(garde + 1)), c.limite);
-      if (taux == 1.0f) {
-        EXPECT_EQ(static_cast<float>(garde), PlafonnerFinancement(*c.table, 0, 2, 5000.0f).valeur);
-      }
+      EXPECT_EQ(feuille->Texte(c.nom), maximum);
+      ASSERT_EQ(dialogues.demandes.size(), 1u);
+      EXPECT_NE(dialogues.demandes[0].texte.find(maximum + " "), std::string::npos)
+          << dialogues.demandes[0].texte;
+      // Typed back, the maximum passes, and is kept as what the web import keeps.
+      dialogues.demandes.clear();
+      feuille->Saisir(c.nom, "");
+      feuille->Saisir(c.nom, maximum);
+      EXPECT_TRUE(Valider());
+      EXPECT_TRUE(dialogues.demandes.empty());
+      feuille->EnregistrerOrdres();
+      EXPECT_EQ((*c.table)[0][2], retenue);
+      EXPECT_EQ(feuille->Texte(c.nom), maximum);
     }
   }
+  // The class's case: 2584 units show as 393,93 euros; 394 keeps 2584 and passes, 394,08 keeps 2585.
+  services.monnaies.SetTaux(reference, "Livre", 6.55957f);
+  services.monnaies.SetMonnaieCourante(1);
+  feuille = std::make_unique<FeuilleOrdre>(services.monnaies);
+  feuille->FormShow();
+  feuille->Saisir("EditSAL", "1000");
+  EXPECT_EQ(feuille->Texte("EditEmpruntAnnuelMax"), std::string("393") + SeparateurDecimal() + "93");
+  feuille->Saisir("EditEmpruntAnnuel", "394");
+  EXPECT_TRUE(Valider());
+  feuille->Saisir("EditEmpruntAnnuel", std::string("394") + SeparateurDecimal() + "08");
+  EXPECT_FALSE(Valider());
 }
 
 TEST_F(Validation, TheExceptionalWarningCanBeSilencedUntilTheNextGame) {

@@ -14,6 +14,7 @@
 #include <QStyleOptionComboBox>
 #include <QTest>
 #include <QToolTip>
+#include <sstream>
 
 #include "files/LignesFichier.h"
 #include "platform/Controles.h"
@@ -75,10 +76,13 @@ TEST(CurrencyRateField, KeystrokesKeepDigitsAndOneSeparatorShownTheSystemsWay) {
     EXPECT_EQ(FiltrerSaisieTaux(U'.', "1,2", separateur), std::nullopt);
     for (const char32_t refuse : {U'a', U'-', U'e', U' ', U'€'})
       EXPECT_EQ(FiltrerSaisieTaux(refuse, "1", separateur), std::nullopt);
-    EXPECT_EQ(TexteTaux(1.0f, separateur), std::string("1") + separateur + "0000");
+    EXPECT_EQ(TexteTaux(2.5f, separateur), std::string("2") + separateur + "5");
   }
-  EXPECT_EQ(TexteTaux(6.55957f, ','), "6,5596");
-  EXPECT_EQ(TexteTaux(0.0f, '.'), "0.0000");
+  // A rate shows the digits it keeps, no more and no fewer.
+  EXPECT_EQ(TexteTaux(1.0f, ','), "1");
+  EXPECT_EQ(TexteTaux(6.55957f, ','), "6,55957");
+  EXPECT_EQ(TexteTaux(1234567.0f, ','), "1234567");
+  EXPECT_EQ(TexteTaux(0.00002f, '.'), "0.00002");
 }
 
 // The program's French texts, a manager with the start-up currency and two others, and a working
@@ -133,7 +137,7 @@ TEST_F(CurrencyDialogs, SettingsShowTheStartUpCurrencyAndItsRateInTheSystemsForm
     ASSERT_EQ(liste->count(), 1);
     EXPECT_EQ(liste->currentText().toStdString(), "Unité monétaire");
   }
-  EXPECT_EQ(Texte(dialogue.EditTaux), "1,0000");
+  EXPECT_EQ(Texte(dialogue.EditTaux), "1");
   QTest::keyClicks(dialogue.EditTaux, "5");
   EXPECT_EQ(gm.GetTaux("Unité monétaire", "Unité monétaire"), 1.0f) << "a currency's rate to itself stays 1";
 }
@@ -337,15 +341,18 @@ TEST_F(CurrencyDialogs, NothingIsAppliedBeforeOkAndEscapeLeavesEverythingAsItWas
   DefinirSeparateurDecimal(std::nullopt);
 }
 
-TEST_F(CurrencyDialogs, ShowingARateDoesNotRoundTheStoredOne) {
+TEST_F(CurrencyDialogs, ShowingARateShowsTheDigitsItKeepsAndChangesNothing) {
   AjouterEuroEtDollar();
   gm.SetTaux("Unité monétaire", "Euro", 6.55957f);
   gm.SetMonnaieCourante(1);
   QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
   TFParametreMonnaie dialogue(nullptr, gm);
   dialogue.FormShow();
-  EXPECT_EQ(Texte(dialogue.EditTaux), "6,5596");
+  EXPECT_EQ(Texte(dialogue.EditTaux), "6,55957");
   EXPECT_EQ(dialogue.Choix().GetTaux("Unité monétaire", "Euro"), 6.55957f);
+  // Its OK, with nothing changed, writes the rate as it was typed.
+  dialogue.BoutonOK->click();
+  EXPECT_EQ(gm.GetTaux("Unité monétaire", "Euro"), 6.55957f);
 }
 
 TEST_F(CurrencyDialogs, TheDisplayIndexNeverBecomesMinusOne) {
@@ -422,7 +429,7 @@ TEST_F(CurrencyDialogs, RenamingToATakenNameAddsATilde) {
   int bips = 0;
   DefinirBip([&bips] { ++bips; });
   QTest::keyClicks(dialogue.EditNomMonnaie, "Eur");
-  EXPECT_EQ(gm.GetNom(2), "Eur") << "each keystroke renames at once";
+  EXPECT_EQ(dialogue.Choix().GetNom(2), "Eur") << "each keystroke renames the copy at once";
   EXPECT_EQ(bips, 0);
   QTest::keyClicks(dialogue.EditNomMonnaie, "o");
   EXPECT_EQ(Texte(dialogue.EditNomMonnaie), "~~Euro");
@@ -432,20 +439,20 @@ TEST_F(CurrencyDialogs, RenamingToATakenNameAddsATilde) {
   DefinirBip({});
   EXPECT_EQ(Entrees(dialogue.ListeBox),
             (std::vector<std::string>{"Unité monétaire", "Euro", "~~Euro", "~Euro"}));
-  EXPECT_EQ(gm.GetSymbole(2), "$");
+  EXPECT_EQ(dialogue.Choix().GetSymbole(2), "$");
 
   QTest::keyClicks(dialogue.EditSymbole, "US");
   dialogue.findChild<QRadioButton*>("Unite3")->click();
-  EXPECT_EQ(gm.GetSymbole(2), "$US");
-  EXPECT_EQ(gm.GetUnite(2), 3);
+  EXPECT_EQ(dialogue.Choix().GetSymbole(2), "$US");
+  EXPECT_EQ(dialogue.Choix().GetUnite(2), 3);
   // Headings put the symbol straight after the unit label.
-  EXPECT_EQ(gm.LibelleUnite(2) + gm.GetSymbole(2), "milliers $US");
+  EXPECT_EQ(dialogue.Choix().LibelleUnite(2) + dialogue.Choix().GetSymbole(2), "milliers $US");
 
   // Renaming a currency to its own name is no clash.
   dialogue.ListeBox->setCurrentRow(1);
   dialogue.EditNomMonnaie->setText("Euro");
   dialogue.EditNomMonnaieChange();
-  EXPECT_EQ(gm.GetNom(1), "Euro");
+  EXPECT_EQ(dialogue.Choix().GetNom(1), "Euro");
 }
 
 // The name and the symbol go into the game's headings: a paste is filtered, then cut to the box's
@@ -487,7 +494,7 @@ TEST_F(CurrencyDialogs, TheNameAndSymbolBoxesSayWhatAPasteLeftOut) {
     QApplication::clipboard()->setText(QString::fromUtf8(c.colle));
     QTest::keyClick(champ, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(Texte(champ), c.garde);
-    EXPECT_EQ(c.symbole ? gm.GetSymbole(2) : gm.GetNom(2), c.garde);
+    EXPECT_EQ(c.symbole ? dialogue.Choix().GetSymbole(2) : dialogue.Choix().GetNom(2), c.garde);
     EXPECT_EQ(bips, 1);
     EXPECT_EQ(QToolTip::text().toStdString(), c.avis);
   }
@@ -514,13 +521,13 @@ TEST_F(CurrencyDialogs, NewCurrenciesAreNumberedAndTheNewOneIsSelectedForItsName
   EXPECT_EQ(
       Entrees(dialogue.ListeBox),
       (std::vector<std::string>{"Unité monétaire", "Franc", "Nouvelle monnaie 1", "Nouvelle monnaie 2"}));
-  EXPECT_EQ(gm.GetNom(0), "Unité monétaire");
+  EXPECT_EQ(dialogue.Choix().GetNom(0), "Unité monétaire");
   // Each new currency a symbol of its own.
-  EXPECT_EQ(gm.GetSymbole(1), "NM");
-  EXPECT_EQ(gm.GetSymbole(2), "NM2");
-  EXPECT_EQ(gm.GetSymbole(3), "NM3");
-  EXPECT_EQ(gm.GetUnite(3), 1);
-  EXPECT_EQ(gm.GetTaux("Nouvelle monnaie 2", "Nouvelle monnaie 2"), 1.0f);
+  EXPECT_EQ(dialogue.Choix().GetSymbole(1), "NM");
+  EXPECT_EQ(dialogue.Choix().GetSymbole(2), "NM2");
+  EXPECT_EQ(dialogue.Choix().GetSymbole(3), "NM3");
+  EXPECT_EQ(dialogue.Choix().GetUnite(3), 1);
+  EXPECT_EQ(dialogue.Choix().GetTaux("Nouvelle monnaie 2", "Nouvelle monnaie 2"), 1.0f);
   EXPECT_EQ(dialogue.ListeBox->currentRow(), 3);
   EXPECT_TRUE(dialogue.findChild<QRadioButton*>("Unite1")->isChecked());
 }
@@ -558,6 +565,81 @@ TEST_F(CurrencyDialogs, OkRefusesARateFieldThatHoldsNoRate) {
   DefinirSeparateurDecimal(std::nullopt);
 }
 
+// The management edits a copy: every change, then Annuler, Escape or the close box, leaves the
+// manager, and the settings file that the settings' OK writes, as they were; its OK applies them.
+TEST_F(CurrencyDialogs, TheManagementDroppedByAnyRoadChangesNothing) {
+  AjouterEuroEtDollar();
+  gm.SetTaux("Unité monétaire", "Euro", 6.55957f);
+  gm.SetMonnaieCourante(1);
+  const auto contenu = [](const GestionnaireMonnaie& m) {
+    std::ostringstream flux;
+    m.Sauvegarde(flux);
+    return flux.str();
+  };
+  const auto fichier = [] {
+    QFile f(QString::fromStdString(DossierDocuments() + NOM_FICHIER_MONNAIES));
+    return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
+  };
+  ASSERT_TRUE(SauvegarderGestionnaireMonnaie(gm));
+  const std::string avant = contenu(gm);
+  const std::string fichierAvant = fichier();
+  ASSERT_EQ(fichierAvant, avant);
+  dialogues.Repondre({Reponse::Oui, Reponse::Oui, Reponse::Oui, Reponse::Oui});
+  // Every change the window makes: a currency renamed, a new symbol and unit, one created, one deleted.
+  const auto changer = [](TFGestionMonnaie& d) {
+    d.ListeBox->setCurrentRow(1);
+    d.EditNomMonnaie->selectAll();
+    QTest::keyClicks(d.EditNomMonnaie, "Ecu");
+    d.EditSymbole->selectAll();
+    QTest::keyClicks(d.EditSymbole, "UX");
+    d.findChild<QRadioButton*>("Unite3")->click();
+    d.BoutonCreer->click();
+    d.ListeBox->setCurrentRow(2);
+    d.BoutonSupprimer->click();
+  };
+  enum class Route { Annuler, Echap, Fermeture, OK };
+  for (const Route route : {Route::Annuler, Route::Echap, Route::Fermeture, Route::OK}) {
+    SCOPED_TRACE(static_cast<int>(route));
+    TFParametreMonnaie parametres(nullptr, gm);
+    parametres.show();
+    // The management opens modally from the settings: the changes and the road are made once it runs.
+    QMetaObject::invokeMethod(
+        qApp,
+        [&] {
+          auto* gestion = qobject_cast<TFGestionMonnaie*>(QApplication::activeModalWidget());
+          ASSERT_NE(gestion, nullptr);
+          changer(*gestion);
+          EXPECT_EQ(gestion->Choix().GetNom(1), "Ecu");
+          switch (route) {
+            case Route::Annuler:
+              gestion->BoutonAnnuler->click();
+              break;
+            case Route::Echap:
+              QTest::keyClick(gestion, Qt::Key_Escape);
+              break;
+            case Route::Fermeture:
+              gestion->close();
+              break;
+            case Route::OK:
+              gestion->BoutonOK->click();
+              break;
+          }
+        },
+        Qt::QueuedConnection);
+    parametres.BtnGestionClick();
+    parametres.BoutonOK->click();
+    if (route == Route::OK) {
+      EXPECT_EQ(gm.GetNom(1), "Ecu");
+      EXPECT_EQ(gm.GetSymbole(1), "UX");
+      EXPECT_EQ(gm.NombreMonnaies(), 3);
+      EXPECT_NE(fichier(), fichierAvant);
+    } else {
+      EXPECT_EQ(contenu(gm), avant);
+      EXPECT_EQ(fichier(), fichierAvant);
+    }
+  }
+}
+
 TEST_F(CurrencyDialogs, TheFirstTwoCurrenciesCannotBeDeleted) {
   AjouterEuroEtDollar();
   TFGestionMonnaie dialogue(nullptr, gm);
@@ -567,7 +649,7 @@ TEST_F(CurrencyDialogs, TheFirstTwoCurrenciesCannotBeDeleted) {
     dialogue.ListeBox->setCurrentRow(s);
     dialogue.BoutonSupprimer->click();
   }
-  EXPECT_EQ(gm.NombreMonnaies(), 3);
+  EXPECT_EQ(dialogue.Choix().NombreMonnaies(), 3);
   ASSERT_EQ(dialogues.demandes.size(), 2u);
   EXPECT_FALSE(dialogues.demandes[0].question);
   EXPECT_EQ(dialogues.demandes[0].texte, Msg("GestionMonnaie_SupprimeDeviseRef"));
@@ -587,18 +669,19 @@ TEST_F(CurrencyDialogs, DeletionAsksFirstAndSelectsTheEntryThatTookItsPlace) {
   dialogues.Repondre({Reponse::Non, Reponse::Oui, Reponse::Oui});
   dialogue.ListeBox->setCurrentRow(3);
   dialogue.BoutonSupprimer->click();
-  EXPECT_EQ(gm.NombreMonnaies(), 5) << "No keeps the currency";
+  EXPECT_EQ(dialogue.Choix().NombreMonnaies(), 5) << "No keeps the currency";
   dialogue.BoutonSupprimer->click();
   EXPECT_EQ(Entrees(dialogue.ListeBox),
             (std::vector<std::string>{"Unité monétaire", "Euro", "Dollar", "Yen"}));
   EXPECT_EQ(dialogue.ListeBox->currentRow(), 3);
   EXPECT_EQ(Texte(dialogue.EditNomMonnaie), "Yen");
-  EXPECT_EQ(gm.GetNom(gm.GetMonnaieCourante()), "Yen");
-  EXPECT_FLOAT_EQ(gm.VersMonnaieCourante(8.0f), 1000.0f);
+  EXPECT_EQ(dialogue.Choix().GetNom(dialogue.Choix().GetMonnaieCourante()), "Yen");
+  EXPECT_FLOAT_EQ(dialogue.Choix().VersMonnaieCourante(8.0f), 1000.0f);
 
   dialogue.BoutonSupprimer->click();  // the last entry: the new last one is selected
   EXPECT_EQ(dialogue.ListeBox->currentRow(), 2);
-  EXPECT_EQ(gm.GetMonnaieCourante(), gm.GetMonnaieReference()) << "the display falls back to the reference";
+  EXPECT_EQ(dialogue.Choix().GetMonnaieCourante(), dialogue.Choix().GetMonnaieReference())
+      << "the display falls back to the reference";
 
   ASSERT_EQ(dialogues.demandes.size(), 3u);
   const auto& question = dialogues.demandes[1];

@@ -1,5 +1,5 @@
 // The whole amounts of the reference currency as a display currency shows them to the cent: which
-// texts a box takes, which whole amount each keeps, and the nearest two named for any other.
+// texts a box takes, which whole amount each keeps, and how that amount shows back.
 
 #include "services/MontantEntierAffiche.h"
 
@@ -15,76 +15,88 @@ namespace tn {
 namespace {
 namespace TN_FICHIER {
 
-// A reference currency and a display one worth `taux` of its units per reference unit.
+// A reference currency (UM) and a display one (D), `unites` reference units a display unit.
 struct Monnaies {
-  explicit Monnaies(float taux) {
+  explicit Monnaies(float unites) {
     gm.AjouteMonnaie("UM", "UM", 0);
     gm.SetMonnaieReference(0);
     gm.AjouteMonnaie("D", "D", 1);
-    gm.SetTaux("D", "UM", taux);
+    gm.SetTaux("UM", "D", unites);
     gm.SetMonnaieCourante(1);
   }
   GestionnaireMonnaie gm;
 };
 
-TEST(MontantsEntiersAffiches, AtHalfARateEveryWholeAmountShowsToTheCentAndOnlyThoseAreTaken) {
-  const Monnaies m(0.5f);
-  const MontantsEntiersAffiches e(m.gm, 0, PLUS_GRAND_NOMBRE);
-  // A team's 35 is 17,50, never the 18 a whole display amount would round it to.
-  EXPECT_EQ(e.Centimes(35), 1750);
-  EXPECT_EQ(e.Entier(1250), std::optional<float>(25.0f));
-  EXPECT_EQ(e.Entier(1230), std::nullopt);
+TEST(MontantsEntiersAffiches, AnAmountTypedKeepsTheNearestWholeUnitAndShowsItBackToTheCent) {
+  struct Cas {
+    float unites;
+    long double centimesTapes;
+    std::optional<float> garde;
+    long double centimesMontres;
+  };
+  const Cas cas[] = {
+      // The class's euro: one round euro figure in fifteen converted exactly; now every one is kept.
+      {6.55957f, 1000, 66.0f, 1006},
+      {6.55957f, 394'00, 2584.0f, 393'93},
+      {6.55957f, 50'00, 328.0f, 50'00},
+      // Half a unit goes away from zero: 0,25 D at 2 units is 0.5 unit, kept as 1.
+      {2.0f, 25, 1.0f, 50},
+      {2.0f, 7'00, 14.0f, 7'00},
+      {0.5f, 12'30, 6.0f, 12'00},
+      {0.5f, 12'75, 6.0f, 12'00},
+      {0.5f, 13'00, 7.0f, 14'00},
+      {1.0f, 9'50, 10.0f, 10'00},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.unites << " / " << static_cast<double>(c.centimesTapes));
+    const Monnaies m(c.unites);
+    const MontantsEntiersAffiches e(m.gm, 0, PLUS_GRAND_NOMBRE);
+    const std::optional<float> garde = e.Entier(c.centimesTapes);
+    EXPECT_EQ(garde, c.garde);
+    ASSERT_TRUE(garde);
+    EXPECT_EQ(e.Centimes(*garde), c.centimesMontres);
+    // What is shown, typed again, keeps the same amount: the box shows what the game keeps.
+    EXPECT_EQ(e.Entier(c.centimesMontres), garde);
+  }
+}
+
+TEST(MontantsEntiersAffiches, OnlyABoundPassedRefusesATextWhileItIsTyped) {
+  const Monnaies m(6.55957f);
+  // A loan box up to 2584 units, which show as 393,93.
+  const MontantsEntiersAffiches e(m.gm, 0, 2584);
+  EXPECT_EQ(e.CentimesMaximum(), 393'93);
   struct Cas {
     const char* texte;
     bool possible;
   };
-  for (const Cas& c : {Cas{"", true}, Cas{"12", true}, Cas{"12,", true}, Cas{"12.5", true},
-                       Cas{"12,50", true}, Cas{"12,3", false}, Cas{"12,25", false}, Cas{"12,505", false},
-                       Cas{"-1", false}, Cas{"1 000", false}, Cas{"1,2,", false}, Cas{"x", false}}) {
+  for (const Cas& c :
+       {Cas{"", true}, Cas{"10", true}, Cas{"10,", true}, Cas{"10,0", true}, Cas{"10,00", true},
+        Cas{"393,93", true}, Cas{"394", true}, Cas{"394,0", true}, Cas{"394,08", false}, Cas{"394,1", false},
+        Cas{"395", false}, Cas{"3950", false}, Cas{"12,505", false}, Cas{"-1", false}, Cas{"1 000", false},
+        Cas{"1,2,", false}, Cas{"x", false}}) {
     SCOPED_TRACE(c.texte);
     EXPECT_EQ(e.Possible(c.texte), c.possible);
   }
-  const auto [dessous, dessus] = e.Voisins("12,3");
-  EXPECT_EQ(dessous, std::optional<long double>(1200));
-  EXPECT_EQ(dessus, std::optional<long double>(1250));
-}
-
-TEST(MontantsEntiersAffiches, AtAnOddRateATextIsTakenWhileSomeAmountItMayBecomeIsKept) {
-  // 6.55957 units of the display currency a reference unit: 1 shows as 6,56, 2 as 13,12.
-  const Monnaies m(6.55957f);
-  const MontantsEntiersAffiches e(m.gm, 0, PLUS_GRAND_NOMBRE);
-  EXPECT_EQ(e.Centimes(1), 656);
-  EXPECT_EQ(e.Centimes(2), 1312);
-  EXPECT_TRUE(e.Possible("6,5"));
-  EXPECT_TRUE(e.Possible("6,56"));
-  EXPECT_FALSE(e.Possible("6,57"));
-  EXPECT_FALSE(e.Possible("7,"));
-  // "10" may still become 104,95 (16 units); complete, it is none and is named by its nearest.
-  EXPECT_TRUE(e.Possible("10"));
-  EXPECT_TRUE(e.Possible("104,9"));
-  EXPECT_EQ(e.Entier(1000), std::nullopt);
-  const auto [dessous, dessus] = e.Voisins("10");
-  EXPECT_EQ(dessous, std::optional<long double>(656));
-  EXPECT_EQ(dessus, std::optional<long double>(1312));
-  // Every amount shown converts back to the whole amount it shows, the largest included.
+  // Within the bound, the nearest whole amount; 394,08 is 2585 units, past it: nothing is kept.
+  EXPECT_EQ(e.Entier(394'00), std::optional<float>(2584.0f));
+  EXPECT_EQ(e.Entier(394'08), std::nullopt);
+  // Every amount shown converts back to the whole amount it shows, the largest a float holds too.
+  const MontantsEntiersAffiches grand(m.gm, 0, PLUS_GRAND_NOMBRE);
   for (const long double k : {0.0L, 1.0L, 7.0L, 123456.0L, 16777216.0L}) {
     SCOPED_TRACE(static_cast<double>(k));
-    EXPECT_EQ(e.Entier(e.Centimes(k)), std::optional<float>(static_cast<float>(k)));
+    EXPECT_EQ(grand.Entier(grand.Centimes(k)), std::optional<float>(static_cast<float>(k)));
   }
-  EXPECT_EQ(e.Entier(e.CentimesMaximum()), std::optional<float>(2147483520.0f));
-  EXPECT_FALSE(e.Possible("99999999999999"));
+  EXPECT_EQ(grand.Entier(grand.CentimesMaximum()), std::optional<float>(2147483520.0f));
+  EXPECT_FALSE(grand.Possible("99999999999999"));
 }
 
-TEST(MontantsEntiersAffiches, BoundsBelowZeroTakeAMinusAndNameTheirNearestAlike) {
-  const Monnaies m(0.5f);
+TEST(MontantsEntiersAffiches, BoundsBelowZeroTakeAMinusAndRoundAwayFromZero) {
+  const Monnaies m(2.0f);
   const MontantsEntiersAffiches e(m.gm, -PLUS_GRAND_NOMBRE - 1, PLUS_GRAND_NOMBRE);
   EXPECT_TRUE(e.Possible("-"));
-  EXPECT_TRUE(e.Possible("-12,5"));
-  EXPECT_FALSE(e.Possible("-12,3"));
-  EXPECT_EQ(e.Entier(-1250), std::optional<float>(-25.0f));
-  const auto [dessous, dessus] = e.Voisins("-12,3");
-  EXPECT_EQ(dessous, std::optional<long double>(-1250));
-  EXPECT_EQ(dessus, std::optional<long double>(-1200));
+  EXPECT_TRUE(e.Possible("-12,3"));
+  EXPECT_EQ(e.Entier(-25), std::optional<float>(-1.0f));
+  EXPECT_EQ(e.Entier(-12'30), std::optional<float>(-25.0f));
 }
 
 }  // namespace TN_FICHIER

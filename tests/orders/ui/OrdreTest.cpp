@@ -668,8 +668,8 @@ TEST_F(FenetreOrdre, DigitsTypedIntoABoxShowingZeroAreTheNumberHoweverTheBoxWasR
 }
 
 // A whole amount of the reference currency (a budget, a forecast) shown in a display currency worth
-// half of it: whatever road brings a number into its box, the box shows what the sheet keeps, to the
-// cent, or refuses it at once by name with the two nearest amounts it keeps.
+// half of it: whatever road brings a number into its box, the box takes it as typed, with no
+// refusal, and shows what the sheet keeps, to the cent, once it is left.
 TEST_F(FenetreOrdre, AWholeAmountShownInADisplayCurrencyShowsWhatIsKeptByEveryRoad) {
   const std::string reference = services.monnaies.GetNom(0);
   ASSERT_TRUE(services.monnaies.AjouteMonnaie("Demi", "D", 1));
@@ -681,24 +681,23 @@ TEST_F(FenetreOrdre, AWholeAmountShownInADisplayCurrencyShowsWhatIsKeptByEveryRo
   struct Cas {
     const char* champ;
     Voie voie;
-    const char* texte;    // typed or pasted over the untouched zero; imported: the table's value
-    const char* montre;   // what the box shows after the road, and again after another firm
-    float garde;          // what the table holds once the sheet is stored
-    const char* dessous;  // a refusal's nearest amounts; nullptr when nothing is refused
-    const char* dessus;
+    const char* texte;   // typed or pasted over the untouched zero; imported: the table's value
+    const char* montre;  // what the box shows after the road
+    float garde;         // what the table holds once the sheet is stored
   };
   const Cas cas[] = {
-      {"EditBPA", Voie::Importe, "35", "17,50", 35.0f, nullptr, nullptr},
-      {"EditBPA", Voie::Tape, "12,5", "12,5", 25.0f, nullptr, nullptr},
-      {"EditBPA", Voie::Tape, "12,50", "12,50", 25.0f, nullptr, nullptr},
-      {"EditBPA", Voie::Tape, "12,3", "12,", 24.0f, "12,00", "12,50"},
-      // The 5 after the refused 2 would make 7,5 of it: refused too, for the same reason.
-      {"EditBPA", Voie::Tape, "7,25", "7,", 14.0f, "7,00", "7,50"},
-      {"EditBPA", Voie::Colle, "12,5", "12,5", 25.0f, nullptr, nullptr},
-      {"EditBPA", Voie::Colle, "12,3", "0,00", 0.0f, "12,00", "12,50"},
-      {"EditCTQLA", Voie::Tape, "0,5", "0,5", 1.0f, nullptr, nullptr},
-      {"EditResultatPrevisionnel", Voie::Tape, "-12,5", "-12,5", -25.0f, nullptr, nullptr},
-      {"EditResultatPrevisionnel", Voie::Importe, "-35", "-17,50", -35.0f, nullptr, nullptr},
+      {"EditBPA", Voie::Importe, "35", "17,50", 35.0f},
+      {"EditBPA", Voie::Tape, "12,5", "12,5", 25.0f},
+      {"EditBPA", Voie::Tape, "12,50", "12,50", 25.0f},
+      // 24.6 units kept as 25; 14.5 as 15, half away from zero.
+      {"EditBPA", Voie::Tape, "12,3", "12,3", 25.0f},
+      {"EditBPA", Voie::Tape, "7,25", "7,25", 15.0f},
+      {"EditBPA", Voie::Colle, "12,5", "12,5", 25.0f},
+      {"EditBPA", Voie::Colle, "12,3", "12,3", 25.0f},
+      {"EditCTQLA", Voie::Tape, "0,5", "0,5", 1.0f},
+      {"EditResultatPrevisionnel", Voie::Tape, "-12,5", "-12,5", -25.0f},
+      {"EditResultatPrevisionnel", Voie::Tape, "-12,3", "-12,3", -25.0f},
+      {"EditResultatPrevisionnel", Voie::Importe, "-35", "-17,50", -35.0f},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::string(c.champ) + " " + c.texte);
@@ -717,16 +716,7 @@ TEST_F(FenetreOrdre, AWholeAmountShownInADisplayCurrencyShowsWhatIsKeptByEveryRo
         QApplication::clipboard()->setText(QString::fromLatin1(c.texte));
         QTest::keyClick(boite, Qt::Key_V, Qt::ControlModifier);
       }
-      EXPECT_EQ(bips, c.dessous == nullptr ? 0
-                      : c.voie == Voie::Colle
-                          ? 1
-                          : static_cast<int>(std::strlen(c.texte) - std::strlen(c.montre)))
-          << "refused at once, not at the end of entry";
-      if (c.dessous != nullptr) {
-        const std::string bulle = QToolTip::text().toStdString();
-        EXPECT_NE(bulle.find(c.dessous), std::string::npos) << bulle;
-        EXPECT_NE(bulle.find(c.dessus), std::string::npos) << bulle;
-      }
+      EXPECT_EQ(bips, 0) << "no refusal for an amount that converts to no whole unit";
     }
     EXPECT_EQ(boite->TexteMontre().toStdString(), c.montre);
     // Read whatever the test's locale: std::stod would stop at "." under a French one.

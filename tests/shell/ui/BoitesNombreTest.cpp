@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QMimeData>
 #include <QTest>
 #include <QToolTip>
@@ -138,7 +139,7 @@ TEST_F(BoitesNombreTest, EveryBoxOfTheTableTakesByEveryRoadTheNumberItKeepsAndRe
       if (affichee && !b.monnaie) continue;
       SCOPED_TRACE(Nom(b) + (affichee ? " in a display currency" : ""));
       centimes = affichee && b.genre == GenreNombre::Monnaie;
-      // A whole amount shown in a display currency takes the amounts that show a whole reference one.
+      // A whole amount shown in a display currency takes any amount to the cent within its bounds.
       const bool entiersAffiches = affichee && b.genre == GenreNombre::MontantEntier;
       const MontantsEntiersAffiches entiers(services.monnaies, b.min, b.max);
       Boite(b);
@@ -194,18 +195,36 @@ TEST_F(BoitesNombreTest, EveryBoxOfTheTableTakesByEveryRoadTheNumberItKeepsAndRe
 
       // One step past what the storage keeps exactly: refused, showing and naming what it would keep; where
       // the storage keeps every number the box takes, the largest is kept as typed.
-      // At two display units a reference one, 7,2 can become no amount kept: refused at once, named
-      // with the nearest two, 6,00 and 8,00.
+      // At two display units a reference one, 7,25 is taken as typed; once the box is left by any
+      // road but a context menu, it shows the amount kept, 4 units shown 8,00, and says both.
       if (entiersAffiches) {
+        const int reference = services.monnaies.GetMonnaieReference();
+        const std::string unite =
+            services.monnaies.LibelleUnite(reference) + services.monnaies.GetSymbole(reference);
+        const std::string dit = Composer(Msg("BoiteNombre_MontantGarde"), {"7,25", "4", unite, "8,00"});
+        for (const Qt::FocusReason raison : {Qt::TabFocusReason, Qt::BacktabFocusReason, Qt::MouseFocusReason,
+                                             Qt::ActiveWindowFocusReason, Qt::OtherFocusReason}) {
+          SCOPED_TRACE(static_cast<int>(raison));
+          Zero();
+          bips = 0;
+          QTest::keyClicks(boite, "7,25");
+          EXPECT_EQ(Montre(), "7,25");
+          EXPECT_EQ(bips, 0) << "no refusal for an amount that converts to no whole unit";
+          QFocusEvent sortie(QEvent::FocusOut, raison);
+          QApplication::sendEvent(boite, &sortie);
+          EXPECT_EQ(Montre(), "8,00");
+          EXPECT_EQ(boite->toolTip().toStdString(), dit);
+          EXPECT_EQ(boite->accessibleDescription().toStdString(), dit);
+          // The next edit, or another value shown, forgets what was said of the last one.
+          QTest::keyClick(boite, Qt::Key_Backspace);
+          EXPECT_TRUE(boite->toolTip().isEmpty());
+          EXPECT_TRUE(boite->accessibleDescription().isEmpty());
+        }
         Zero();
-        bips = 0;
         QTest::keyClicks(boite, "7,25");
-        EXPECT_EQ(Montre(), "7");
-        EXPECT_EQ(bips, 3) << "the separator, and the digits after it, which would join the whole part";
-        EXPECT_EQ(Bulle(), Composer(Msg("BoiteNombre_MontantEntierAffiche"), {"7,", "6,00", "8,00"}));
-        Zero();
-        QTest::keyClicks(boite, "6,0");
-        EXPECT_EQ(Montre(), "6,0");
+        QFocusEvent menu(QEvent::FocusOut, Qt::PopupFocusReason);
+        QApplication::sendEvent(boite, &menu);
+        EXPECT_EQ(Montre(), "7,25") << "a context menu leaves the typing where it is";
       }
       const std::optional<Pas> pas = entiersAffiches ? std::nullopt : PasAuDela(b, centimes, max);
       if (pas) {
