@@ -17,6 +17,8 @@
 
 #include <string_view>
 
+#include "model/GenreNombre.h"
+
 namespace tn {
 
 // The outcome of reading a number's text: the number, or why it was refused.
@@ -32,16 +34,6 @@ enum class LectureNombre {
                // or one and a half
   HorsPlage,   // a number beyond what the asked type holds (too large, or too small to be told
                // from 0)
-};
-
-// What the field holds, which decides what a separator may mean.
-enum class GenreNombre {
-  Compte,         // a count (units, workers, machines, days): whole
-  MontantEntier,  // a sum of money kept whole (a budget in whole units): whole
-  Monnaie,        // a sum of money that may have decimals (a price, a budget)
-  Decimal,        // a quantity that may have decimals (a capacity, a yield): "1,500" is as
-                  // ambiguous as in a sum of money
-  Taux,           // a rate, a percentage, a coefficient: its separator is always a decimal one
 };
 
 // Where the text comes from, which decides its form of writing (see above).

@@ -193,7 +193,10 @@ struct SerieFichier {
   FormeSerie forme;
   float* reels = nullptr;         // Reels: 11 values; EntierRepete: the single value
   std::string* textes = nullptr;  // Textes: 11 texts
-  Bornes bornes;                  // of every value of a number series
+  Bornes bornes;                  // of every value of a number series, as a file may bring it
+  // The largest value the curve editor lets the animator drag the series to (0: no editor edits
+  // it). A file may hold more: a series is held on loading only to what the engine computes from.
+  float maximumEditeur = 0.0f;
 };
 
 namespace detail {
@@ -217,13 +220,15 @@ inline constexpr Bornes kPondClimat = {0.0, 1.0};
 }  // namespace detail
 
 inline constexpr std::array<SerieFichier, 14> SERIES_FICHIER = {{
-    {"[experienceOuvrier]", FormeSerie::Reels, experienceOuvrier, nullptr, detail::kExperience},
-    {"[HausseSalaireEsperee]", FormeSerie::Reels, HausseSalaireEsperee, nullptr, detail::kHausseSalaire},
-    {"[SemainesTravailAnnuel]", FormeSerie::Reels, SemainesTravailAnnuel, nullptr, detail::kSemaines},
+    {"[experienceOuvrier]", FormeSerie::Reels, experienceOuvrier, nullptr, detail::kExperience, 200.0f},
+    {"[HausseSalaireEsperee]", FormeSerie::Reels, HausseSalaireEsperee, nullptr, detail::kHausseSalaire,
+     0.1f},
+    {"[SemainesTravailAnnuel]", FormeSerie::Reels, SemainesTravailAnnuel, nullptr, detail::kSemaines, 52.0f},
     {"[DureeTravailHebdo]", FormeSerie::EntierRepete, &DureeTravailHebdo, nullptr, detail::kDureeHebdo},
-    {"[DelaiPaiementClients]", FormeSerie::Reels, DelaiPaiementClients, nullptr, detail::kDelaiPaiement},
+    {"[DelaiPaiementClients]", FormeSerie::Reels, DelaiPaiementClients, nullptr, detail::kDelaiPaiement,
+     6.0f},
     {"[DelaiPaiementFournisseurs]", FormeSerie::Reels, DelaiPaiementFournisseurs, nullptr,
-     detail::kDelaiPaiement},
+     detail::kDelaiPaiement, 6.0f},
     {"[conjoncture]", FormeSerie::Textes, nullptr, conjoncture, {}},
     {"[PONDCLIMATSAL]", FormeSerie::Reels, PONDCLIMATSAL, nullptr, detail::kPondClimat},
     {"[PONDCLIMATPOUVOIRDACHAT]", FormeSerie::Reels, PONDCLIMATPOUVOIRDACHAT, nullptr, detail::kPondClimat},
@@ -234,6 +239,14 @@ inline constexpr std::array<SerieFichier, 14> SERIES_FICHIER = {{
     {"[PONDCLIMATPARTAGEVA]", FormeSerie::Reels, PONDCLIMATPARTAGEVA, nullptr, detail::kPondClimat},
 }};
 static_assert(std::extent_v<decltype(experienceOuvrier)> == NB_ANNEES_SLOTS);
+
+// The curve editor's maximum for the series `serie` (its table's first value), from the rows above.
+constexpr float MaximumEditeurSerie(const float* serie) {
+  for (const SerieFichier& s : SERIES_FICHIER)
+    if (s.reels == serie)
+      return s.maximumEditeur > 0.0f ? s.maximumEditeur : throw "a series no editor edits";
+  throw "not a series of the saved game";
+}
 
 }  // namespace tn::stn
 

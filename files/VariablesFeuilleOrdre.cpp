@@ -73,20 +73,6 @@ std::string NomSousTraitance(bool prix, int vendeur, int produit) {
                       {NomProduit(produit), nomVendeur});
 }
 
-bool VariablePresente(const VariableFeuilleOrdre& variable) {
-  switch (variable.condition) {
-    case ConditionModule::Toujours:
-      return true;
-    case ConditionModule::SaisiesAnimateur:
-      return ModuleSaisiesAnimateur != 0;
-    case ConditionModule::Etudes:
-      return ModuleEtudes != 0;
-    case ConditionModule::EtudesMarche:
-      return ModuleEtudes != 0 && ModuleEtudesMarche != 0;
-  }
-  return false;
-}
-
 void TableVariablesFeuilleOrdre::Construire() {
   nombre_ = 0;
   lignes_ = {};

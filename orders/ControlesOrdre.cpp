@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "model/DecisionsFeuilleOrdre.h"
 #include "model/GameData.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
@@ -59,11 +60,20 @@ constexpr ControleOrdre Champ(std::string_view nom, G genre, Z zone, int x, int 
   return c;
 }
 
-// A decision of the managers' tab.
-constexpr ControleOrdre Decision(std::string_view nom, int x, int y, int l, TableauEntrepriseAnnee* table,
-                                 Format format, bool monnaie, Filtre filtre = Filtre::EntierPositif,
+// The decision a field of the form holds, from the table of the decisions; a field the table lacks
+// does not build.
+constexpr const DecisionFeuilleOrdre& DecisionChamp(std::string_view nom) {
+  const DecisionFeuilleOrdre* d = DecisionDuChamp(nom);
+  return d != nullptr ? *d : throw "a field that holds no decision";
+}
+
+// A decision of the managers' tab: the value it binds, whether it is a sum of money and whether it
+// takes a minus are the decision's own.
+constexpr ControleOrdre Decision(std::string_view nom, int x, int y, int l, Format format,
                                  Reaction reaction = Reaction::Modification) {
-  return Champ(nom, G::Saisie, Z::Tab1, x, y, l, filtre, reaction, table, monnaie, format);
+  const DecisionFeuilleOrdre& d = DecisionChamp(nom);
+  return Champ(nom, G::Saisie, Z::Tab1, x, y, l, d.negatifPermis ? Filtre::Entier : Filtre::EntierPositif,
+               reaction, d.table, d.Monnaie(), format);
 }
 
 // A read-only field: a reminder of the year before, a maximum or a live total.
@@ -85,14 +95,22 @@ constexpr ControleOrdre Case(std::string_view nom, Z zone, int x, int y, int l, 
   return c;
 }
 
-constexpr ControleOrdre HautBas(std::string_view nom, int x, int y, std::string_view edit, int maximum) {
+// The arrows beside a decision's field, which step up to the decision's own maximum for them.
+// A check box that holds a decision.
+constexpr ControleOrdre CaseDecision(std::string_view nom, Z zone, int x, int y, int l,
+                                     std::string_view cle) {
+  return Case(nom, zone, x, y, l, cle, DecisionChamp(nom).table);
+}
+
+constexpr ControleOrdre HautBas(std::string_view nom, int x, int y, std::string_view edit) {
   ControleOrdre c{};
   c.nom = nom;
   c.genre = G::HautBas;
   c.zone = Z::Tab1;
   c.x = x, c.y = y, c.largeur = 16, c.hauteur = 21;
   c.associe = edit;
-  c.maximum = maximum;
+  c.maximum = DecisionChamp(edit).maximumFleches > 0 ? DecisionChamp(edit).maximumFleches
+                                                     : throw "a field without arrows";
   return c;
 }
 
@@ -146,12 +164,11 @@ constexpr ControleOrdre Animateur(std::string_view nom, int x, int y, int l, Fil
       Bouton("BoutonPlusSousTraitance" #P, Z::STProduit##P, 10, 470, 120, 25, L::Cle, "Ordre_ST_Ajouter")
 
 constexpr Filtre P = Filtre::EntierPositif;
-constexpr Filtre S = Filtre::Entier;
 constexpr Reaction M = Reaction::Modification;
 constexpr Reaction T = Reaction::Totaux;
 
 // clang-format off
-const std::array CONTROLES = {
+constexpr std::array CONTROLES = {
     // Top bar: the firm buttons and arrows, then the firm and the year.
     Bouton("ButtonE1", Z::Panel1, 8, 8, 25, 25, L::Fixe, "1"),
     Bouton("ButtonE2", Z::Panel1, 40, 8, 25, 25, L::Fixe, "2"),
@@ -187,21 +204,21 @@ const std::array CONTROLES = {
     Etiquette("LabelProduitA", Z::Tab1, 10, 59, 112, 16, L::NomProduitA),
     Etiquette("LabelProduitB", Z::Tab1, 10, 83, 112, 16, L::NomProduitB),
     Etiquette("LabelProduitC", Z::Tab1, 10, 107, 112, 16, L::NomProduitC),
-    Decision("EditQPA", 212, 56, 90, &QPA, Format::General, false),
-    Decision("EditPVA", 312, 56, 110, &PVA, Format::Prix, true),
-    Decision("EditCTQLA", 432, 56, 110, &QLA, Format::Montant, true),
-    Decision("EditBPA", 552, 56, 110, &PBA, Format::Montant, true),
-    Case("CBLiquiderA", Z::Tab1, 718, 57, 20, {}, &LIQUIDER_A),
-    Decision("EditQPB", 212, 80, 90, &QPB, Format::General, false),
-    Decision("EditPVB", 312, 80, 110, &PVB, Format::Prix, true),
-    Decision("EditCTQLB", 432, 80, 110, &QLB, Format::Montant, true),
-    Decision("EditBPB", 552, 80, 110, &PBB, Format::Montant, true),
-    Case("CBLiquiderB", Z::Tab1, 718, 81, 20, {}, &LIQUIDER_B),
-    Decision("EditQPC", 212, 104, 90, &QPC, Format::General, false),
-    Decision("EditPVC", 312, 104, 110, &PVC, Format::Prix, true),
-    Decision("EditCTQLC", 432, 104, 110, &QLC, Format::Montant, true),
-    Decision("EditBPC", 552, 104, 110, &PBC, Format::Montant, true),
-    Case("CBLiquiderC", Z::Tab1, 718, 105, 20, {}, &LIQUIDER_C),
+    Decision("EditQPA", 212, 56, 90, Format::General),
+    Decision("EditPVA", 312, 56, 110, Format::Prix),
+    Decision("EditCTQLA", 432, 56, 110, Format::Montant),
+    Decision("EditBPA", 552, 56, 110, Format::Montant),
+    CaseDecision("CBLiquiderA", Z::Tab1, 718, 57, 20, {}),
+    Decision("EditQPB", 212, 80, 90, Format::General),
+    Decision("EditPVB", 312, 80, 110, Format::Prix),
+    Decision("EditCTQLB", 432, 80, 110, Format::Montant),
+    Decision("EditBPB", 552, 80, 110, Format::Montant),
+    CaseDecision("CBLiquiderB", Z::Tab1, 718, 81, 20, {}),
+    Decision("EditQPC", 212, 104, 90, Format::General),
+    Decision("EditPVC", 312, 104, 110, Format::Prix),
+    Decision("EditCTQLC", 432, 104, 110, Format::Montant),
+    Decision("EditBPC", 552, 104, 110, Format::Montant),
+    CaseDecision("CBLiquiderC", Z::Tab1, 718, 105, 20, {}),
     Rappel("EditRSTOCKA", 124, 56, 70),
     Rappel("EditRSTOCKB", 124, 80, 70),
     Rappel("EditRSTOCKC", 124, 104, 70),
@@ -217,14 +234,14 @@ const std::array CONTROLES = {
     Libelle("LabelLicenciements", 212, 187, 96, 16, "Ordre_Licenciements"),
     Libelle("LabelSalaire", 420, 157, 150, 28, "Ordre_Salaire", L::CleMonnaie),
     Libelle("LabelPrimeAnnuelle", 420, 181, 150, 28, "Ordre_PrimeAnnuelle", L::CleMonnaie),
-    Decision("EditEMB", 312, 160, 72, &EMB, Format::General, false),
-    Decision("EditLIC", 312, 184, 72, &LIC, Format::General, false),
-    Decision("EditSAL", 572, 160, 72, &SAL, Format::Prix, true),
-    Decision("EditPrimeAnnuelle", 572, 184, 72, &PrimeAnnuelleSaisie, Format::Montant, true),
-    HautBas("UpDownEMB", 384, 160, "EditEMB", 10000),
-    HautBas("UpDownLic", 384, 184, "EditLIC", 10000),
-    HautBas("UpDownSAL", 644, 160, "EditSAL", 30000),
-    HautBas("UpDownPrimeAnnuelle", 644, 184, "EditPrimeAnnuelle", 30000),
+    Decision("EditEMB", 312, 160, 72, Format::General),
+    Decision("EditLIC", 312, 184, 72, Format::General),
+    Decision("EditSAL", 572, 160, 72, Format::Prix),
+    Decision("EditPrimeAnnuelle", 572, 184, 72, Format::Montant),
+    HautBas("UpDownEMB", 384, 160, "EditEMB"),
+    HautBas("UpDownLic", 384, 184, "EditLIC"),
+    HautBas("UpDownSAL", 644, 160, "EditSAL"),
+    HautBas("UpDownPrimeAnnuelle", 644, 184, "EditPrimeAnnuelle"),
     Etiquette("LabelOrdreSurWeb1", Z::Tab1, 668, 156, 208, 18, L::Cle, "Ordre_SaisieWebSeulement1", true),
     Etiquette("LabelOrdreSurWeb2", Z::Tab1, 668, 174, 208, 18, L::Cle, "Ordre_SaisieWebSeulement2", true),
 
@@ -240,14 +257,14 @@ const std::array CONTROLES = {
     Libelle("LabelVentesMachines", 312, 240, 96, 16, "Ordre_VentesMachines"),
     Libelle("LabelCoutInvestissementALongTerme1", 412, 222, 96, 16, "Ordre_CoutInvestissementALongTerme1"),
     Libelle("LabelCoutInvestissementALongTerme2", 412, 238, 96, 16, "Ordre_CoutInvestissementALongTerme2"),
-    Decision("EditSIM", 212, 260, 72, &ACHAT_CLA, Format::General, false, P, T),
-    Decision("EditVENTECLASSIQUE", 312, 260, 72, &VENTE_CLA, Format::General, false, P, T),
-    Decision("EditSOP", 212, 284, 72, &ACHAT_MOD, Format::General, false, P, T),
-    Decision("EditVENTEMODERNE", 312, 284, 72, &VENTE_MOD, Format::General, false, P, T),
-    HautBas("UpDownAchatMachinesClassiques", 284, 260, "EditSIM", 100),
-    HautBas("UpDownVentesMachinesClassiques", 384, 260, "EditVENTECLASSIQUE", 100),
-    HautBas("UpDownAchatsMachinesModernes", 284, 284, "EditSOP", 100),
-    HautBas("UpDownVentesMachinesModernes", 384, 284, "EditVENTEMODERNE", 100),
+    Decision("EditSIM", 212, 260, 72, Format::General, T),
+    Decision("EditVENTECLASSIQUE", 312, 260, 72, Format::General, T),
+    Decision("EditSOP", 212, 284, 72, Format::General, T),
+    Decision("EditVENTEMODERNE", 312, 284, 72, Format::General, T),
+    HautBas("UpDownAchatMachinesClassiques", 284, 260, "EditSIM"),
+    HautBas("UpDownVentesMachinesClassiques", 384, 260, "EditVENTECLASSIQUE"),
+    HautBas("UpDownAchatsMachinesModernes", 284, 284, "EditSOP"),
+    HautBas("UpDownVentesMachinesModernes", 384, 284, "EditVENTEMODERNE"),
     Rappel("EditINVSIM", 412, 260, 90, P),
     Rappel("EditINVSOP", 412, 284, 90, P),
     Libelle("LabelValeurMachineClassique", 516, 222, 124, 16, "Ordre_ValeurMachineClassique", L::CleValeurMonnaie),
@@ -271,7 +288,7 @@ const std::array CONTROLES = {
     Rappel("EditRRED", 124, 352, 70),
     Cadre("BevelRD", Z::Tab1, 202, 328, 306, 56),
     Libelle("LabelRechercheEtDev", 212, 349, 96, 30, "Ordre_RechercheEtDev"),
-    Decision("EditRECH", 312, 352, 60, &RD, Format::Montant, true, P, T),
+    Decision("EditRECH", 312, 352, 60, Format::Montant, T),
     Etiquette("Unite9", Z::Tab1, 374, 349, 36, 30, L::Unite),
     Rappel("EditINVRD", 412, 352, 90, P),
     Cadre("BRDB", Z::Tab1, 512, 328, 250, 56),
@@ -291,24 +308,24 @@ const std::array CONTROLES = {
     Titre("LabelPrevisions", Z::Tab1, 10, 432, "Ordre_Previsions"),
     Libelle("LabelCAPrevisionnel", 10, 457, 210, 16, "Ordre_CAPrevisionnel", L::CleMonnaie),
     Libelle("LabelResultatPrevisionnel", 10, 483, 210, 16, "Ordre_ResultatPrevisionnel", L::CleMonnaie),
-    Decision("EditCAPrevisionnel", 224, 454, 100, &CAPREV, Format::Montant, true),
-    Decision("EditResultatPrevisionnel", 224, 480, 100, &RESPREV, Format::Montant, true, S),
+    Decision("EditCAPrevisionnel", 224, 454, 100, Format::Montant),
+    Decision("EditResultatPrevisionnel", 224, 480, 100, Format::Montant),
     Cadre("BevelEtude", Z::Tab1, 340, 428, 220, 80),
     Titre("LabelEtudes", Z::Tab1, 348, 432, "Ordre_Etude"),
-    Case("CBEtudeMotivation", Z::Tab1, 348, 454, 206, "Ordre_Etude_Motivation", &ETUDE_MOTIVATION),
-    Case("CBEtudeVente", Z::Tab1, 348, 478, 206, "Ordre_Etude_PrevisionVente", &ETUDE_VENTE),
+    CaseDecision("CBEtudeMotivation", Z::Tab1, 348, 454, 206, "Ordre_Etude_Motivation"),
+    CaseDecision("CBEtudeVente", Z::Tab1, 348, 478, 206, "Ordre_Etude_PrevisionVente"),
     Cadre("BevelFinancement", Z::Tab1, 566, 428, 312, 114),
     Titre("LabelFinancement", Z::Tab1, 572, 432, "Ordre_Financement"),
     Libelle("LabelFinancementMax", 750, 433, 124, 16, "Ordre_FinancementMax", L::CleMonnaie),
     Libelle("LabelDividendeSaisi", 572, 450, 174, 28, "Ordre_DividendeSaisi"),
     Rappel("EditDividendeMax", 750, 453, 60),
-    Decision("EditDividendeSaisi", 814, 453, 58, &DividendeSaisi, Format::Montant, true),
+    Decision("EditDividendeSaisi", 814, 453, 58, Format::Montant),
     Libelle("LabelEmpruntAnnuel", 572, 480, 174, 28, "Ordre_EmpruntAnnuel"),
     Rappel("EditEmpruntAnnuelMax", 750, 483, 60),
-    Decision("EditEmpruntAnnuel", 814, 483, 58, &EmpruntAnnuel, Format::General, true),
+    Decision("EditEmpruntAnnuel", 814, 483, 58, Format::General),
     Libelle("LabelPlacementTresorerie", 572, 510, 174, 28, "Ordre_PlacementTresorerie"),
     Rappel("EditPlacementTresorerieMax", 750, 513, 60),
-    Decision("EditPlacementTresorerie", 814, 513, 58, &PlacementTresorerie, Format::General, true),
+    Decision("EditPlacementTresorerie", 814, 513, 58, Format::General),
 
     // The animator's inputs.
     Libelle("LabelDescriptionCE", 200, 10, 202, 16, "Ordre_Description", L::Cle, Z::Animateur),
@@ -338,7 +355,7 @@ const std::array CONTROLES = {
     Libelle("LabelDetteExceptionnellle", 10, 213, 185, 16, "Ordre_DetteExceptionnellle", L::Cle, Z::Animateur),
     Animateur("EditDetteExceptionnellleDescription", 200, 210, 202, Filtre::Aucun),
     Animateur("EditDetteExceptionnellleMontant", 410, 210, 74, P),
-    Case("CBSIG", Z::Animateur, 10, 248, 474, "Ordre_AffichertableaudesSIG", &RapportAfficherSIGPourEntreprise),
+    CaseDecision("CBSIG", Z::Animateur, 10, 248, 474, "Ordre_AffichertableaudesSIG"),
     Libelle("LabelNombreDeJoursDeGreve1", 10, 281, 185, 16, "Ordre_NombreDeJoursDeGreve1", L::Cle, Z::Animateur),
     Champ("EditNombreDeJoursDeGreve", G::Saisie, Z::Animateur, 200, 278, 50, P, M, &NombreDeJoursDeGreveSaisi, false,
           Format::Montant),

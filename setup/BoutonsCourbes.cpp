@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "files/LectureNombre.h"
+#include "files/SavedGameFormat.h"
 #include "model/Curves.h"
 #include "model/GameData.h"
 #include "model/NomProduit.h"
@@ -131,7 +132,7 @@ void ConfigurerCourbe(BoutonCourbe bouton, EditionCourbe& e, const ContexteBouto
       e.AjouterCourbe(experienceOuvrier, TN_FICHIER::POINTS_ANNEES, Msg("Parametre_ExperienceOuvrier"));
       e.SetTitre(Msg("CourbeParametre_Pourcent"));
       e.SetLegende(Msg("Parametre_CourbeExperienceOuvrier"));
-      e.SetValeurMax(200.0f);
+      e.SetValeurMax(stn::MaximumEditeurSerie(experienceOuvrier));
       return;
     case BoutonCourbe::HausseSalaireEsperee:
       // Eleven points whatever the game's length; the point before the first year reads "0".
@@ -144,23 +145,25 @@ void ConfigurerCourbe(BoutonCourbe bouton, EditionCourbe& e, const ContexteBouto
       e.AjouterCourbe(HausseSalaireEsperee, TN_FICHIER::POINTS_ANNEES, Msg("Parametre_HausseSalaireEsperee"));
       e.SetTitre(Msg("CourbeParametre_Pourcent"));
       e.SetLegende(Msg("Parametre_CourbeHausseSalaireEsperee"));
-      e.SetValeurMax(0.1f);
+      e.SetValeurMax(stn::MaximumEditeurSerie(HausseSalaireEsperee));
       e.SetValeurMaxFixe(true);
       return;
     case BoutonCourbe::SemainesTravailAnnuel:
       TN_FICHIER::SerieEntiere(e, SemainesTravailAnnuel, "Parametre_SemainesTravailAnnuel",
                                "Parametre_SemainesTravailAnnuel_titreY",
-                               "Parametre_CourbeSemainesTravailAnnuel", 52.0f, false);
+                               "Parametre_CourbeSemainesTravailAnnuel",
+                               stn::MaximumEditeurSerie(SemainesTravailAnnuel), false);
       return;
     case BoutonCourbe::DelaiPaiementClients:
-      TN_FICHIER::SerieEntiere(e, DelaiPaiementClients, "Parametre_DelaiPaiementClients",
-                               "Parametre_DelaiPaiementClients_titreY",
-                               "Parametre_CourbeDelaiPaiementClients", 6.0f, true);
+      TN_FICHIER::SerieEntiere(
+          e, DelaiPaiementClients, "Parametre_DelaiPaiementClients", "Parametre_DelaiPaiementClients_titreY",
+          "Parametre_CourbeDelaiPaiementClients", stn::MaximumEditeurSerie(DelaiPaiementClients), true);
       return;
     case BoutonCourbe::DelaiPaiementFournisseurs:
       TN_FICHIER::SerieEntiere(e, DelaiPaiementFournisseurs, "Parametre_DelaiPaiementFournisseurs",
                                "Parametre_DelaiPaiementFournisseurs_titreY",
-                               "Parametre_CourbeDelaiPaiementFournisseurs", 6.0f, true);
+                               "Parametre_CourbeDelaiPaiementFournisseurs",
+                               stn::MaximumEditeurSerie(DelaiPaiementFournisseurs), true);
       return;
     case BoutonCourbe::ClimatSocial: {
       e.Vider();

@@ -1,13 +1,15 @@
 #pragma once
-// The 31 decisions of an order sheet as the web service carries them: one table names each
-// decision once (its name on the service, the game's order table, and the table of the web orders
-// window that holds the teams' fetched values), and every use walks that table through a list of
-// indices in its own order: the import and its comparison, the columns of the web orders window
-// and the fields of the orders upload. A decision can therefore not be forgotten by one of them.
+// The 31 decisions of an order sheet as the web service carries them: their names on the service
+// and the game tables they bind are those of the table of the decisions
+// (model/DecisionsFeuilleOrdre.h); this list adds only the table of the web orders window that
+// holds the teams' fetched values. Every use walks it through a list of indices in its own order
+// (the import and its comparison, the columns of the web orders window, the fields of the orders
+// upload, which the service reads in that order), each checked to name every decision once.
 
 #include <array>
 #include <string_view>
 
+#include "model/DecisionsFeuilleOrdre.h"
 #include "model/GameData.h"
 
 namespace tn {
@@ -37,43 +39,68 @@ struct VariableOrdreWeb {
   TableauEntrepriseAnnee TablesOrdresWeb::*tableWeb;  // the fetched values
 };
 
+namespace detail {
+// The decision the service names `nom`, as the table of the decisions binds it, with the table of
+// the web orders window that holds its fetched values.
+constexpr VariableOrdreWeb W(std::string_view nom, TableauEntrepriseAnnee TablesOrdresWeb::*tableWeb) {
+  for (const DecisionFeuilleOrdre& d : DECISIONS_FEUILLE_ORDRE)
+    if (d.nomWeb == nom) return {d.nomWeb, d.table, tableWeb};
+  throw "a decision the service does not carry";
+}
+}  // namespace detail
+
+// Every decision the service carries (those of the table of the decisions with a name on the
+// service), each with where its fetched values are kept.
 inline constexpr int NB_VARIABLES_ORDRE_WEB = 31;
 
 // clang-format off
 inline constexpr std::array<VariableOrdreWeb, NB_VARIABLES_ORDRE_WEB> VARIABLES_ORDRE_WEB = {{
-    {"QPA", &QPA, &TablesOrdresWeb::webQPA},
-    {"QPB", &QPB, &TablesOrdresWeb::webQPB},
-    {"QPC", &QPC, &TablesOrdresWeb::webQPC},
-    {"PVA", &PVA, &TablesOrdresWeb::webPVA},
-    {"PVB", &PVB, &TablesOrdresWeb::webPVB},
-    {"PVC", &PVC, &TablesOrdresWeb::webPVC},
-    {"PBA", &PBA, &TablesOrdresWeb::webPBA},
-    {"PBB", &PBB, &TablesOrdresWeb::webPBB},
-    {"PBC", &PBC, &TablesOrdresWeb::webPBC},
-    {"QLA", &QLA, &TablesOrdresWeb::webQLA},
-    {"QLB", &QLB, &TablesOrdresWeb::webQLB},
-    {"QLC", &QLC, &TablesOrdresWeb::webQLC},
-    {"EMB", &EMB, &TablesOrdresWeb::webEMB},
-    {"LIC", &LIC, &TablesOrdresWeb::webLIC},
-    {"SAL", &SAL, &TablesOrdresWeb::webSAL},
-    {"PrimeAnnuelleSaisie", &PrimeAnnuelleSaisie, &TablesOrdresWeb::webPrimeAnnuelleSaisie},
-    {"RD", &RD, &TablesOrdresWeb::webRD},
-    {"ACHAT_CLA", &ACHAT_CLA, &TablesOrdresWeb::webACHAT_CLA},
-    {"ACHAT_MOD", &ACHAT_MOD, &TablesOrdresWeb::webACHAT_MOD},
-    {"VENTE_CLA", &VENTE_CLA, &TablesOrdresWeb::webVENTE_CLA},
-    {"VENTE_MOD", &VENTE_MOD, &TablesOrdresWeb::webVENTE_MOD},
-    {"LIQUIDER_A", &LIQUIDER_A, &TablesOrdresWeb::webLIQUIDER_A},
-    {"LIQUIDER_B", &LIQUIDER_B, &TablesOrdresWeb::webLIQUIDER_B},
-    {"LIQUIDER_C", &LIQUIDER_C, &TablesOrdresWeb::webLIQUIDER_C},
-    {"RESPREV", &RESPREV, &TablesOrdresWeb::webRESPREV},
-    {"CAPREV", &CAPREV, &TablesOrdresWeb::webCAPREV},
-    {"ETUDE_MOTIVATION", &ETUDE_MOTIVATION, &TablesOrdresWeb::webETUDE_MOTIVATION},
-    {"ETUDE_VENTE", &ETUDE_VENTE, &TablesOrdresWeb::webETUDE_VENTE},
-    {"DividendeSaisi", &DividendeSaisi, &TablesOrdresWeb::webDividendeSaisi},
-    {"EmpruntAnnuel", &EmpruntAnnuel, &TablesOrdresWeb::webEmpruntAnnuel},
-    {"PlacementTresorerie", &PlacementTresorerie, &TablesOrdresWeb::webPlacementTresorerie},
+    detail::W("QPA", &TablesOrdresWeb::webQPA),
+    detail::W("QPB", &TablesOrdresWeb::webQPB),
+    detail::W("QPC", &TablesOrdresWeb::webQPC),
+    detail::W("PVA", &TablesOrdresWeb::webPVA),
+    detail::W("PVB", &TablesOrdresWeb::webPVB),
+    detail::W("PVC", &TablesOrdresWeb::webPVC),
+    detail::W("PBA", &TablesOrdresWeb::webPBA),
+    detail::W("PBB", &TablesOrdresWeb::webPBB),
+    detail::W("PBC", &TablesOrdresWeb::webPBC),
+    detail::W("QLA", &TablesOrdresWeb::webQLA),
+    detail::W("QLB", &TablesOrdresWeb::webQLB),
+    detail::W("QLC", &TablesOrdresWeb::webQLC),
+    detail::W("EMB", &TablesOrdresWeb::webEMB),
+    detail::W("LIC", &TablesOrdresWeb::webLIC),
+    detail::W("SAL", &TablesOrdresWeb::webSAL),
+    detail::W("PrimeAnnuelleSaisie", &TablesOrdresWeb::webPrimeAnnuelleSaisie),
+    detail::W("RD", &TablesOrdresWeb::webRD),
+    detail::W("ACHAT_CLA", &TablesOrdresWeb::webACHAT_CLA),
+    detail::W("ACHAT_MOD", &TablesOrdresWeb::webACHAT_MOD),
+    detail::W("VENTE_CLA", &TablesOrdresWeb::webVENTE_CLA),
+    detail::W("VENTE_MOD", &TablesOrdresWeb::webVENTE_MOD),
+    detail::W("LIQUIDER_A", &TablesOrdresWeb::webLIQUIDER_A),
+    detail::W("LIQUIDER_B", &TablesOrdresWeb::webLIQUIDER_B),
+    detail::W("LIQUIDER_C", &TablesOrdresWeb::webLIQUIDER_C),
+    detail::W("RESPREV", &TablesOrdresWeb::webRESPREV),
+    detail::W("CAPREV", &TablesOrdresWeb::webCAPREV),
+    detail::W("ETUDE_MOTIVATION", &TablesOrdresWeb::webETUDE_MOTIVATION),
+    detail::W("ETUDE_VENTE", &TablesOrdresWeb::webETUDE_VENTE),
+    detail::W("DividendeSaisi", &TablesOrdresWeb::webDividendeSaisi),
+    detail::W("EmpruntAnnuel", &TablesOrdresWeb::webEmpruntAnnuel),
+    detail::W("PlacementTresorerie", &TablesOrdresWeb::webPlacementTresorerie),
 }};
 // clang-format on
+
+// Every decision with a name on the service is carried, once, and so is no other.
+static_assert([] {
+  int avecNom = 0;
+  for (const DecisionFeuilleOrdre& d : DECISIONS_FEUILLE_ORDRE) {
+    if (d.nomWeb.empty()) continue;
+    ++avecNom;
+    int vu = 0;
+    for (const VariableOrdreWeb& v : VARIABLES_ORDRE_WEB) vu += v.nom == d.nomWeb ? 1 : 0;
+    if (vu != 1) return false;
+  }
+  return avecNom == NB_VARIABLES_ORDRE_WEB;
+}());
 
 // The index of the decision named exactly `nom` (bytes, case included), -1 for any other name.
 constexpr int IndexVariableOrdreWeb(std::string_view nom) {
