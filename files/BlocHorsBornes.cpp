@@ -80,8 +80,17 @@ std::optional<std::string> BlocIncomplet(const BlocEntrepriseAnnee& bloc,
 
 std::string TexteBlocIllisible(const BlocEntrepriseAnnee& bloc, int e) {
   const std::string nom = e >= 0 && e < NB_ENTREPRISES_MAX ? NomEntreprise[e] : std::string();
-  if (bloc.retourSeul)
+  // A saved game's line is named by its number, for the one who mends the file to find it.
+  const std::string numero = NombreDansMessage(static_cast<double>(bloc.ligneIllisible));
+  if (bloc.retourSeul) {
+    if (bloc.ligneIllisible > 0)
+      return TexteFichier("Fichier_RetourSeulLigne",
+                          {std::to_string(e + 1), nom, numero, bloc.champIllisible});
     return TexteFichier("Fichier_RetourSeul", {std::to_string(e + 1), nom, bloc.champIllisible});
+  }
+  const std::string champ = bloc.ligneIllisible > 0
+                                ? TexteFichier("Fichier_ChampALaLigne", {bloc.champIllisible, numero})
+                                : bloc.champIllisible;
   switch (bloc.lectureIllisible) {
     case LectureNombre::Vide:
       if (bloc.ligneVide > 0)
@@ -91,22 +100,20 @@ std::string TexteBlocIllisible(const BlocEntrepriseAnnee& bloc, int e) {
       return TexteFichier("Fichier_ValeurVide", {std::to_string(e + 1), nom, bloc.champIllisible});
     case LectureNombre::NonEntier:
       return TexteFichier("Fichier_ValeurNonEntiere",
-                          {std::to_string(e + 1), nom, bloc.champIllisible, bloc.texteIllisible});
+                          {std::to_string(e + 1), nom, champ, bloc.texteIllisible});
     case LectureNombre::Separateur:
       return TexteFichier("Fichier_ValeurSeparateur",
-                          {std::to_string(e + 1), nom, bloc.champIllisible, bloc.texteIllisible});
+                          {std::to_string(e + 1), nom, champ, bloc.texteIllisible});
     case LectureNombre::Ambigu:
-      return TexteFichier("Fichier_ValeurAmbigue",
-                          {std::to_string(e + 1), nom, bloc.champIllisible, bloc.texteIllisible});
+      return TexteFichier("Fichier_ValeurAmbigue", {std::to_string(e + 1), nom, champ, bloc.texteIllisible});
     case LectureNombre::HorsPlage:
       return TexteFichier("Fichier_ValeurHorsPlage",
-                          {std::to_string(e + 1), nom, bloc.champIllisible, bloc.texteIllisible});
+                          {std::to_string(e + 1), nom, champ, bloc.texteIllisible});
     case LectureNombre::Lu:
     case LectureNombre::Illisible:
       break;
   }
-  return TexteFichier("Fichier_ValeurIllisible",
-                      {std::to_string(e + 1), nom, bloc.champIllisible, bloc.texteIllisible});
+  return TexteFichier("Fichier_ValeurIllisible", {std::to_string(e + 1), nom, champ, bloc.texteIllisible});
 }
 
 }  // namespace tn

@@ -85,9 +85,15 @@ std::string NumeroLigneLue(std::istream& flux) {
 // Refuses the file at the line just read, `ligne`, which is not what the format puts there
 // (`attendu`, one of the "Fichier_Attendu_" texts): by its number and what it holds. An empty line
 // or a shifted one loads another game than the one saved; nothing of it is taken.
-[[noreturn]] void RefuserLigne(std::istream& flux, const std::string& ligne, const std::string& attendu) {
+// `attendues`, the lines the format puts there when it names them: one that stands there in UTF-8
+// says the file was saved again by an editor, which quoted would read as the line expected.
+[[noreturn]] void RefuserLigne(std::istream& flux, const std::string& ligne, const std::string& attendu,
+                               std::initializer_list<std::string_view> attendues = {}) {
   const std::string numero = NumeroLigneLue(flux);
   if (ligne.empty()) throw FichierRefuse(TexteFichier("Fichier_LigneVideInattendue", {numero, attendu}));
+  if (std::any_of(attendues.begin(), attendues.end(),
+                  [&](std::string_view attendue) { return LuEnUtf8(ligne, attendue); }))
+    throw FichierRefuse(TexteFichier("Fichier_PartieEnUtf8", {numero, Citation(ligne)}));
   throw FichierRefuse(TexteFichier("Fichier_LigneInattendue", {numero, Citation(ligne), attendu}));
 }
 
@@ -95,12 +101,18 @@ std::string AttenduLigne(std::string_view ligne) {
   return TexteFichier("Fichier_Attendu_Ligne", {std::string(ligne)});
 }
 
+// Refuses the file at the line just read, `ligne`, where the format puts the line `attendue`.
+[[noreturn]] void RefuserLigneAttendue(std::istream& flux, const std::string& ligne,
+                                       std::string_view attendue) {
+  RefuserLigne(flux, ligne, AttenduLigne(attendue), {attendue});
+}
+
 // Reads the line the format puts here, `attendue`: another line there, or a file that breaks off,
 // refuses the file.
 void LireLigneAttendue(std::istream& flux, std::string_view attendue) {
   const std::string ligne = LireLigne(flux);
   Verifier(flux, std::string(attendue));
-  if (ligne != attendue) RefuserLigne(flux, ligne, AttenduLigne(attendue));
+  if (ligne != attendue) RefuserLigneAttendue(flux, ligne, attendue);
 }
 
 // Why the number on a saved game's line `ligne` could not be taken, by the one reading of numbers,
@@ -133,8 +145,12 @@ void NoterNombreRefuse(std::istream& flux, std::istream::pos_type debut, BlocEnt
   if (!flux.fail()) {
     bloc.champIllisible = champ;
     bloc.texteIllisible = Citation(ligne);
+    if (const std::optional<LigneArret> ici = LigneDeLArret(flux)) bloc.ligneIllisible = ici->numero;
     // A number too large for the game is said so, as a team's file says it, never as unreadable.
     bloc.lectureIllisible = videAvant ? LectureNombre::Vide : CauseNombreRefuse(ligne, largeur);
+    // A lone CR reads as a blank to the reading of numbers, but it is no empty line: it is quoted.
+    if (bloc.lectureIllisible == LectureNombre::Vide && !videAvant)
+      bloc.lectureIllisible = LectureNombre::Illisible;
     // The empty line is named by its number, for the one who mends the file to find it.
     if (videAvant) {
       flux.seekg(debut);
@@ -186,7 +202,7 @@ bool LirePartieSousTraitance(std::istream& flux, BlocEntrepriseAnnee& bloc,
   // A saved game's labels stand where its writer puts them; a team's file is read as it always was.
   if (origine != OrigineBloc::FichierOrdres && !flux.fail() &&
       libelleVendeurs != stn::LIBELLE_NOMBRE_SOUS_TRAITANTS)
-    RefuserLigne(flux, libelleVendeurs, AttenduLigne(stn::LIBELLE_NOMBRE_SOUS_TRAITANTS));
+    RefuserLigneAttendue(flux, libelleVendeurs, stn::LIBELLE_NOMBRE_SOUS_TRAITANTS);
   float vendeurs = 0.0f;
   std::int32_t vendeursEcrits = 0;  // the saved game's count as it holds it
   if (origine == OrigineBloc::FichierOrdres) {
@@ -215,7 +231,7 @@ bool LirePartieSousTraitance(std::istream& flux, BlocEntrepriseAnnee& bloc,
     const std::string_view attendu =
         prix ? stn::LIBELLE_PRIX_SOUS_TRAITANCE : stn::LIBELLE_ACHAT_SOUS_TRAITANCE;
     if (origine != OrigineBloc::FichierOrdres && !flux.fail() && libelle != attendu)
-      RefuserLigne(flux, libelle, AttenduLigne(attendu));
+      RefuserLigneAttendue(flux, libelle, attendu);
     for (int j = 0; j < n; ++j)
       for (int p = 0; p < NB_PRODUITS_MAX; ++p) {
         // A contract may trade a fraction of a unit, as the sub-contracting tab shows it: both
@@ -269,6 +285,8 @@ std::optional<std::string> TexteNombreIllisible(std::istream& flux, std::istream
   // line is named by its number.
   if (ligne.find_first_not_of(" \t") == std::string::npos)
     return TexteFichier("Fichier_ValeurVideALaLigne", {champ, NumeroLigneLue(flux)});
+  // The field named with its line, as the empty value names it.
+  const std::string champLigne = TexteFichier("Fichier_ChampALaLigne", {champ, NumeroLigneLue(flux)});
   const char* cle = "Fichier_ParametreIllisible";
   switch (CauseNombreRefuse(ligne, largeur)) {
     case LectureNombre::NonEntier:
@@ -280,7 +298,7 @@ std::optional<std::string> TexteNombreIllisible(std::istream& flux, std::istream
     default:
       break;
   }
-  return TexteFichier(cle, {champ, Citation(ligne)});
+  return TexteFichier(cle, {champLigne, Citation(ligne)});
 }
 
 // Refuses the file when the number of the field `champ` could not be read (TexteNombreIllisible).
@@ -386,6 +404,8 @@ bool Persistence::LireBloc(std::istream& flux, BlocEntrepriseAnnee& bloc, Origin
     if (nom.find('\r') != std::string::npos) {
       bloc.champIllisible = Citation(nom);
       bloc.retourSeul = true;
+      if (sauvegarde)
+        if (const std::optional<LigneArret> ici = LigneDeLArret(flux)) bloc.ligneIllisible = ici->numero;
       flux.setstate(std::ios::failbit);
       return false;
     }
@@ -441,7 +461,8 @@ bool Persistence::LireBloc(std::istream& flux, BlocEntrepriseAnnee& bloc, Origin
       TN_FICHIER::RefuserLigne(flux, ligne,
                                finPossible ? TexteFichier("Fichier_Attendu_Lignes",
                                                           {std::string(attendu), std::string(stn::FIN_BLOC)})
-                                           : TN_FICHIER::AttenduLigne(attendu));
+                                           : TN_FICHIER::AttenduLigne(attendu),
+                               {attendu});
     return false;
   };
 
@@ -451,7 +472,7 @@ bool Persistence::LireBloc(std::istream& flux, BlocEntrepriseAnnee& bloc, Origin
                            std::string* texte) {
     const std::string ligne = LireLigne(flux);
     if (sauvegarde && !flux.fail() && ligne != attendu)
-      TN_FICHIER::RefuserLigne(flux, ligne, TN_FICHIER::AttenduLigne(attendu));
+      TN_FICHIER::RefuserLigneAttendue(flux, ligne, attendu);
     // A team types these amounts whole, as the order form takes them.
     cible = TN_FICHIER::LireNombreBloc(
         flux, bloc, ligne, origine,
@@ -502,7 +523,7 @@ bool Persistence::LireBloc(std::istream& flux, BlocEntrepriseAnnee& bloc, Origin
   const std::string fin = LireLigne(flux);
   if (flux.fail()) return false;
   if (sauvegarde && fin != stn::FIN_BLOC && NormaliserLibelle(fin) != TN_FICHIER::FinBloc())
-    TN_FICHIER::RefuserLigne(flux, fin, TN_FICHIER::AttenduLigne(stn::FIN_BLOC));
+    TN_FICHIER::RefuserLigneAttendue(flux, fin, stn::FIN_BLOC);
   bloc.ressourcesLues = true;
   return true;
 }
@@ -573,6 +594,11 @@ bool Persistence::LireSousTraitance(std::istream& flux, int i, int a, bool parti
              champ(TexteFichier("Fichier_NombreSousTraitants")));
     if (animateur && !bloc.champIllisible.empty()) {
       const std::string nom = champ(bloc.champIllisible);
+      const std::string nomLigne =
+          bloc.ligneIllisible > 0
+              ? TexteFichier("Fichier_ChampALaLigne",
+                             {nom, NombreDansMessage(static_cast<double>(bloc.ligneIllisible))})
+              : nom;
       switch (bloc.lectureIllisible) {
         case LectureNombre::Vide:
           if (bloc.ligneVide > 0)
@@ -580,11 +606,11 @@ bool Persistence::LireSousTraitance(std::istream& flux, int i, int a, bool parti
                                              {nom, NombreDansMessage(static_cast<double>(bloc.ligneVide))}));
           throw FichierRefuse(TexteFichier("Fichier_ParametreVide", {nom}));
         case LectureNombre::NonEntier:
-          throw FichierRefuse(TexteFichier("Fichier_ParametreNonEntier", {nom, bloc.texteIllisible}));
+          throw FichierRefuse(TexteFichier("Fichier_ParametreNonEntier", {nomLigne, bloc.texteIllisible}));
         case LectureNombre::HorsPlage:
-          throw FichierRefuse(TexteFichier("Fichier_ParametreHorsPlage", {nom, bloc.texteIllisible}));
+          throw FichierRefuse(TexteFichier("Fichier_ParametreHorsPlage", {nomLigne, bloc.texteIllisible}));
         default:
-          throw FichierRefuse(TexteFichier("Fichier_ParametreIllisible", {nom, bloc.texteIllisible}));
+          throw FichierRefuse(TexteFichier("Fichier_ParametreIllisible", {nomLigne, bloc.texteIllisible}));
       }
     }
     return false;
@@ -753,6 +779,17 @@ struct ChampsEntete {
   std::optional<std::string> echec;  // where the stream failed first: "en-tête" or the tag read
 };
 
+// The refusal of the line just read, `ligne`, at a tag's place of the header, which holds no tag of
+// it: by its number and what it holds, an empty line as one. The same on the load's road and on the
+// resume dialog's.
+std::string TexteChampInconnu(std::istream& flux, const std::string& ligne) {
+  const std::string numero = NumeroLigneLue(flux);
+  if (ligne.empty())
+    return TexteFichier("Fichier_LigneVideInattendue",
+                        {numero, TexteFichier("Fichier_Attendu_BaliseEntete")});
+  return TexteFichier("Fichier_ChampInconnu", {Citation(ligne), numero});
+}
+
 // The header, as a refusal names the place.
 std::string EnTete() {
   return TexteFichier("Fichier_Lieu_EnTete");
@@ -888,9 +925,7 @@ IdentiteWebEntete ChargerEntete(std::istream& flux, Persistence& p) {
     throw RefusPremiereLigne(champs.premiereLigne);
   if (champs.nombreRefuse) throw FichierRefuse(*champs.nombreRefuse);
   if (champs.echec) Verifier(flux, *champs.echec);
-  if (champs.inconnu)
-    throw FichierRefuse(
-        TexteFichier("Fichier_ChampInconnu", {Citation(*champs.inconnu), NumeroLigneLue(flux)}));
+  if (champs.inconnu) throw FichierRefuse(TexteChampInconnu(flux, *champs.inconnu));
   for (std::size_t k = 0; k < champs.description.size(); ++k)
     if (champs.description[k]) p.description[k] = *champs.description[k];
   if (champs.scenario) scenario = *champs.scenario;
@@ -1274,7 +1309,7 @@ bool Persistence::LireEntetePartie(const std::string& chemin, int& nombreAnnees,
   scenarioAvecToutesLesEntreprises = champs.scenarioAvecToutesLesEntreprises;
   if (champs.webId) webId = *champs.webId;
   if (champs.inconnu) {
-    Signaler(FichierRefuse(TexteFichier("Fichier_ChampInconnuEntete", {Citation(*champs.inconnu)})));
+    Signaler(FichierRefuse(TN_FICHIER::TexteChampInconnu(flux, *champs.inconnu)));
     return false;
   }
 

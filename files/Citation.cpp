@@ -91,6 +91,10 @@ std::string Citation(std::string_view texte) {
   return citation;
 }
 
+bool LuEnUtf8(std::string_view lu, std::string_view attendu) {
+  return lu != attendu && TN_FICHIER::TexteDOrigine(lu) == attendu;
+}
+
 std::string CitationValeur(float valeur, std::string_view texte) {
   return TN_FICHIER::Valeur(valeur, texte);
 }

@@ -20,6 +20,10 @@ inline constexpr std::size_t CITATION_MAX = 40;
 // UTF-8 read as Windows-1252 ("12â€¯000") is shown as the UTF-8 text it was ("12 000").
 std::string Citation(std::string_view texte);
 
+// Whether `lu`, a line of a file read through the code page, holds the bytes of `attendu` written in
+// UTF-8 (a file an editor saved again in UTF-8): a quotation of it would read as `attendu` itself.
+bool LuEnUtf8(std::string_view lu, std::string_view attendu);
+
 // A number refused as its reader found it: `texte`, the number as it stood in the file or the
 // site's text, quoted without the blanks around it; the value in the fewest digits that read back
 // as it (infinities and NaN by name) when the reader kept no text, or one longer than a quotation,

@@ -79,6 +79,9 @@ struct BlocEntrepriseAnnee {
   LectureNombre lectureIllisible = LectureNombre::Illisible;
   // The number, from 1, of the empty line that stood in place of a saved game's number; 0 unknown.
   long long ligneVide = 0;
+  // The number, from 1, of the saved game's line the refusal quotes (the text in place of a number,
+  // a label holding a lone CR); 0 unknown, as in a team's file, whose refusals name the block.
+  long long ligneIllisible = 0;
   // A count of sellers read whole but beyond the game's parts (firms and the animator).
   std::optional<std::int32_t> vendeursHorsLimites;
 

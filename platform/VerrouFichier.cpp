@@ -1,12 +1,21 @@
 #include "platform/VerrouFichier.h"
 
-#include <QDateTime>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QFile>
-#include <QFileInfo>
 #include <QLockFile>
 #include <QString>
 #include <QSysInfo>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <optional>
+#include <system_error>
 #include <utility>
 
 namespace tn {
@@ -42,11 +51,90 @@ std::string VerrouFichier::CheminMarque() const {
 namespace {
 namespace TN_FICHIER {
 
-// The lock file's whole record; empty when there is none or it cannot be read.
-std::string LireMarque(const QString& chemin) {
-  QFile f(chemin);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  return f.readAll().toStdString();
+// The lock file's path as Qt names it; none when its bytes are not UTF-8 (a game whose name
+// another system wrote in Latin-1): a QString holds such a name only with replacement marks, which
+// another game's name of the same length may share, and Qt would lock that name in its place.
+std::optional<QString> CheminQt(const std::string& chemin) {
+  QString qt = QString::fromStdString(chemin);
+  if (qt.toStdString() != chemin) return std::nullopt;
+  return qt;
+}
+
+// The files themselves are read, written and removed by their bytes, whatever their name.
+std::string LireMarque(const std::string& chemin) {
+  std::ifstream f(std::filesystem::path(chemin), std::ios::binary);
+  if (!f) return {};
+  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+bool Existe(const std::string& chemin) {
+  std::error_code erreur;
+  return std::filesystem::exists(std::filesystem::path(chemin), erreur);
+}
+
+bool Supprimer(const std::string& chemin) {
+  std::error_code erreur;
+  return std::filesystem::remove(std::filesystem::path(chemin), erreur);
+}
+
+enum class Creation { Ecrite, Existe, SansEcriture, Echec };
+
+// Writes `record` into a lock file that did not exist: Existe when another copy wrote one first.
+Creation CreerMarque(const std::string& chemin, const std::string& record) {
+  const int fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    if (errno == EEXIST) return Creation::Existe;
+    return errno == EACCES || errno == EPERM || errno == EROFS ? Creation::SansEcriture : Creation::Echec;
+  }
+  std::size_t ecrits = 0;
+  while (ecrits < record.size()) {
+    const ssize_t n = ::write(fd, record.data() + ecrits, record.size() - ecrits);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    ecrits += static_cast<std::size_t>(n);
+  }
+  const bool ferme = ::close(fd) == 0;
+  if (ecrits != record.size() || !ferme) {
+    Supprimer(chemin);
+    return Creation::Echec;
+  }
+  return Creation::Ecrite;
+}
+
+// Qt's lock file, at a path it can name: the lock file itself, or, for one it cannot, a copy of it
+// in a folder of this run's own (Qt judges a mark by what it records, not by where it lies).
+class VerrouQt {
+ public:
+  explicit VerrouQt(const std::string& chemin) {
+    if (const std::optional<QString> qt = CheminQt(chemin)) {
+      chemin_ = *qt;
+      return;
+    }
+    dossier_.emplace();
+    chemin_ = dossier_->filePath(QStringLiteral("marque.lock"));
+    copie_ = LireMarque(chemin);
+    if (copie_.empty()) return;
+    QFile f(chemin_);
+    if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+      f.write(copie_.data(), static_cast<qint64>(copie_.size()));
+  }
+  const QString& Chemin() const { return chemin_; }
+  // The lock file's record as it was copied, for a lock file Qt cannot name; empty otherwise.
+  const std::string& Copie() const { return copie_; }
+
+ private:
+  std::optional<QTemporaryDir> dossier_;
+  QString chemin_;
+  std::string copie_;
+};
+
+std::int64_t DateMarque(const std::string& chemin) {
+  std::error_code erreur;
+  const auto date = std::filesystem::last_write_time(std::filesystem::path(chemin), erreur);
+  if (erreur) return 0;
+  return std::chrono::duration_cast<std::chrono::seconds>(
+             std::chrono::file_clock::to_sys(date).time_since_epoch())
+      .count();
 }
 
 }  // namespace TN_FICHIER
@@ -61,14 +149,15 @@ bool VerrouFichier::Prendre() {
     sansVerrou = CauseSansVerrou::NomTropLong;
     return true;
   }
-  const QString chemin = QString::fromStdString(CheminMarque());
+  const std::string chemin = CheminMarque();
   std::string record;
   {
     // Qt's lock file tells a mark of a running copy from one left behind (its process gone from
     // this computer), which it removes, and writes the record of this run. That record goes into a
     // file of this copy's own below: Qt's would remove its file by name at the end, whatever copy
     // had written it by then.
-    QLockFile sonde(chemin);
+    const TN_FICHIER::VerrouQt lock(chemin);
+    QLockFile sonde(lock.Chemin());
     // A mark is stale only when its process is gone: a lesson keeps a game open for hours, so the
     // age of the mark says nothing.
     sonde.setStaleLockTime(0);
@@ -82,24 +171,22 @@ bool VerrouFichier::Prendre() {
                                                         : CauseSansVerrou::Autre;
       return true;
     }
-    record = TN_FICHIER::LireMarque(chemin);
+    record = TN_FICHIER::LireMarque(lock.Chemin().toStdString());
+    // A copy's mark left behind, judged on its copy: removed as Qt removes it from a path it names,
+    // unless another copy has written its own there since.
+    if (!lock.Copie().empty() && TN_FICHIER::LireMarque(chemin) == lock.Copie())
+      TN_FICHIER::Supprimer(chemin);
   }
-  QFile f(chemin);
-  if (record.empty() || !f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+  const TN_FICHIER::Creation creation =
+      record.empty() ? TN_FICHIER::Creation::Echec : TN_FICHIER::CreerMarque(chemin, record);
+  if (creation != TN_FICHIER::Creation::Ecrite) {
     // Another copy marked the file in between: it holds it.
-    if (QFile::exists(chemin)) {
+    if (TN_FICHIER::Existe(chemin)) {
       LireDetenteur();
       return false;
     }
-    sansVerrou = CauseSansVerrou::Autre;
-    return true;
-  }
-  const auto taille = static_cast<qint64>(record.size());
-  const bool ecrit = f.write(record.data(), taille) == taille && f.flush();
-  f.close();
-  if (!ecrit) {
-    f.remove();
-    sansVerrou = CauseSansVerrou::Autre;
+    sansVerrou = creation == TN_FICHIER::Creation::SansEcriture ? CauseSansVerrou::DossierSansEcriture
+                                                                : CauseSansVerrou::Autre;
     return true;
   }
   marque = std::move(record);
@@ -107,43 +194,48 @@ bool VerrouFichier::Prendre() {
 }
 
 void VerrouFichier::LireDetenteur() {
-  const QString chemin = QString::fromStdString(CheminMarque());
+  const std::string chemin = CheminMarque();
+  const TN_FICHIER::VerrouQt lock(chemin);
   qint64 pid = 0;
   QString ordinateur, application;
-  if (QLockFile(chemin).getLockInfo(&pid, &ordinateur, &application)) {
+  if (QLockFile(lock.Chemin()).getLockInfo(&pid, &ordinateur, &application)) {
     detenteur.ordinateur = ordinateur.toStdString();
     detenteur.autreOrdinateur = !ordinateur.isEmpty() && ordinateur != QSysInfo::machineHostName();
   }
-  const QFileInfo fichierMarque(chemin);
-  if (fichierMarque.exists()) detenteur.depuis = fichierMarque.lastModified().toSecsSinceEpoch();
+  if (TN_FICHIER::Existe(chemin)) detenteur.depuis = TN_FICHIER::DateMarque(chemin);
 }
 
 bool VerrouFichier::Reprendre() {
   if (Pris()) return true;
   if (Prendre()) return Pris();
   if (!detenteur.autreOrdinateur) return false;
-  QLockFile autre(QString::fromStdString(CheminMarque()));
-  if (!autre.removeStaleLockFile()) return false;
+  const std::string chemin = CheminMarque();
+  if (const std::optional<QString> qt = TN_FICHIER::CheminQt(chemin)) {
+    QLockFile autre(*qt);
+    if (!autre.removeStaleLockFile()) return false;
+  } else if (!TN_FICHIER::Supprimer(chemin)) {
+    return false;
+  }
   return Prendre() && Pris();
 }
 
 void VerrouFichier::Liberer() {
   // A copy on another computer that took the game over wrote its own record: that mark is its.
-  if (Pris()) QFile::remove(QString::fromStdString(CheminMarque()));
+  if (Pris()) TN_FICHIER::Supprimer(CheminMarque());
   marque.clear();
 }
 
 bool VerrouFichier::Pris() const {
-  return !marque.empty() && TN_FICHIER::LireMarque(QString::fromStdString(CheminMarque())) == marque;
+  return !marque.empty() && TN_FICHIER::LireMarque(CheminMarque()) == marque;
 }
 
 bool VerrouFichier::Perdu() const {
-  return !marque.empty() && TN_FICHIER::LireMarque(QString::fromStdString(CheminMarque())) != marque;
+  return !marque.empty() && TN_FICHIER::LireMarque(CheminMarque()) != marque;
 }
 
 const DetenteurVerrou& VerrouFichier::Repreneur() {
   // Once the other copy has quit, its mark is gone with its name: what was read before stays.
-  if (Perdu() && QFile::exists(QString::fromStdString(CheminMarque()))) LireDetenteur();
+  if (Perdu() && TN_FICHIER::Existe(CheminMarque())) LireDetenteur();
   return detenteur;
 }
 

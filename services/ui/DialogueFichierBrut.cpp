@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <chrono>
 #include <fstream>
@@ -48,6 +49,30 @@ QString TypeFichier(const std::string& chemin, const QString& nom) {
   debut.resize(static_cast<qsizetype>(std::max<std::streamsize>(fichier.gcount(), 0)));
   const QMimeType type = QMimeDatabase().mimeTypeForFileNameAndData(nom, debut);
   return type.comment().isEmpty() ? type.name() : type.comment();
+}
+
+// The name of an added row as its path role holds it: its bytes, each byte outside a UTF-8
+// sequence as a character of the private use area. The readable name would be another file's
+// name where a name in UTF-8 reads the same ("coll-é.STN" beside "coll-\xE9.STN"), and two added
+// names may read alike ("\xE9\xFF" and "\xC3\xA9\xFF" both read "éÿ"): this one is the row's own,
+// and names no file Qt would find.
+constexpr char16_t kOctetHorsUtf8 = 0xF700;
+
+QString NomCle(const std::string& octets) {
+  QString cle;
+  for (std::size_t i = 0; i < octets.size();) {
+    std::size_t longueur = 0;
+    for (std::size_t l = 1; l <= 4 && i + l <= octets.size() && longueur == 0; ++l)
+      if (Utf8Valide(std::string_view(octets).substr(i, l))) longueur = l;
+    if (longueur > 0) {
+      cle += QString::fromUtf8(octets.data() + i, static_cast<qsizetype>(longueur));
+      i += longueur;
+    } else {
+      cle += QChar(static_cast<char16_t>(kOctetHorsUtf8 + static_cast<unsigned char>(octets[i])));
+      ++i;
+    }
+  }
+  return cle;
 }
 
 }  // namespace TN_FICHIER
@@ -155,7 +180,7 @@ QVariant ListeFichiersBruts::data(const QModelIndex& index, int role) const {
   const QString nom = Qt8(fichier.nomLisible);
   switch (role) {
     case QFileSystemModel::FilePathRole:
-      return QDir(dossier_).filePath(nom);
+      return QDir(dossier_).filePath(TN_FICHIER::NomCle(fichier.nom));
     case QFileSystemModel::FileNameRole:
       return nom;
     case Qt::DecorationRole:
@@ -189,12 +214,19 @@ QVariant ListeFichiersBruts::data(const QModelIndex& index, int role) const {
   }
 }
 
-std::string ListeFichiersBruts::CheminBrut(const QString& cheminLisible) const {
+std::string ListeFichiersBruts::CheminBrut(const QString& chemin) const {
   const QDir dossier(dossier_);
   for (const FichierNomBrut& fichier : fichiers_)
-    if (dossier.filePath(Qt8(fichier.nomLisible)) == cheminLisible)
+    if (dossier.filePath(TN_FICHIER::NomCle(fichier.nom)) == chemin)
       return TN_FICHIER::DossierBrut(dossier_) + fichier.nom;
-  return {};
+  // A name typed in the line: the one added file it reads as, none when two read alike.
+  std::string trouve;
+  for (const FichierNomBrut& fichier : fichiers_)
+    if (dossier.filePath(Qt8(fichier.nomLisible)) == chemin) {
+      if (!trouve.empty()) return {};
+      trouve = TN_FICHIER::DossierBrut(dossier_) + fichier.nom;
+    }
+  return trouve;
 }
 
 bool ListeFichiersBruts::PasseFiltres(const FichierNomBrut& fichier, const QFileSystemModel& modele) const {
@@ -270,14 +302,28 @@ DialogueFichierBrut::DialogueFichierBrut(QWidget* parent, const QString& titre, 
     connect(ligne, &QLineEdit::textChanged, this, &DialogueFichierBrut::ActualiserBouton);
 }
 
+std::string DialogueFichierBrut::CheminAjoute(const QString& chemin) const {
+  if (QFileInfo::exists(chemin)) return {};
+  std::string brut = liste_->CheminBrut(chemin);
+  // A name typed without its extension, completed as Qt completes the names of its own files: a
+  // name with a dot of its own too, which reads as no file of Qt's either.
+  if (brut.empty() && !defaultSuffix().isEmpty() && !QFileInfo(chemin).isDir()) {
+    const QString complet = chemin + QLatin1Char('.') + defaultSuffix();
+    if (!QFileInfo::exists(complet)) brut = liste_->CheminBrut(complet);
+  }
+  return brut;
+}
+
 bool DialogueFichierBrut::Ajoute(const QString& chemin) const {
-  return !QFileInfo::exists(chemin) && !liste_->CheminBrut(chemin).empty();
+  return !CheminAjoute(chemin).empty();
 }
 
 std::vector<std::string> DialogueFichierBrut::CheminsChoisis() const {
   std::vector<std::string> chemins;
-  for (const QString& chemin : selectedFiles())
-    chemins.push_back(Ajoute(chemin) ? liste_->CheminBrut(chemin) : chemin.toStdString());
+  for (const QString& chemin : selectedFiles()) {
+    std::string brut = CheminAjoute(chemin);
+    chemins.push_back(brut.empty() ? chemin.toStdString() : std::move(brut));
+  }
   return chemins;
 }
 
@@ -344,7 +390,12 @@ void DialogueFichierBrut::SelectionChangee() {
   }
   if (noms.size() > 1)
     for (QString& nom : noms) nom = QLatin1Char('"') + nom + QLatin1Char('"');
-  if (!ligne->hasFocus() && ligne->isVisible()) ligne->setText(noms.join(QLatin1Char(' ')));
+  if (!ligne->hasFocus() && ligne->isVisible()) {
+    // Qt would read the line back as names typed, and select the file of Qt's own that an added
+    // name reads as ("coll-é.STN" in UTF-8 for the Latin-1 row): the rows chosen are the choice.
+    const QSignalBlocker silence(ligne);
+    ligne->setText(noms.join(QLatin1Char(' ')));
+  }
   ActualiserBouton();
 }
 

@@ -19,8 +19,9 @@ class QFileSystemModel;
 namespace tn {
 
 // The dialog's list: Qt's file model, with the files of a shown folder that it passes over added
-// after its own rows. Those rows have no place in Qt's model; their path role holds the readable
-// path, which CheminBrut turns back into bytes.
+// after its own rows. Those rows have no place in Qt's model; their path role holds a path of their
+// own bytes (no file Qt would find, and never the path of a file whose name reads as theirs), which
+// CheminBrut turns back into bytes.
 class ListeFichiersBruts : public ColonnesFichiersLangue {
  public:
   using ColonnesFichiersLangue::ColonnesFichiersLangue;
@@ -41,8 +42,9 @@ class ListeFichiersBruts : public ColonnesFichiersLangue {
 
   // Whether the row is one of the added files.
   bool Ajoute(const QModelIndex& index) const;
-  // The bytes of an added file's path from its readable path; empty for any other path.
-  std::string CheminBrut(const QString& cheminLisible) const;
+  // The bytes of an added file's path from its path role, or from a path typed by its readable
+  // name when only one added file reads so; empty for any other path.
+  std::string CheminBrut(const QString& chemin) const;
 
   QModelIndex mapToSource(const QModelIndex& proxyIndex) const override;
   QFileSystemModel* Fichiers() const;
@@ -75,6 +77,8 @@ class DialogueFichierBrut : public QFileDialog {
   bool eventFilter(QObject* objet, QEvent* evenement) override;
 
  private:
+  // The bytes of the added file `chemin` chooses; empty when it chooses none.
+  std::string CheminAjoute(const QString& chemin) const;
   bool Ajoute(const QString& chemin) const;
   bool AvecAjoutes(const QStringList& choisis) const;
   // Whether every path is an added file or a file of Qt's own.

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "files/NomFichierBrut.h"
+#include "files/SavedGameFormat.h"
 #include "platform/Controles.h"
 #include "platform/ImageJpeg.h"
 #include "platform/PreparationFenetres.h"
@@ -41,7 +42,9 @@ std::unique_ptr<DialogueFichierBrut> NouveauDialogueCharger(QWidget* proprietair
                                                         Qt8(dossier), Qt8(Msg("Charger_OpenDialogFilter")));
   // The dialog's own mode, any name, is kept: the controller's rule completes a name typed without
   // ".STN", and the loader names the true cause of a path that does not open (a link that loops, a
-  // missing file), where a dialog for existing files only would answer that it is not found.
+  // missing file), where a dialog for existing files only would answer that it is not found. The
+  // dialog completes it as well, where only it can: a name it lists from bytes that are not UTF-8.
+  dialogue->setDefaultSuffix(Qt8(std::string(stn::EXTENSION.substr(1))));
   return dialogue;
 }
 

@@ -565,10 +565,10 @@ TEST_F(ChargementPartieTest, MalformedFilesAreRefusedAndLeaveTheGameAsItWas) {
       {"a first line just short enough", [](auto& l) { l[0] = std::string(40, 'x'); }, fichier,
        "\u00ab " + std::string(40, 'x') + " \u00bb"},
       {"header tag in another case", [](auto& l) { l[3] = "[WebIdPartie]"; }, fichier,
-       "Champs [WebIdPartie] inconnu"},
+       "Champs \u00ab [WebIdPartie] \u00bb inconnu (ligne 4)"},
       // A NUL (a UTF-16 file) is shown by its code, and the message goes on past it.
       {"a header line with a NUL", [](auto& l) { l[3] = std::string("[web\0Id]", 8); }, fichier,
-       "Champs [web\\x00Id] inconnu"},
+       "Champs \u00ab [web\\x00Id] \u00bb inconnu (ligne 4)"},
       {"one firm", [](auto& l) { l[15] = "1"; }, fichier, "nombre d'entreprises 1"},
       {"eleven firms", [](auto& l) { l[15] = "11"; }, fichier, "nombre d'entreprises 11"},
       {"eleven years", [](auto& l) { l[17] = "11"; }, fichier, "nombre d'ann\u00e9es 11"},
@@ -581,10 +581,12 @@ TEST_F(ChargementPartieTest, MalformedFilesAreRefusedAndLeaveTheGameAsItWas) {
       {"twelve sellers", [](auto& l) { l[Ligne(l, "nombre de sous-traitants") + 1] = "12"; }, fichier,
        "), nombre de sous-traitants : 12 est hors des limites (0 \u00e0 11)."},
       {"a value that is no number", [](auto& l) { l[Ligne(l, "Prix de vente de A") + 1] = "douze"; }, fichier,
-       "), Prix de vente de " + NomProduitA + " : \u00ab douze \u00bb n'est pas un nombre lisible."},
+       "), Prix de vente de " + NomProduitA +
+           ", ligne 37 : \u00ab douze \u00bb n'est pas un nombre lisible."},
       {"an exceptional charge no float holds",
        [](auto& l) { l[Ligne(l, "Montant charge exceptionnelle 2") + 1] = "1e39"; }, fichier,
-       "), Charge exceptionnelle 2 \u2014 montant : \u00ab 1e39 \u00bb d\u00e9passe les nombres que le jeu "
+       "), Charge exceptionnelle 2 \u2014 montant, ligne 110 : \u00ab 1e39 \u00bb d\u00e9passe les nombres "
+       "que le jeu "
        "peut "
        "tenir."},
       {"an exceptional charge beyond the form's bounds",
@@ -600,7 +602,7 @@ TEST_F(ChargementPartieTest, MalformedFilesAreRefusedAndLeaveTheGameAsItWas) {
        "Fichier invalide : impossible de reconnaitre la variable [[pondclimatsal]]"},
       {"a whole number beyond 32 bits", [](auto& l) { l[Ligne(l, "[PONDSUBSTITUTAB]") + 1] = "99999999999"; },
        fichier,
-       "Substituabilit\u00e9 des produits A et B (balise [PONDSUBSTITUTAB] du fichier) : "
+       "Substituabilit\u00e9 des produits A et B (balise [PONDSUBSTITUTAB] du fichier), ligne 703 : "
        "\u00ab 99999999999 \u00bb d\u00e9passe les nombres que le jeu peut tenir."},
       {"no parameter end", [](auto& l) { l.resize(Ligne(l, "[fin variables]")); }, fichier,
        "param\u00e8tres de la partie"},
@@ -697,12 +699,12 @@ TEST_F(ChargementPartieTest, ARefusalQuotesTheValueAsTheFileHoldsIt) {
       {"Embauches", " -1 \t", "la valeur -1 est"},
       // A parameter is named with its text, whole, as a decision is.
       {"[TAUXDINTERET]", "0,05",
-       "Taux d'int\u00e9r\u00eat de la dette (balise [TAUXDINTERET] du fichier) : "
+       "Taux d'int\u00e9r\u00eat de la dette (balise [TAUXDINTERET] du fichier), ligne 593 : "
        "\u00ab 0,05 \u00bb n'est pas un nombre lisible"},
       {"[DureeTravailHebdo]", "6.5",
-       "Jours de travail par semaine (de 1 \u00e0 5) (balise [DureeTravailHebdo] du fichier) : "
+       "Jours de travail par semaine (de 1 \u00e0 5) (balise [DureeTravailHebdo] du fichier), ligne 997 : "
        "\u00ab 6.5 \u00bb n'est pas un nombre entier"},
-      {"[CAPITAL]", "nan", "[CAPITAL] du fichier) : \u00ab nan \u00bb"},
+      {"[CAPITAL]", "nan", "[CAPITAL] du fichier), ligne 595 : \u00ab nan \u00bb"},
       // A byte-order mark is named: never a quotation that reads as a plain number.
       {"Salaire mensuel",
        "\xEF\xBB\xBF"

@@ -170,7 +170,7 @@ TEST_F(EntetePartieTest, UnknownFieldsAndFilesThatBreakOff) {
   // A tag in another case stops the reading; what came before it stays delivered.
   EXPECT_FALSE(Lire(Fichier({"3", "[description2]", "deux", "[WebIdPartie]", "12", "!"})));
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].texte, Refus("Champs [WebIdPartie]+ inconnu"));
+  EXPECT_EQ(messages[0].texte, Refus("Champs \u00ab [WebIdPartie] \u00bb inconnu (ligne 6)"));
   EXPECT_EQ(messages[0].titre, "Erreur fichier de sauvegarde");
   EXPECT_EQ(P().description[1], "deux");
   EXPECT_EQ(annees, 0);

@@ -10,10 +10,12 @@
 #include <fstream>
 #include <functional>
 #include <random>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "files/ConfirmationImport.h"
+#include "files/Cp1252.h"
 #include "files/FichierTexte.h"
 #include "files/Persistence.h"
 #include "model/CopiePartie.h"
@@ -385,18 +387,22 @@ TEST_F(RefusCausesTest, EveryRefusalNamesItsCauseInTheSessionsLanguage) {
       {"a game's count of sellers beyond 32 bits",
        false,
        partie("nombre de sous-traitants", "99999999999"),
-       {"nombre de sous-traitants : \u00ab 99999999999 \u00bb d\u00e9passe"},
-       {"number of sub-contractors: \u201c99999999999\u201d is beyond"}},
+       {"nombre de sous-traitants, ligne " + numero("nombre de sous-traitants", 1) +
+        " : \u00ab 99999999999 \u00bb d\u00e9passe"},
+       {"number of sub-contractors, line " + numero("nombre de sous-traitants", 1) +
+        ": \u201c99999999999\u201d is beyond"}},
       {"a game's count of sellers with a fraction",
        false,
        partie("nombre de sous-traitants", "2.5"),
-       {"nombre de sous-traitants : \u00ab 2.5 \u00bb n'est pas un nombre entier"},
-       {"number of sub-contractors: \u201c2.5\u201d is not a whole number"}},
+       {"nombre de sous-traitants, ligne " + numero("nombre de sous-traitants", 1) +
+        " : \u00ab 2.5 \u00bb n'est pas un nombre entier"},
+       {"number of sub-contractors, line " + numero("nombre de sous-traitants", 1) +
+        ": \u201c2.5\u201d is not a whole number"}},
       {"a firm's colour beyond 32 bits",
        false,
        partie("[Couleur]", "99999999999"),
-       {"[Couleur] : \u00ab 99999999999 \u00bb d\u00e9passe"},
-       {"[Couleur]: \u201c99999999999\u201d is beyond"}},
+       {"[Couleur], ligne " + numero("[Couleur]", 1) + " : \u00ab 99999999999 \u00bb d\u00e9passe"},
+       {"[Couleur], line " + numero("[Couleur]", 1) + ": \u201c99999999999\u201d is beyond"}},
       {"a parameter's empty value line",
        false,
        partie("[CAPITAL]", ""),
@@ -448,9 +454,10 @@ TEST_F(RefusCausesTest, EveryRefusalNamesItsCauseInTheSessionsLanguage) {
       {"a header's web identifier that is not a number",
        false,
        partie("[webIdPartie]", "abc"),
-       {"identifiant de la partie web (balise [webIdPartie] du fichier) : \u00ab abc \u00bb n'est pas un "
-        "nombre lisible."},
-       {"web game identifier (tag [webIdPartie] of the file): \u201cabc\u201d is not a readable number."}},
+       {"identifiant de la partie web (balise [webIdPartie] du fichier), ligne " + numero("[webIdPartie]", 1) +
+        " : \u00ab abc \u00bb n'est pas un nombre lisible."},
+       {"web game identifier (tag [webIdPartie] of the file), line " + numero("[webIdPartie]", 1) +
+        ": \u201cabc\u201d is not a readable number."}},
       {"a header's web identifier too large",
        false,
        partie("[webIdPartie]", "99999999999"),
@@ -471,14 +478,17 @@ TEST_F(RefusCausesTest, EveryRefusalNamesItsCauseInTheSessionsLanguage) {
                   {"[webIdPartie]", "12,5"});
          return t.Ecrire("partie.STN", l);
        },
-       {"identifiant de la partie web (balise [webIdPartie] du fichier) : \u00ab 12,5 \u00bb"},
-       {"web game identifier (tag [webIdPartie] of the file): \u201c12,5\u201d"}},
+       {"identifiant de la partie web (balise [webIdPartie] du fichier), ligne " +
+            numero("[-fin fichier sauvegarde tn11-]", 1) + " : \u00ab 12,5 \u00bb"},
+       {"web game identifier (tag [webIdPartie] of the file), line " +
+            numero("[-fin fichier sauvegarde tn11-]", 1) + ": \u201c12,5\u201d"}},
       {"a saved-year mark that is not a number",
        false,
        apres("[AnneeInitiale]", 3, "oui"),
-       {"marque de l'ann\u00e9e 2023 (liste des ann\u00e9es sauvegard\u00e9es) : \u00ab oui \u00bb n'est pas "
-        "un nombre lisible."},
-       {"mark of year 2023 (list of the saved years): \u201coui\u201d is not a readable number."}},
+       {"marque de l'ann\u00e9e 2023 (liste des ann\u00e9es sauvegard\u00e9es), ligne " + numero("[AnneeInitiale]", 3) +
+        " : \u00ab oui \u00bb n'est pas un nombre lisible."},
+       {"mark of year 2023 (list of the saved years), line " + numero("[AnneeInitiale]", 3) +
+        ": \u201coui\u201d is not a readable number."}},
       {"a saved-year mark on an empty line",
        false,
        apres("[AnneeInitiale]", 3, ""),
@@ -489,9 +499,10 @@ TEST_F(RefusCausesTest, EveryRefusalNamesItsCauseInTheSessionsLanguage) {
       {"an animator's count of sellers that is not a number",
        false,
        animateur(2, "deux"),
-       {"animateur, ann\u00e9e 2023, nombre de sous-traitants : \u00ab deux \u00bb n'est pas un nombre "
-        "lisible."},
-       {"facilitator, year 2023, number of sub-contractors: \u201cdeux\u201d is not a readable number."}},
+       {"animateur, ann\u00e9e 2023, nombre de sous-traitants, ligne " + numero("[animateur]", 2) +
+        " : \u00ab deux \u00bb n'est pas un nombre lisible."},
+       {"facilitator, year 2023, number of sub-contractors, line " + numero("[animateur]", 2) +
+        ": \u201cdeux\u201d is not a readable number."}},
       {"an animator's count of sellers past the game's parts",
        false,
        animateur(2, "12"),
@@ -512,8 +523,10 @@ TEST_F(RefusCausesTest, EveryRefusalNamesItsCauseInTheSessionsLanguage) {
       {"an animator's count of sellers beyond 32 bits",
        false,
        animateur(2, "99999999999"),
-       {"animateur, ann\u00e9e 2023, nombre de sous-traitants : \u00ab 99999999999 \u00bb d\u00e9passe"},
-       {"facilitator, year 2023, number of sub-contractors: \u201c99999999999\u201d is beyond"}},
+       {"animateur, ann\u00e9e 2023, nombre de sous-traitants, ligne " + numero("[animateur]", 2) +
+        " : \u00ab 99999999999 \u00bb d\u00e9passe"},
+       {"facilitator, year 2023, number of sub-contractors, line " + numero("[animateur]", 2) +
+        ": \u201c99999999999\u201d is beyond"}},
       {"an animator's purchase below 0",
        false,
        animateur(4, "-3"),
@@ -563,6 +576,90 @@ TEST_F(RefusCausesTest, EveryRefusalNamesItsCauseInTheSessionsLanguage) {
       for (const std::string& mot : langue == "fr" ? c.fr : c.en)
         EXPECT_NE(refus.find(mot), std::string::npos) << "\u00ab" << mot << "\u00bb in: " << refus;
     }
+  }
+}
+
+// What a hand that mends a game with a text editor leaves most often: an empty line, blanks, a lone
+// carriage return, a tab, put before a line or in its place, in every part of the file. A file so
+// changed is refused by its line (or loads as it stood), on the load's road and on the resume
+// dialog's, in both languages: the refusal names the line, its number written out.
+TEST_F(RefusCausesTest, EveryRefusalOfAFillerNamesItsLineByNumber) {
+  // The lines of the reference game, from 1: the header, its dimensions and saved years, the firms'
+  // blocks (titles, labels, numbers, sub-contracting), the animator, parameters, curves, the
+  // personalisation and the closing series.
+  const int positions[] = {2,   3,   4,   5,   13,  14,  15,  16,  23,  24,  25,  28,  29,   30,  31,
+                           124, 125, 126, 127, 144, 530, 531, 532, 575, 576, 577, 719, 720,  721, 722,
+                           766, 767, 936, 937, 942, 943, 944, 955, 956, 959, 960, 961, 1128, 1129};
+  const std::string remplissages[] = {"", "   ", "\r", "\t"};
+  const std::regex numero_fr("ligne [0-9]"), numero_en("line [0-9]");
+  int refus = 0;
+  for (const std::string langue : {"fr", "en"}) {
+    DefinirSourceTextes(test::TextesFichiers(langue));
+    const std::regex& numero = langue == "fr" ? numero_fr : numero_en;
+    for (const int position : positions)
+      for (const std::string& remplissage : remplissages)
+        for (const bool remplace : {false, true}) {
+          SCOPED_TRACE(langue + ", line " + std::to_string(position) +
+                       (remplace ? " replaced by " : " after ") + "\"" +
+                       (remplissage == "\r"   ? "\\r"
+                        : remplissage == "\t" ? "\\t"
+                                              : remplissage) +
+                       "\"");
+          std::vector<std::string> lignes = Reference();
+          const auto ici = lignes.begin() + (position - 1);
+          if (remplace)
+            *ici = remplissage;
+          else
+            lignes.insert(ici, remplissage);
+          const std::string chemin = Ecrire("partie.STN", lignes);
+          InitialiserParametresPartie();
+          messages.clear();
+          const CopiePartie avant;
+          if (P().ChargerPartie(chemin) == 0) {
+            EXPECT_TRUE(avant.Differences().empty());
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_TRUE(std::regex_search(messages[0].texte, numero)) << messages[0].texte;
+            ++refus;
+          }
+          if (position > 27) continue;
+          int annees = 0, courante = 0, initiale = 0, webId = -1;
+          SerieAnnuelleEntier sauvegardees{};
+          messages.clear();
+          P().LireEntetePartie(chemin, annees, courante, initiale, sauvegardees, webId, true);
+          for (const test::MessageRecu& m : messages)
+            EXPECT_TRUE(std::regex_search(m.texte, numero)) << "resume dialog: " << m.texte;
+        }
+  }
+  EXPECT_GT(refus, 300) << "most of the changed files are refused";
+}
+
+// A game an editor saved again in UTF-8: the first line the format names that it changed reads, as
+// UTF-8, as the line expected. The refusal says so and what to do, quoting the line once.
+TEST_F(RefusCausesTest, AGameSavedAgainInUtf8IsSaidSoWithWhatToDo) {
+  std::vector<std::string> lignes = Reference();
+  for (std::string& l : lignes) l = cp1252::VersUtf8(l);
+  const std::string chemin = Ecrire("partie.STN", lignes);
+  const std::string numero =
+      std::to_string(Ligne(Reference(), cp1252::DepuisUtf8("[ANN - Nombre d'ann\u00e9es max.]")) + 1);
+  const std::pair<const char*, std::string> langues[] = {
+      {"fr",
+       "C'est une partie enregistr\u00e9e, mais un \u00e9diteur de texte l'a r\u00e9enregistr\u00e9e en "
+       "UTF-8 : "
+       "sa ligne " +
+           numero +
+           ", \u00ab [ANN - Nombre d'ann\u00e9es max.] \u00bb, est \u00e9crite en UTF-8. "
+           "Enregistrez-la de nouveau en Windows-1252."},
+      {"en", "This is a saved game, but a text editor saved it again in UTF-8: its line " + numero +
+                 ", \u201c[ANN - Nombre d'ann\u00e9es max.]\u201d, is written in UTF-8. Save it again in "
+                 "Windows-1252."}};
+  for (const auto& [langue, attendu] : langues) {
+    SCOPED_TRACE(langue);
+    DefinirSourceTextes(test::TextesFichiers(langue));
+    InitialiserParametresPartie();
+    messages.clear();
+    EXPECT_EQ(P().ChargerPartie(chemin), 0);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].texte.find(attendu), std::string::npos) << messages[0].texte;
   }
 }
 

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
 
 #include "tests/support/ChienDeGarde.h"
 #include "tests/support/qt/MarqueVerrou.h"
@@ -125,6 +127,68 @@ TEST_F(VerrouFichierTest, TheRunsGameFileIsItsOwnAndReleasedForTheNext) {
   EXPECT_TRUE(VerrouFichier(a).Prendre()) << "released when another game is opened";
   GarderFichierPartie("");
   EXPECT_TRUE(VerrouFichier(b).Prendre()) << "released when the game is closed";
+}
+
+// Two games whose names another system wrote in Latin-1, alike but for their letters outside ASCII:
+// read as UTF-8 they would both be "\uFFFDquipe \uFFFDt\uFFFD.STN". Each is marked under its own
+// bytes, so both are open at once, each refused to a second holder and each taken over on its own.
+TEST_F(VerrouFichierTest, GamesNamedInLatin1AreEachMarkedUnderTheirOwnBytes) {
+  const test::ChienDeGarde garde("two Latin-1 games' locks");
+  const std::string ete = Fichier("\xC9quipe \xE9t\xE9.STN"), hiver = Fichier("\xC8quipe \xE8t\xE8.STN");
+  namespace fs = std::filesystem;
+  {
+    VerrouFichier premier(ete), autre(hiver), second(ete);
+    ASSERT_TRUE(premier.Prendre());
+    ASSERT_TRUE(premier.Pris());
+    EXPECT_TRUE(fs::exists(fs::path(ete + ".lock"))) << "named after the game's own bytes";
+    EXPECT_TRUE(autre.Prendre()) << "another game, open at the same time";
+    EXPECT_TRUE(autre.Pris());
+    EXPECT_FALSE(second.Prendre()) << "the same game";
+    EXPECT_FALSE(second.Detenteur().autreOrdinateur);
+    std::size_t marques = 0;
+    for (const auto& entree : fs::directory_iterator(fs::path(dossier.path().toStdString())))
+      marques += entree.path().extension() == ".lock";
+    EXPECT_EQ(marques, 2u);
+    premier.Liberer();
+    EXPECT_FALSE(fs::exists(fs::path(ete + ".lock")));
+    EXPECT_TRUE(second.Prendre());
+  }
+
+  // A mark left by a program that ended is taken over; one of another computer holds until taken.
+  QProcess termine;
+  termine.start(QStringLiteral("true"), {});
+  ASSERT_TRUE(termine.waitForStarted());
+  const qint64 pid = termine.processId();
+  ASSERT_TRUE(termine.waitForFinished());
+  QByteArray modele = test::MarqueVerrouDeCetteExecution(QString::fromStdString(Fichier("modele.lock")));
+  ASSERT_FALSE(modele.isEmpty());
+  QList<QByteArray> lignes = modele.split('\n');
+  ASSERT_GE(lignes.size(), 3);
+  const auto ecrire = [&](const QByteArray& contenu) {
+    std::ofstream(fs::path(ete + ".lock"), std::ios::binary) << contenu.toStdString();
+  };
+  QList<QByteArray> ended = lignes;
+  ended[0] = QByteArray::number(pid);
+  ecrire(ended.join('\n'));
+  {
+    VerrouFichier repris(ete);
+    EXPECT_TRUE(repris.Prendre());
+    EXPECT_TRUE(repris.Pris());
+  }
+  QList<QByteArray> ailleurs = lignes;
+  ailleurs[2] = "poste-salle-12";
+  ecrire(ailleurs.join('\n'));
+  EXPECT_TRUE(FichierPartieOuvertAilleurs(ete));
+  DetenteurVerrou detenteur;
+  EXPECT_TRUE(FichierPartieOuvertAilleurs(ete, &detenteur));
+  EXPECT_TRUE(detenteur.autreOrdinateur);
+  EXPECT_EQ(detenteur.ordinateur, "poste-salle-12");
+  EXPECT_GT(detenteur.depuis, 0);
+  EXPECT_FALSE(FichierPartieOuvertAilleurs(hiver));
+  ASSERT_TRUE(ReprendreFichierPartie(ete));
+  ASSERT_TRUE(GarderFichierPartie(ete));
+  EXPECT_FALSE(FichierPartieOuvertAilleurs(ete)) << "the run's own file";
+  EXPECT_FALSE(VerrouFichier(ete).Prendre());
 }
 
 TEST_F(VerrouFichierTest, AFolderWhereNoMarkCanBeWrittenRefusesNoOne) {

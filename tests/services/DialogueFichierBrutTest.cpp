@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -24,6 +25,7 @@
 #include "model/Defaults.h"
 #include "model/GameData.h"
 #include "platform/Controles.h"
+#include "platform/VerrouFichier.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
 #include "services/Services.h"
@@ -247,6 +249,129 @@ TEST_F(DialogueFichierBrutTest, AnAddedRowOpensByEnterADoubleClickOrWithOthers) 
     EXPECT_EQ(dialogue.result(), QDialog::Accepted);
     EXPECT_EQ(dialogue.directory().absolutePath(), Dossier()) << "Qt took the row for a folder";
     EXPECT_EQ(dialogue.CheminsChoisis(), c.chemins);
+  }
+}
+
+// A Latin-1 name beside its look-alike in UTF-8: both read « coll-é ». Each row chosen is its own
+// file, by its bytes: the game it opens (beside the other one held by another program), the order
+// file it imports, the lock it takes; the other row stays unchosen.
+TEST_F(DialogueFichierBrutTest, EachOfTwoLookAlikeNamesOpensImportsAndLocksItsOwnFile) {
+  std::string partie = test::LireOctets(fs::path(TN_TEST_DATA) / "partie-2-entreprises-1-annee.STN");
+  ASSERT_FALSE(partie.empty());
+  const std::string essai = "Partie d'essai";
+  std::string autrePartie = partie;
+  ASSERT_NE(autrePartie.find(essai), std::string::npos);
+  autrePartie.replace(autrePartie.find(essai), essai.size(), "Partie latine");
+  const std::string latin = "coll-\xE9", utf8 = "coll-\xC3\xA9";
+  Ecrire(latin + ".STN", autrePartie);
+  Ecrire(utf8 + ".STN", partie);
+  const int annee = AnneeCourante;  // the order files' year
+  Ecrire(latin + ".itn", Ordres(162));
+  Ecrire(utf8 + ".itn", Ordres(199));
+  const QString lisible = QStringLiteral("coll-\u00e9");
+  struct Cas {
+    const char* nom;
+    std::string octets;
+    bool ajoute;  // the row added by the dialog, after Qt's own
+    const char* description;
+    float quantite;
+  };
+  const Cas cas[] = {{"Latin-1", latin, true, "Partie latine", 162.0f},
+                     {"UTF-8", utf8, false, "Partie d'essai", 199.0f}};
+  const auto ligne = [](QFileDialog& dialogue, const QString& nom, bool ajoute) {
+    auto* liste = dynamic_cast<ListeFichiersBruts*>(Liste(dialogue)->model());
+    const QModelIndex racine = Liste(dialogue)->rootIndex();
+    for (int r = 0; liste != nullptr && r < liste->rowCount(racine); ++r) {
+      const QModelIndex i = liste->index(r, 0, racine);
+      if (i.data().toString() == nom && liste->Ajoute(i) == ajoute) return i;
+    }
+    return QModelIndex();
+  };
+  const auto choisir = [&](QFileDialog& dialogue, const QString& nom, bool ajoute) {
+    const QModelIndex i = ligne(dialogue, nom, ajoute);
+    ASSERT_TRUE(i.isValid());
+    Liste(dialogue)->setFocus();
+    Liste(dialogue)->selectionModel()->setCurrentIndex(
+        i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    EXPECT_EQ(Liste(dialogue)->selectionModel()->selectedRows().size(), 1) << "the other row is not chosen";
+    EXPECT_EQ(dialogue.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(), nom);
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const std::string chemin = (dossier / (c.octets + ".STN")).string();
+    const std::string autre = (dossier / ((c.ajoute ? utf8 : latin) + ".STN")).string();
+    // A double click on an added row is the dialog's own to handle; on Qt's row, Qt's.
+    for (const bool doubleClic : {false, c.ajoute}) {
+      DialogueFichierBrut dialogue(nullptr, QStringLiteral("Reprendre"), Dossier(),
+                                   Qt8(Msg("Charger_OpenDialogFilter")));
+      dialogue.show();
+      AttendreListe(dialogue, {lisible + QStringLiteral(".STN"), lisible + QStringLiteral(".STN")});
+      choisir(dialogue, lisible + QStringLiteral(".STN"), c.ajoute);
+      if (doubleClic) {
+        QAbstractItemView* vue = Liste(dialogue);
+        QTest::mouseDClick(
+            vue->viewport(), Qt::LeftButton, {},
+            vue->visualRect(ligne(dialogue, lisible + QStringLiteral(".STN"), c.ajoute)).center());
+      } else {
+        ASSERT_TRUE(Ouvrir(dialogue)->isEnabled());
+        Ouvrir(dialogue)->click();
+      }
+      EXPECT_EQ(dialogue.result(), QDialog::Accepted);
+      EXPECT_EQ(dialogue.CheminsChoisis(), std::vector<std::string>{chemin});
+    }
+
+    // The game opens beside the other one, held by another program, and takes its own lock.
+    VerrouFichier autreProgramme(autre);
+    ASSERT_TRUE(autreProgramme.Prendre());
+    Chargement chargement(
+        {[&](const std::string&) { return std::optional<std::string>(chemin); }, nullptr, {}});
+    chargement.OuvrirPartie();
+    ASSERT_EQ(chargement.annulee, 0);
+    ASSERT_TRUE(chargement.ChargerAnnee(chargement.derniereAnneeProposee));
+    const auto& description = Persistence::Instance().description;
+    EXPECT_NE(std::find(description.begin(), description.end(), c.description), description.end());
+    EXPECT_TRUE(GarderFichierPartie(chargement.nom + chargement.suffixeFichier));
+    EXPECT_TRUE(fs::exists(fs::path(chemin + ".lock")));
+    GarderFichierPartie("");
+
+    // The order file imports its own quantity.
+    std::vector<std::string> fichiers;
+    {
+      DialogueFichierBrut dialogue(nullptr, QStringLiteral("Importer"), Dossier());
+      dialogue.setFileMode(QFileDialog::ExistingFiles);
+      dialogue.setNameFilter(QStringLiteral("Import (*.itn *.ITN)"));
+      dialogue.show();
+      AttendreListe(dialogue, {lisible + QStringLiteral(".itn"), lisible + QStringLiteral(".itn")});
+      choisir(dialogue, lisible + QStringLiteral(".itn"), c.ajoute);
+      ASSERT_TRUE(Ouvrir(dialogue)->isEnabled());
+      Ouvrir(dialogue)->click();
+      fichiers = dialogue.CheminsChoisis();
+    }
+    ASSERT_EQ(fichiers, std::vector<std::string>{(dossier / (c.octets + ".itn")).string()});
+    Oui oui;
+    EXPECT_EQ(Persistence::Instance().ImporterFichier(fichiers[0], oui, 0), 1);
+    EXPECT_EQ(QPA[0][annee], c.quantite);
+  }
+}
+
+// A name typed in the line reads as the one added file it names; without its extension it is
+// completed, as Qt completes its own.
+TEST_F(DialogueFichierBrutTest, AnAddedNameTypedWithoutItsExtensionIsCompleted) {
+  Ecrire("coll-\xE9.STN", "x");
+  Ecrire("autre.STN", "y");
+  for (const QString& tape : {QStringLiteral("coll-\u00e9"), QStringLiteral("coll-\u00e9.STN")}) {
+    SCOPED_TRACE(tape.toStdString());
+    DialogueFichierBrut dialogue(nullptr, QStringLiteral("Reprendre"), Dossier(),
+                                 Qt8(Msg("Charger_OpenDialogFilter")));
+    dialogue.setDefaultSuffix(QStringLiteral("STN"));
+    dialogue.show();
+    AttendreListe(dialogue, {QStringLiteral("autre.STN"), QStringLiteral("coll-\u00e9.STN")});
+    auto* ligne = dialogue.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ligne->setFocus();
+    ligne->setText(tape);
+    QTest::keyClick(ligne, Qt::Key_Return);
+    EXPECT_EQ(dialogue.result(), QDialog::Accepted);
+    EXPECT_EQ(dialogue.CheminsChoisis(), std::vector<std::string>{(dossier / "coll-\xE9.STN").string()});
   }
 }
 

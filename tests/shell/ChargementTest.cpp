@@ -310,10 +310,10 @@ TEST_F(ChargementRefuse, AFileMendedByHandNamesTheLongLineOrTheParameter) {
        "[TAUXDINTERET]",
        1,
        "dix %",
-       {"Taux d'int\u00e9r\u00eat de la dette (balise [TAUXDINTERET] du fichier) : "
+       {"Taux d'int\u00e9r\u00eat de la dette (balise [TAUXDINTERET] du fichier), ligne 593 : "
         "\u00ab dix % \u00bb n'est pas un nombre lisible."},
-       {"Interest rate of debt (tag [TAUXDINTERET] of the file): \u201cdix %\u201d is not a readable "
-        "number."}},
+       {"Interest rate of debt (tag [TAUXDINTERET] of the file), line 593: \u201cdix %\u201d is not a "
+        "readable number."}},
       {"a share typed as a percentage",
        "[RATIODIVIDENDES]",
        1,
@@ -333,8 +333,10 @@ TEST_F(ChargementRefuse, AFileMendedByHandNamesTheLongLineOrTheParameter) {
        "[RapportAfficherSIG]",
        1,
        "oui",
-       {"Soldes interm\u00e9diaires de gestion (balise [RapportAfficherSIG] du fichier) : \u00ab oui \u00bb"},
-       {"Intermediate management balances (tag [RapportAfficherSIG] of the file): \u201coui\u201d"}},
+       {"Soldes interm\u00e9diaires de gestion (balise [RapportAfficherSIG] du fichier), ligne 653 : "
+        "\u00ab oui \u00bb"},
+       {"Intermediate management balances (tag [RapportAfficherSIG] of the file), line 653: "
+        "\u201coui\u201d"}},
       // The weekly working time stands with the closing series, a parameter all the same.
       {"a working week of six days",
        "[DureeTravailHebdo]",
