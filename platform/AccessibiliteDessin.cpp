@@ -2,9 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QPointer>
-#include <QVariant>
 #include <QWindow>
 #include <functional>
 #include <utility>
@@ -182,26 +180,6 @@ void DessinLisible::DefinirLignesLues(QWidget& soi, std::vector<LigneLue> nouvel
   lignes = std::move(nouvelles);
   ++version;
   if (lu != nullptr) lu->AnnoncerNouveaux();
-}
-
-void AnnoncerAuClavier(const QWidget& fenetre, const QString& texte) {
-  QWidget* clavier = QApplication::focusWidget();
-  if (clavier == nullptr || clavier->window() != fenetre.window() || texte.isEmpty()) return;
-  static const char* const kAvant = "tnDescriptionAvantAnnonce";
-  static const bool suivi = [] {
-    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget* ancien, QWidget*) {
-      if (ancien == nullptr) return;
-      const QVariant avant = ancien->property(kAvant);
-      if (!avant.isValid()) return;
-      ancien->setProperty(kAvant, QVariant());
-      ancien->setAccessibleDescription(avant.toString());
-    });
-    return true;
-  }();
-  (void)suivi;
-  if (!clavier->property(kAvant).isValid()) clavier->setProperty(kAvant, clavier->accessibleDescription());
-  // Qt tells the reader of the new description itself.
-  clavier->setAccessibleDescription(texte);
 }
 
 void EnvoyerAuLecteur(QAccessibleEvent& evenement) {

@@ -33,12 +33,6 @@ class DessinLisible {
   int version = 0;
 };
 
-// Tells a screen reader that follows the keyboard the news of a change in `fenetre` where the
-// keyboard did not go (a drawing made again by a command): the control that has the keyboard in the
-// window takes `texte` as its description, which the reader is told of at once, and gives it back
-// when the keyboard leaves it. The keyboard stays where it is.
-void AnnoncerAuClavier(const QWidget& fenetre, const QString& texte);
-
 // Hands `evenement` to a screen reader through the platform's bridge, and first to the test seam's
 // witness.
 void EnvoyerAuLecteur(QAccessibleEvent& evenement);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace tn {
 
@@ -14,6 +15,21 @@ bool BlancSeulement(const std::string& texte) {
 
 }  // namespace TN_FICHIER
 }  // namespace
+
+std::vector<LigneLue> LignesEnBandes(std::vector<std::string> textes, const Rect& zone) {
+  std::vector<LigneLue> lignes;
+  const int n = static_cast<int>(textes.size());
+  const int hauteur = std::max(0, zone.bas - zone.haut);
+  lignes.reserve(textes.size());
+  for (int i = 0; i < n; ++i) {
+    // Each band at least a pixel high, the last ones past the zone's foot where it has too few.
+    const int haut = zone.haut + (hauteur >= n ? i * hauteur / n : i);
+    const int bas = zone.haut + (hauteur >= n ? (i + 1) * hauteur / n : i + 1);
+    lignes.push_back(
+        {std::move(textes[static_cast<std::size_t>(i)]), Rect{zone.gauche, haut, zone.droite, bas}});
+  }
+  return lignes;
+}
 
 std::vector<LigneLue> LignesDeLecture(std::vector<TexteDessine> textes) {
   std::erase_if(textes, [](const TexteDessine& t) { return TN_FICHIER::BlancSeulement(t.texte); });

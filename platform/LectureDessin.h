@@ -33,6 +33,11 @@ inline constexpr const char* SEPARATEUR_CELLULES = "; ";
 // blanks not at all.
 std::vector<LigneLue> LignesDeLecture(std::vector<TexteDessine> textes);
 
+// Lines told in words rather than drawn as texts (a chart's series, a plot's points), one under the
+// other in `zone`, each in a band of its own from the top: a reader's review, which reads by place
+// on screen, reads them in order, each as a line of its own.
+std::vector<LigneLue> LignesEnBandes(std::vector<std::string> textes, const Rect& zone);
+
 // A canvas that hands everything to its target, as CanvasRelais does, and keeps every text drawn
 // through it with its cell, even while it draws nothing.
 class CanvasLecteur : public CanvasRelais {

@@ -26,6 +26,9 @@ packages=(
   # To look at the windows and pages as a teacher sees them: a virtual screen with a window manager,
   # keys typed by a program, screenshots and pages turned into pictures.
   xvfb xauth openbox xdotool x11-utils imagemagick
+  # To hear what a screen reader is told: the desktop's accessibility bus, and a client of it that
+  # prints what the program tells it (tools/ecoute-lecteur.py).
+  at-spi2-core python3-pyatspi
 )
 # One query for every package: each dpkg-query reads the whole package database, which a start of
 # the program on a built clone would otherwise pay once a package.

@@ -11,9 +11,11 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QStringList>
 #include <QStyle>
 #include <QToolTip>
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -193,17 +195,19 @@ void TFImpressionOrdre::Construire() {
   LabelB42 = Placer<QLabel>(GroupBox, "LabelB42", e(29), e(123), e(196), e(15));
   BoutonPersonnalise = Placer<QRadioButton>(GroupBox, "BoutonPersonnalise", e(10), e(150), e(218), e(17));
   LabelB52 = Placer<QLabel>(GroupBox, "LabelB52", e(29), e(167), e(196), e(15));
-  auto* types = new QButtonGroup(this);
+  groupeTypes = new QButtonGroup(this);
   for (QRadioButton* r :
        {BoutonVierge, BoutonAvecOrdre, BoutonViergeAvecAnnee, BoutonViergeAnneeRappels, BoutonPersonnalise})
-    types->addButton(r);
+    groupeTypes->addButton(r);
 
   GroupBox2 = Placer<QGroupBox>(this, "GroupBox2", e(8), e(208), e(233), e(48));
   RHorizontale = Placer<QRadioButton>(GroupBox2, "RHorizontale", e(10), e(22), e(105), e(17));
   RVerticale = Placer<QRadioButton>(GroupBox2, "RVerticale", e(120), e(22), e(105), e(17));
-  auto* orientation = new QButtonGroup(this);
-  orientation->addButton(RHorizontale);
-  orientation->addButton(RVerticale);
+  groupeOrientation = new QButtonGroup(this);
+  groupeOrientation->addButton(RHorizontale);
+  groupeOrientation->addButton(RVerticale);
+  for (QButtonGroup* groupe : {groupeTypes, groupeOrientation})
+    for (QAbstractButton* bouton : groupe->buttons()) bouton->installEventFilter(this);
 
   LabelNbImpression = Placer<QLabel>(this, "LabelNbImpression", e(12), e(273), e(140), e(15));
   imprimeNombre = TN_FICHIER::Edit(this, "imprimeNombre", e(158), e(270), e(45), e(21), false);
@@ -461,9 +465,37 @@ bool TFImpressionOrdre::AppliquerBornes() {
   return dit;
 }
 
+void TFImpressionOrdre::showEvent(QShowEvent* evenement) {
+  QDialog::showEvent(evenement);
+  // The keyboard starts on the type ticked, as in any group of choices: Enter prints what is seen.
+  if (!evenement->spontaneous()) Type(choix.type)->setFocus(Qt::TabFocusReason);
+}
+
+bool TFImpressionOrdre::FlecheDansGroupe(QObject* objet, int touche) {
+  const bool arriere = touche == Qt::Key_Up || touche == Qt::Key_Left;
+  if (!arriere && touche != Qt::Key_Down && touche != Qt::Key_Right) return false;
+  for (QButtonGroup* groupe : {groupeTypes, groupeOrientation}) {
+    const QList<QAbstractButton*> boutons = groupe->buttons();
+    const auto ici = std::find(boutons.begin(), boutons.end(), objet);
+    if (ici == boutons.end()) continue;
+    // An arrow ticks the choice it reaches, as a group of choices does; past the end it stays.
+    for (qsizetype i = (ici - boutons.begin()) + (arriere ? -1 : 1); i >= 0 && i < boutons.size();
+         i += arriere ? -1 : 1) {
+      QAbstractButton* bouton = boutons[i];
+      if (!bouton->isVisible() || !bouton->isEnabled()) continue;
+      bouton->setFocus(arriere ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+      if (!bouton->isChecked()) bouton->click();
+      break;
+    }
+    return true;
+  }
+  return false;
+}
+
 bool TFImpressionOrdre::eventFilter(QObject* objet, QEvent* evenement) {
   if (evenement->type() != QEvent::KeyPress) return QDialog::eventFilter(objet, evenement);
   const int touche = static_cast<QKeyEvent*>(evenement)->key();
+  if (FlecheDansGroupe(objet, touche)) return true;
   // Enter prints, unless a bound typed is not kept as typed: the dialog then stays on it.
   if ((touche == Qt::Key_Return || touche == Qt::Key_Enter) && AppliquerBornes()) return true;
   if (touche != Qt::Key_Up && touche != Qt::Key_Down) return QDialog::eventFilter(objet, evenement);

@@ -11,6 +11,7 @@
 #include "orders/TravauxImpressionOrdre.h"
 #include "services/ChangementLangue.h"
 
+class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -80,6 +81,7 @@ class TFImpressionOrdre : public QDialog {
   QPushButton* BoutonPreview;
 
  protected:
+  void showEvent(QShowEvent* evenement) override;
   bool eventFilter(QObject* objet, QEvent* evenement) override;
 
  private:
@@ -90,12 +92,17 @@ class TFImpressionOrdre : public QDialog {
   bool AppliquerBornes();
   void DefinirTextes();
   QRadioButton* Type(TypeImpressionOrdre type) const;
+  // An arrow key `touche` on a choice of a group (the types, the orientations): ticks and focuses
+  // the next choice in its direction. False for another key or another control.
+  bool FlecheDansGroupe(QObject* objet, int touche);
 
   ImpressionOrdre choix;
   int entrepriseApercu;
   const GestionnaireMonnaie& monnaie;
   std::array<QLabel*, 10> libellesZones{};
   bool rafraichissement = false;
+  QButtonGroup* groupeTypes = nullptr;
+  QButtonGroup* groupeOrientation = nullptr;
   AbonnementTraduction traduction{[this] { DefinirTextes(); }};
 };
 

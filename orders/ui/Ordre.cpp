@@ -342,7 +342,16 @@ void TFFOrdre::Construire() {
   TabSTProduitB = TN_FICHIER::Page(PageControlST, "TabSTProduitB");
   TabSTProduitC = TN_FICHIER::Page(PageControlST, "TabSTProduitC");
   connect(PageControl, &QTabWidget::currentChanged, this, [this] {
-    if (PageControl->currentWidget() == TabST) ConstruireRangees();
+    QWidget* page = PageControl->currentWidget();
+    if (page == TabST) {
+      ConstruireRangees();
+      return;
+    }
+    // The keyboard brought along to a tab (Ctrl+Tab) lands on the page's first box, never on the
+    // box last used there, which may have been another firm's sheet.
+    if (QWidget* clavier = focusWidget();
+        clavier != nullptr && page != nullptr && page->isAncestorOf(clavier))
+      PremiereCaseOnglet(page);
   });
   const char* const scrolls[3] = {"ScrollSTProduitA", "ScrollSTProduitB", "ScrollSTProduitC"};
   const char* const contenus[3] = {"ContenuSTProduitA", "ContenuSTProduitB", "ContenuSTProduitC"};
@@ -867,6 +876,13 @@ void TFFOrdre::BoutonPlusSousTraitanceClick(int produit) {
   ScrollST[produit]->ensureWidgetVisible(Controle(produit == 0   ? "BoutonPlusSousTraitanceA"
                                                   : produit == 1 ? "BoutonPlusSousTraitanceB"
                                                                  : "BoutonPlusSousTraitanceC"));
+  // The line added is the one to fill: the keyboard goes to its first box, wherever it was (the
+  // next figure typed would otherwise go on at the end of the box left).
+  QWidget* premiere = rangees[produit].back()->CBAcheteur;
+  if (premiere->isEnabled()) {
+    ScrollST[produit]->ensureWidgetVisible(premiere);
+    premiere->setFocus(Qt::TabFocusReason);
+  }
 }
 
 void TFFOrdre::MontrerChamp(std::string_view onglet, std::string_view champ) {
@@ -908,6 +924,22 @@ bool Arret(const QWidget* w) {
 
 }  // namespace TN_FICHIER
 }  // namespace
+
+void TFFOrdre::PremiereCaseOnglet(QWidget* page) {
+  if (page == Tab1) {
+    PremierChampProduit();
+    return;
+  }
+  // The first the walk of Tab meets on the page.
+  for (QWidget* w = nextInFocusChain(); w != nullptr && w != this; w = w->nextInFocusChain()) {
+    if (!page->isAncestorOf(w)) continue;
+    const bool caseACocher = qobject_cast<QCheckBox*>(w) != nullptr && w->isVisible() && w->isEnabled();
+    if (!TN_FICHIER::Arret(w) && !caseACocher) continue;
+    w->setFocus(Qt::TabFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
+    return;
+  }
+}
 
 QWidget* TFFOrdre::BoutDuParcours(bool avant) const {
   std::vector<QWidget*> arrets;

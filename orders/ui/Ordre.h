@@ -154,6 +154,8 @@ class TFFOrdre : public QDialog {
   void Connecter(const ControleOrdre& c, QWidget* w);
   void ApresDeplacement(bool deplace);
   void PremierChampProduit();
+  // The first box of the sheet on `page` (a tab of the form) takes the keyboard.
+  void PremiereCaseOnglet(QWidget* page);
   void SelectionnerChampActif();
   // After a button's action or question, the keyboard back in the box it left, the caret after its
   // text: the rest of a number typed goes on where it stopped.

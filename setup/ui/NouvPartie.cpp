@@ -29,6 +29,7 @@
 #include "platform/Controles.h"
 #include "platform/Dialogues.h"
 #include "platform/ImageJpeg.h"
+#include "platform/TexteGris.h"
 #include "services/Messages.h"
 #include "services/ui/AjustementEcran.h"
 #include "setup/InitialiserPartie.h"
@@ -133,6 +134,8 @@ TFNouvPartie::TFNouvPartie(QWidget* proprietaire, ServicesCreation services)
   EditNomFichier = Placer<QLineEdit>(this, "EditNomFichier", e(16), e(34), e(524), e(22));
   EditNomFichier->setReadOnly(true);
   EditNomFichier->setEnabled(false);
+  // The path is read, never typed: the desktop's disabled grey would leave it too pale to read.
+  PaletteValeurFermee(EditNomFichier);
 
   LabelNombreEntreprise = Placer<QLabel>(this, "LabelNombreEntreprise", e(16), e(66), e(160), e(18));
   BoxNbEntreprise = Placer<QComboBox>(this, "BoxNbEntreprise", e(16), e(86), e(72), e(22));

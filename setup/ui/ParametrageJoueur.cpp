@@ -245,7 +245,7 @@ void TFParametrageJoueur::RafraichirCouleurs() {
   for (int k = 0; k < static_cast<int>(PanelCouleur.size()); ++k) {
     TPanelCouleur* panel = PanelCouleur[k];
     panel->tag = parametrage.TagCouleur(k);
-    panel->marque = parametrage.CouleurAffichee(k);
+    ChoisirPastille(*panel, panel->marque, parametrage.CouleurAffichee(k));
     panel->gras = panel->tag == affichee + 1;
     panel->legende = panel->tag == 0 ? std::string() : Composer(court, {panel->tag});
     const std::string nom = Composer(Msg("ParametrageJoueur_CouleurLue"), {k + 1});
@@ -260,7 +260,7 @@ void TFParametrageJoueur::RafraichirCouleurs() {
 void TFParametrageJoueur::RafraichirStyles() {
   const int choisi = parametrage.StyleSelectionne();
   for (int k = 0; k < static_cast<int>(PanelStyle.size()); ++k) {
-    PanelStyle[k]->selectionne = k == choisi;
+    ChoisirPastille(*PanelStyle[k], PanelStyle[k]->selectionne, k == choisi);
     PanelStyle[k]->setAccessibleName(Qt8(Composer(Msg("ParametrageJoueur_MotifLu"), {k + 1})));
     PanelStyle[k]->update();
   }

@@ -9,7 +9,9 @@
 #include <QStringList>
 #include <utility>
 
+#include "platform/AccessibiliteDessin.h"
 #include "platform/CanvasQt.h"
+#include "platform/LecteurEcran.h"
 #include "setup/ui/ParametrageJoueur.h"
 
 namespace tn {
@@ -97,6 +99,16 @@ bool PresserPastille(const QKeyEvent& touche, const std::function<void()>& surCl
     return false;
   if (surClic) surClic();
   return true;
+}
+
+void ChoisirPastille(QWidget& pastille, bool& choisie, bool valeur) {
+  if (choisie == valeur) return;
+  choisie = valeur;
+  if (!LecteurEcranActif()) return;
+  QAccessible::State change;
+  change.checked = true;
+  QAccessibleStateChangeEvent evenement(&pastille, change);
+  EnvoyerAuLecteur(evenement);
 }
 
 void DessinerClavierPastille(const QWidget& pastille, QPainter& peintre) {

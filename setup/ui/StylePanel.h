@@ -35,6 +35,9 @@ class TStylePanel : public QWidget {
 void PastilleAuClavier(QWidget& pastille);
 bool PresserPastille(const QKeyEvent& touche, const std::function<void()>& surClic);
 void DessinerClavierPastille(const QWidget& pastille, QPainter& peintre);
+// Sets whether `pastille` is the chosen one of its group (`choisie`, the flag it is read by) and,
+// when that changes, tells a screen reader its new checked state, as a radio button does.
+void ChoisirPastille(QWidget& pastille, bool& choisie, bool valeur);
 
 // The desktop's shades of a button's light and dark edges, for the panels' bevels.
 Couleur CouleurLumiereSysteme(const QWidget& w);

@@ -79,6 +79,10 @@ QString AdresseAffichee() {
   return adresse;
 }
 
+// The link's colour while it has the keyboard: a red deep enough for its small text on the white
+// ground (6.5:1), where pure red reads at 4:1 only.
+constexpr const char* kRougeClavier = "#c00000";
+
 constexpr const char* kStyle = R"(
 QPushButton {
   border: 1px solid #9fb0c4; border-radius: 6px; color: #1c2b3d;
@@ -223,7 +227,7 @@ void TFTitre::LabelWebMouseMove() {
 }
 
 void TFTitre::FormMouseMove() {
-  CouleurLien(LabelWeb2->hasFocus() ? "red" : "blue");
+  CouleurLien(LabelWeb2->hasFocus() ? TN_FICHIER::kRougeClavier : "blue");
 }
 
 void TFTitre::CouleurLien(const char* couleur) {
@@ -240,7 +244,7 @@ bool TFTitre::eventFilter(QObject* objet, QEvent* evenement) {
     if (evenement->type() == QEvent::MouseMove || evenement->type() == QEvent::Enter) LabelWebMouseMove();
     if (evenement->type() == QEvent::MouseButtonRelease) LabelWebClick();
     if (evenement->type() == QEvent::FocusIn || evenement->type() == QEvent::FocusOut)
-      CouleurLien(evenement->type() == QEvent::FocusIn ? "red" : "blue");
+      CouleurLien(evenement->type() == QEvent::FocusIn ? TN_FICHIER::kRougeClavier : "blue");
     if (evenement->type() == QEvent::KeyPress) {
       const int touche = static_cast<QKeyEvent*>(evenement)->key();
       if (touche == Qt::Key_Return || touche == Qt::Key_Enter || touche == Qt::Key_Space) {

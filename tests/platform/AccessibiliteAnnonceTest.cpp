@@ -1,16 +1,20 @@
 // The line that gives the news of the command just carried out: each news reaches a screen reader
-// as a notification shown, which readers say whatever has the keyboard; the line's own hiding and
-// showing under a command's hint, the same news again, or a line off screen tell nothing.
+// as a notification shown, which readers say whatever has the keyboard, once the program is idle
+// again with the keyboard back in the line's window; the line's own hiding and showing under a
+// command's hint, the same news again, or a line off screen tell nothing. A window's own
+// notification tells each of its announcements, the same words again included.
 
 #include "platform/AccessibiliteAnnonce.h"
 
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QStatusBar>
 #include <QTest>
+#include <QWidget>
 #include <functional>
 #include <memory>
 #include <string>
@@ -56,7 +60,8 @@ class LigneNouvelles : public ::testing::Test {
     ligne = new QLabel(fenetre->statusBar());
     fenetre->statusBar()->addWidget(ligne, 1);
     fenetre->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre.get()));
+    fenetre->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
     Recus().clear();
   }
   void TearDown() override {
@@ -100,9 +105,57 @@ TEST_F(LigneNouvelles, EachNewsIsToldAsANotificationShownAndNothingElseIs) {
     SCOPED_TRACE(e.quoi);
     Recus().clear();
     e.faire();
+    QApplication::processEvents();
     EXPECT_EQ(Recus(), e.recu);
   }
   EXPECT_EQ(ligne->text().toStdString(), calculee) << "shown all the same";
+}
+
+// A news is handed to the reader once the command that gave it is over (the refresh it ends with
+// included), and only once the keyboard is back in the line's window: a news given while a dialog
+// just closed still holds it is told when the window is the active one again.
+TEST_F(LigneNouvelles, ANewsIsToldOnceTheCommandIsOverAndTheKeyboardIsBack) {
+  AnnoncerNouvelle(*ligne, QStringLiteral("Ordres acceptés."));
+  EXPECT_TRUE(Recus().empty()) << "not amid the command";
+  QApplication::processEvents();
+  EXPECT_EQ(Recus(), (std::vector<Recu>{{QAccessible::ObjectShow, "Ordres acceptés."}}));
+
+  Recus().clear();
+  QWidget dialogue;
+  dialogue.show();
+  dialogue.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogue));
+  AnnoncerNouvelle(*ligne, QStringLiteral("Partie enregistrée."));
+  QApplication::processEvents();
+  EXPECT_TRUE(Recus().empty()) << "the keyboard still in the dialog";
+  dialogue.hide();
+  fenetre->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+  QApplication::processEvents();
+  EXPECT_EQ(Recus(), (std::vector<Recu>{{QAccessible::ObjectShow, "Partie enregistrée."}}));
+}
+
+// A window's announcement (a ranking made while the keyboard stays in a list) is its notification,
+// its last child, told shown at each announcement, the same words again included.
+TEST_F(LigneNouvelles, AWindowTellsEachAnnouncementAsItsNotification) {
+  PreparerAnnonces(*fenetre);
+  QAccessibleInterface* lue = QAccessible::queryAccessibleInterface(fenetre.get());
+  ASSERT_NE(lue, nullptr);
+  ASSERT_GE(lue->childCount(), 1);
+  QAccessibleInterface* annonce = lue->child(lue->childCount() - 1);
+  ASSERT_NE(annonce, nullptr);
+  EXPECT_EQ(annonce->role(), QAccessible::Notification);
+  EXPECT_EQ(annonce->parent(), lue);
+  EXPECT_TRUE(annonce->state().invisible) << "nothing to say yet";
+  for (int fois = 0; fois < 2; ++fois) {
+    SCOPED_TRACE(fois);
+    Recus().clear();
+    AnnoncerDansFenetre(*fenetre, QStringLiteral("Classement : 1; Entreprise 2"));
+    QApplication::processEvents();
+    EXPECT_EQ(Recus(), (std::vector<Recu>{{QAccessible::ObjectShow, "Classement : 1; Entreprise 2"}}));
+  }
+  EXPECT_FALSE(annonce->state().invisible);
+  EXPECT_EQ(annonce->text(QAccessible::Name), QStringLiteral("Classement : 1; Entreprise 2"));
 }
 
 // The line reads as the text it shows, holding its news: what a reader that reviews the window

@@ -76,6 +76,30 @@ TEST(CanvasLecteur, KeepsTheTextsItDoesNotDraw) {
   EXPECT_EQ(lignes[0].texte, "Bilan; Total");
 }
 
+// Lines told in words stand one under the other, each in its own band of the zone, in their order;
+// a zone lower than its lines gives each a pixel, the last ones past its foot.
+TEST(LignesEnBandes, EachLineTakesItsOwnBandInOrder) {
+  struct Cas {
+    Rect zone;
+    std::vector<Rect> bandes;
+  };
+  const Cas cas[] = {
+      {{10, 40, 110, 100}, {{10, 40, 110, 60}, {10, 60, 110, 80}, {10, 80, 110, 100}}},
+      {{0, 0, 50, 10}, {{0, 0, 50, 3}, {0, 3, 50, 6}, {0, 6, 50, 10}}},
+      {{0, 5, 50, 7}, {{0, 5, 50, 6}, {0, 6, 50, 7}, {0, 7, 50, 8}}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.zone.bas - c.zone.haut);
+    const std::vector<LigneLue> lignes =
+        LignesEnBandes({"Entreprise 1", "Entreprise 2", "Entreprise 3"}, c.zone);
+    ASSERT_EQ(lignes.size(), 3u);
+    for (std::size_t i = 0; i < lignes.size(); ++i) {
+      EXPECT_EQ(lignes[i].texte, "Entreprise " + std::to_string(i + 1));
+      EXPECT_EQ(lignes[i].zone, c.bandes[i]) << i;
+    }
+  }
+}
+
 }  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

@@ -102,7 +102,7 @@ TEST_F(Captures, TheRankingsWindowRanksOnSeveralCriteriaWithItsChart) {
       }
     EXPECT_GE(remplis, 3);
     EXPECT_GE(poids.size(), 2u);
-    EXPECT_TRUE(fenetre.G->isVisible());
+    EXPECT_TRUE(fenetre.G->Trace());
     EXPECT_GE(AnneeCourante, 2);
     const auto [bas, haut] =
         std::minmax_element(etat.scoresFinaux.begin(), etat.scoresFinaux.begin() + NombreEntreprises);

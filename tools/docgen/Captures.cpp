@@ -303,7 +303,7 @@ class Atelier {
              for (int p = 1; p < poids; ++p) fenetre.UpDownClick(k, true);
              ++k;
            }
-           return fenetre.G->isVisible();
+           return fenetre.G->Trace();
          }},
         {"graphiques.png", anneeExemple,
          [](GestionnaireMonnaie&, SortieImpression&) { return std::make_unique<TFGraphique>(nullptr); },

@@ -42,6 +42,7 @@
 #include "files/Persistence.h"
 #include "model/GameData.h"
 #include "model/Profil.h"
+#include "platform/AccessibiliteAnnonce.h"
 #include "platform/AccessibiliteDessin.h"
 #include "platform/BoiteANombreLue.h"
 #include "platform/CanvasQt.h"
@@ -125,13 +126,25 @@ void DefinirChoixFichierProfils(ChoixFichierProfils choix) {
 
 CadreGraphique::CadreGraphique(QWidget* parent, const Classements& classements_)
     : QFrame(parent), classements(classements_) {
-  setFrameShape(QFrame::Box);
+  setFrameShape(QFrame::NoFrame);
   setFrameShadow(QFrame::Sunken);
   // The words are worked out only for a reader: a reader starting late has the chart painted again.
   QuandLecteurEcranActif(this, [this] { update(); });
 }
 
+void CadreGraphique::Tracer(bool trace_) {
+  if (trace_ == trace) return;
+  trace = trace_;
+  setFrameShape(trace ? QFrame::Box : QFrame::NoFrame);
+  update();
+}
+
 void CadreGraphique::paintEvent(QPaintEvent* evenement) {
+  if (!trace) {
+    etiquettes.clear();
+    if (LecteurEcranActif()) DefinirLignesLues(*this, {});
+    return;
+  }
   {
     QPainter peintre(this);
     peintre.fillRect(rect(), Qt::white);
@@ -152,10 +165,10 @@ void CadreGraphique::paintEvent(QPaintEvent* evenement) {
   }
   QFrame::paintEvent(evenement);
   if (LecteurEcranActif()) {
-    std::vector<LigneLue> lues;
-    const Rect zone{0, 0, width(), height()};
-    for (const std::string& ligne : LectureGraphique(classements)) lues.push_back({ligne, zone});
-    DefinirLignesLues(*this, std::move(lues));
+    const QRect dedans = contentsRect();
+    DefinirLignesLues(*this,
+                      LignesEnBandes(LectureGraphique(classements),
+                                     {dedans.left(), dedans.top(), dedans.right() + 1, dedans.bottom() + 1}));
   }
 }
 
@@ -393,6 +406,7 @@ TFClassements::TFClassements(QWidget* proprietaire, SortieImpression& imprimante
       menus(this, TN_FICHIER::kMenusClassements, [this] { ImprimerClick(); }),
       imprimante(imprimante_) {
   setObjectName(QStringLiteral("FClassements"));
+  PreparerAnnonces(*this);
   PoliceDialogue(this);
   echelle = EchelleDessin(this);
   const EchelleDessin& e = echelle;
@@ -569,7 +583,6 @@ void TFClassements::PlacerClassement() {
   G = new CadreGraphique(Zone, classements);
   G->setObjectName(QStringLiteral("G"));
   G->setGeometry(e(477), e(264), e(311), e(212));
-  G->hide();
 
   Preview = Placer<QPushButton>(Zone, "Preview", e(16), e(487), e(121), e(30));
   BImprimer = Placer<QPushButton>(Zone, "BImprimer", e(144), e(487), e(89), e(30));
@@ -641,8 +654,9 @@ void TFClassements::DefinirTextes() {
   menuProfils->setTitle(Qt8(Msg("Classements_MenuProfils")));
   menuCharger->setText(Qt8(Msg("Classements_MenuProfilsCharger")));
   menuSauve->setText(Qt8(Msg("Classements_MenuProfilsSauver")));
-  BoutonCharger->setToolTip(Qt8(Msg("Classements_MenuProfilsCharger")));
-  BoutonSauvegarde->setToolTip(Qt8(Msg("Classements_MenuProfilsSauver")));
+  // The menu items' captions, without the letter marks a tool tip (a reader's description) would show.
+  BoutonCharger->setToolTip(Qt8(Msg("Classements_MenuProfilsCharger")).remove(QLatin1Char('&')));
+  BoutonSauvegarde->setToolTip(Qt8(Msg("Classements_MenuProfilsSauver")).remove(QLatin1Char('&')));
   ButtonAdd->setText(Qt8(Msg("Classements_AjouterProfilBouton")));
   ButtonAdd->setToolTip(Qt8(Msg("Classements_AddProfil")));
   ButtonAdd->setAccessibleName(Qt8(Msg("Classements_AddProfil")));
@@ -704,7 +718,7 @@ void TFClassements::showEvent(QShowEvent* evenement) {
 
 void TFClassements::FormShow() {
   DefinirTextes();
-  G->hide();
+  G->Tracer(false);
   OrienterImprimante(imprimante, OrientationPage::Portrait);
   LA->hide();
   LNomFichier->hide();
@@ -800,19 +814,19 @@ void TFClassements::Rafraichir() {
   }
   Classement->SetRowCount(classements.NombreLignesGrille());
   Classement->resize(Classement->width(), Classement->HauteurLignes());
-  if (LecteurEcranActif()) {
-    // A ranking made by a command is told with its first line, the keyboard left where it is.
-    QString lu;
-    for (int l = 0; l < Classement->RowCount(); ++l) lu += Classement->TexteLigne(l) + QLatin1Char('\n');
-    if (lu != classementLu && classements.SlotRempli() && isVisible())
-      AnnoncerAuClavier(*this, Qt8(Composer(Msg("Classements_AnnonceClassement"),
-                                            {Classement->TexteLigne(1).toStdString()})));
-    classementLu = lu;
-  }
   // The chart frame shows while a slot holds a criterion.
-  G->setVisible(classements.SlotRempli());
+  G->Tracer(classements.SlotRempli());
   // The whole client area is repainted, the rankings chart with it.
   Zone->update();
+}
+
+void TFClassements::Classer() {
+  Rafraichir();
+  // Told with its first line, the keyboard left where it is: a reader says a notification
+  // whatever has the keyboard, where a description it hears only on the control it stands on.
+  if (classements.SlotRempli() && LecteurEcranActif())
+    AnnoncerDansFenetre(*this, Qt8(Composer(Msg("Classements_AnnonceClassement"),
+                                            {Classement->TexteLigne(1).toStdString()})));
 }
 
 bool TFClassements::SelectionEstUnCritere() const {
@@ -837,7 +851,7 @@ void TFClassements::ECDragDrop(int k) {
 }
 
 void TFClassements::DeposerCritere(int k) {
-  if (classements.DeposerCritere(k, EntreeSelectionnee())) Rafraichir();
+  if (classements.DeposerCritere(k, EntreeSelectionnee())) Classer();
 }
 
 void TFClassements::BSClick(int k) {
@@ -846,28 +860,32 @@ void TFClassements::BSClick(int k) {
 
 void TFClassements::ClearClick(int k) {
   classements.EffacerCritere(k);
-  Rafraichir();
+  Classer();
 }
 
 void TFClassements::ECKeyPress(int k, int touche) {
   classements.EffacerCritereParTouche(touche, k);
-  Rafraichir();
+  // Another key typed in the slot ranks the same criteria again: nothing new to tell.
+  if (touche == TOUCHE_EFFACEMENT)
+    Classer();
+  else
+    Rafraichir();
 }
 
 void TFClassements::UpDownClick(int k, bool haut) {
-  if (haut ? classements.MonterPonderation(k) : classements.DescendrePonderation(k)) Rafraichir();
+  if (haut ? classements.MonterPonderation(k) : classements.DescendrePonderation(k)) Classer();
 }
 
 void TFClassements::ECOKeyPress(int k, int chiffre) {
   if (classements.TaperPonderation(k, chiffre))
-    Rafraichir();
+    Classer();
   else if (classements.ponderations[Indice(k)] != chiffre)
     QApplication::beep();  // a weight outside 1 .. 5
 }
 
 void TFClassements::NombreAnneesChange() {
   classements.ChoisirNombreAnnees(NombreAnnees->currentIndex() + 1);
-  Rafraichir();
+  Classer();
 }
 
 void TFClassements::RemplirComboProfils() {
@@ -897,7 +915,11 @@ void TFClassements::ButtonAddClick() {
 void TFClassements::ComboBoxProfilChange() {
   const int item = ComboBoxProfil->currentIndex();
   // The empty item applies nothing; it only says that no profile is chosen.
-  if (!classements.AppliquerProfil(item)) classements.profilSelectionne = item;
+  if (classements.AppliquerProfil(item)) {
+    Classer();
+    return;
+  }
+  classements.profilSelectionne = item;
   Rafraichir();
 }
 
@@ -958,7 +980,7 @@ bool TFClassements::eventFilter(QObject* objet, QEvent* evenement) {
     if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
       if (SelectionEstUnCritere()) {
         if (classements.AjouterCritere(EntreeSelectionnee()))
-          Rafraichir();
+          Classer();
         else
           QApplication::beep();
       } else if (QTreeWidgetItem* rubrique = Arbre->currentItem()) {

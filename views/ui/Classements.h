@@ -141,12 +141,19 @@ class CadreGraphique : public QFrame, public DessinLisible {
   // elsewhere. What the frame's tool tip shows.
   std::string NomSous(int x, int y) const;
 
+  // The frame and its chart are drawn while a slot holds a criterion; until then the frame shows
+  // nothing of its own. It stays among the window's controls all the same: a screen reader that
+  // met the window without it would never take it in once shown.
+  void Tracer(bool trace);
+  bool Trace() const { return trace; }
+
  protected:
   void paintEvent(QPaintEvent* evenement) override;
   bool event(QEvent* evenement) override;
 
  private:
   const Classements& classements;
+  bool trace = false;
   std::vector<EtiquetteGraphique> etiquettes;  // as the last paint wrote them, in the frame's pixels
 };
 
@@ -178,6 +185,8 @@ class TFClassements : public QDialog, public FenetreCompactable {
   // The controls from the ranking's state: slot boxes, buttons, weights, years, profile choice,
   // grid. A change made to the state outside the window (a profile applied) shows through it.
   void Rafraichir();
+  // A ranking made by a command: shown, and told to a screen reader wherever the keyboard is.
+  void Classer();
 
   // The tree's selected node is a criterion: it has a heading above it.
   bool SelectionEstUnCritere() const;
@@ -288,8 +297,6 @@ class TFClassements : public QDialog, public FenetreCompactable {
   // The design's lengths at the window's font, read once its font is set.
   EchelleDessin echelle;
   Classements classements;
-  // The grid's rows as a reader last read them: a ranking made anew is told to the reader.
-  QString classementLu;
   SortieImpression& imprimante;
   AbonnementTraduction traduction{[this] { DefinirTextes(); }};
 };

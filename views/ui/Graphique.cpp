@@ -177,10 +177,9 @@ void SurfaceGraphique::paintEvent(QPaintEvent*) {
     if (peindre) peindre(peintre);
   }
   if (LecteurEcranActif() && lire) {
-    std::vector<LigneLue> lues;
-    const Rect zone{0, 0, width(), height()};
-    for (std::string& ligne : lire()) lues.push_back({std::move(ligne), zone});
-    DefinirLignesLues(*this, std::move(lues));
+    const QRect zone = zoneLue ? zoneLue() : rect();
+    DefinirLignesLues(*this,
+                      LignesEnBandes(lire(), {zone.left(), zone.top(), zone.right() + 1, zone.bottom() + 1}));
   }
 }
 
@@ -235,6 +234,14 @@ TFGraphique::TFGraphique(QWidget* proprietaire)
   Zone->setObjectName(QStringLiteral("Zone"));
   Zone->peindre = [this](QPainter& p) { Peindre(p); };
   Zone->lire = [this] { return graphique.Lecture(); };
+  // The chart's words where the chart is, between the panels along its top and foot, left of the
+  // years' list: a review reads them after the controls above, before those below.
+  Zone->zoneLue = [this] {
+    const int haut = Panel2->isVisible() ? Panel2->geometry().bottom() + 1 : 0;
+    const int bas = PanelBas->isVisible() ? PanelBas->y() : Zone->height();
+    const int droite = Liste->isVisible() ? Liste->x() : Zone->width();
+    return QRect(0, haut, droite, std::max(1, bas - haut));
+  };
   Zone->presser = [this](int x, int y) { FormMouseDown(x, y); };
   Zone->relacher = [this] { FormMouseUp(); };
 
@@ -342,6 +349,7 @@ void TFGraphique::DefinirTextes() {
   LegendeBas->setText(Qt8(Msg("Graphique_menuLegendeBas")));
   LegendeDroite->setText(Qt8(Msg("Graphique_menuLegendeDroite")));
   LegendeSerie->setText(Qt8(Msg("Graphique_menuLegendeSerie")));
+  Zone->setAccessibleName(Qt8(Msg("Graphique_DessinLu")));
   BoutonUp->setToolTip(Qt8(Msg("Graphique_ToutesLesEntreprises")));
   BoutonDown->setToolTip(Qt8(Msg("Graphique_AucuneEntreprise")));
   BoutonUp->setText(Qt8(Msg("Graphique_Toutes")));

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QRect>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -40,6 +41,9 @@ class SurfaceGraphique : public QWidget, public DessinLisible {
 
   std::function<void(QPainter&)> peindre;
   std::function<std::vector<std::string>()> lire;
+  // Where the chart stands among the controls over the surface, which its words are read in; the
+  // whole surface when not given.
+  std::function<QRect()> zoneLue;
   std::function<void(int x, int y)> presser;
   std::function<void()> relacher;
 

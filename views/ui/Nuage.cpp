@@ -75,10 +75,11 @@ void ZoneNuage::paintEvent(QPaintEvent*) {
     fenetre->FormPaint(peintre);
   }
   if (LecteurEcranActif()) {
-    std::vector<LigneLue> lues;
-    const Rect zone{0, 0, width(), height()};
-    for (std::string& ligne : fenetre->Etat().LectureNuage()) lues.push_back({std::move(ligne), zone});
-    DefinirLignesLues(*this, std::move(lues));
+    // The plot's words under the buttons that stand along its top, read after them.
+    int haut = 0;
+    for (const QWidget* controle : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+      if (controle->isVisible()) haut = std::max(haut, controle->geometry().bottom() + 1);
+    DefinirLignesLues(*this, LignesEnBandes(fenetre->Etat().LectureNuage(), {0, haut, width(), height()}));
   }
 }
 
@@ -206,6 +207,7 @@ TFNuage::~TFNuage() = default;
 
 void TFNuage::DefinirTextes() {
   setWindowTitle(Qt8(Msg("Nuage_Titre")));
+  Zone->setAccessibleName(Qt8(Msg("Nuage_DessinLu")));
   LPasEntreprise->setText(Qt8(Msg("Nuage_PasEntreprise")));
   LPasEntreprise->adjustSize();
   LabelVariable->setText(Qt8(Msg("Nuage_Variable")));

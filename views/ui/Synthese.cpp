@@ -86,6 +86,18 @@ class LigneSynthese final : public QLineEdit {
     cadre.setPen(kGrisCadre);
     cadre.drawRect(rect().adjusted(0, 0, -1, -1));
   }
+  // A figure reached by Tab is not selected, as a line edit's text is: a screen reader would say
+  // it once as the cell's text, then again as the selection.
+  void focusInEvent(QFocusEvent* evenement) override {
+    const Qt::FocusReason raison = evenement->reason();
+    if (raison != Qt::TabFocusReason && raison != Qt::BacktabFocusReason &&
+        raison != Qt::ShortcutFocusReason) {
+      QLineEdit::focusInEvent(evenement);
+      return;
+    }
+    QFocusEvent sansSelection(evenement->type(), Qt::OtherFocusReason);
+    QLineEdit::focusInEvent(&sansSelection);
+  }
 };
 
 // What a screen reader is told of a cell at rest: what it would be told of its line edit, a

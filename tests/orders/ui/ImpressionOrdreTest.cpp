@@ -79,6 +79,41 @@ TEST_F(FenetreImpressionOrdre, OpensOnTheProposedFirmsWhenBothEndsAreGiven) {
   }
 }
 
+// The print types and the orientations are groups of choices: the keyboard starts on the type
+// ticked, and an arrow ticks the choice it reaches (Enter then prints what is ticked).
+TEST_F(FenetreImpressionOrdre, TheKeyboardStartsOnTheTickedTypeAndTheArrowsTickWhatTheyReach) {
+  TFImpressionOrdre d(nullptr, 3, 0, 2, services.monnaies);
+  d.show();
+  d.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+  ASSERT_TRUE(d.BoutonViergeAnneeRappels->isChecked());
+  EXPECT_EQ(QApplication::focusWidget(), d.BoutonViergeAnneeRappels);
+  struct Pas {
+    Qt::Key touche;
+    QRadioButton* atteint;
+    TypeImpressionOrdre type;
+  };
+  for (const Pas& p :
+       {Pas{Qt::Key_Up, d.BoutonViergeAvecAnnee, TypeImpressionOrdre::ViergeAvecAnnee},
+        Pas{Qt::Key_Up, d.BoutonAvecOrdre, TypeImpressionOrdre::AvecOrdre},
+        Pas{Qt::Key_Down, d.BoutonViergeAvecAnnee, TypeImpressionOrdre::ViergeAvecAnnee},
+        Pas{Qt::Key_Right, d.BoutonViergeAnneeRappels, TypeImpressionOrdre::ViergeAnneeRappels},
+        Pas{Qt::Key_Down, d.BoutonPersonnalise, TypeImpressionOrdre::Personnalise},
+        Pas{Qt::Key_Down, d.BoutonPersonnalise, TypeImpressionOrdre::Personnalise}}) {
+    QTest::keyClick(QApplication::focusWidget(), p.touche);
+    SCOPED_TRACE(p.atteint->objectName().toStdString());
+    EXPECT_EQ(QApplication::focusWidget(), p.atteint);
+    EXPECT_TRUE(p.atteint->isChecked());
+    EXPECT_EQ(d.Choix().type, p.type);
+  }
+  ASSERT_TRUE(d.RVerticale->isChecked());
+  d.RVerticale->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(d.RVerticale, Qt::Key_Left);
+  EXPECT_EQ(QApplication::focusWidget(), d.RHorizontale);
+  EXPECT_TRUE(d.RHorizontale->isChecked());
+  EXPECT_FALSE(d.Choix().vertical);
+}
+
 // The ranges take the keyboard: typed digits, kept within the game's firms and years with the
 // first never past the last, and Up and Down step them.
 TEST_F(FenetreImpressionOrdre, TheRangesTakeTheKeyboard) {

@@ -1815,6 +1815,48 @@ TEST_F(FenetreOrdre, TheClearLetterClearsTheLineThatHasTheKeyboard) {
   }
 }
 
+// Ctrl+Tab brings the keyboard to a tab's first box, never to the box last used there: after a
+// change of firm, what is typed on the animator's tab goes to the firm shown, from its first box.
+TEST_F(FenetreOrdre, CtrlTabToATabLandsOnItsFirstBox) {
+  fenetre->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+  QLineEdit* premiere = Champ<QLineEdit>("EditCE1");
+  QLineEdit* autre = Champ<QLineEdit>("EditCEMontant2");
+  ASSERT_EQ(QApplication::focusWidget(), Champ<QLineEdit>("EditQPA"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+  ASSERT_EQ(fenetre->PageControl->currentWidget(), fenetre->TabVariablesAnimateur);
+  EXPECT_EQ(QApplication::focusWidget(), premiere);
+  autre->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(autre, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(fenetre->PageControl->currentWidget(), fenetre->Tab1);
+  EXPECT_EQ(QApplication::focusWidget(), Champ<QLineEdit>("EditQPA"));
+  fenetre->BouttonSuiteClick();
+  ASSERT_EQ(fenetre->PageControl->currentWidget(), fenetre->Tab1);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+  ASSERT_EQ(fenetre->PageControl->currentWidget(), fenetre->TabVariablesAnimateur);
+  EXPECT_EQ(QApplication::focusWidget(), premiere) << "the next firm's first box";
+}
+
+// A line added by the button (its letter clicks it, the keyboard left where it was) gets the
+// keyboard in its first box: the next figure typed never goes on at the end of the box the keyboard
+// was in.
+TEST_F(FenetreOrdre, ALineAddedGetsTheKeyboardInItsFirstBox) {
+  fenetre->PageControl->setCurrentWidget(fenetre->TabST);
+  fenetre->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+  const auto& rangees = fenetre->Rangees(0);
+  ASSERT_EQ(rangees.size(), 1u);
+  rangees[0]->CBAcheteur->activated(0);
+  rangees[0]->CBVendeur->activated(1);
+  rangees[0]->EditPrix->setFocus();
+  QTest::keyClicks(rangees[0]->EditPrix, "10");
+  Champ<QPushButton>("BoutonPlusSousTraitanceA")->click();
+  ASSERT_EQ(rangees.size(), 2u);
+  EXPECT_EQ(QApplication::focusWidget(), rangees[1]->CBAcheteur);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+  EXPECT_EQ(rangees[0]->EditPrix->text(), "10");
+}
+
 TEST_F(FenetreOrdre, LinesBuiltAgainShowTheContractsImportedMeanwhile) {
   QTest::mouseClick(Champ<QPushButton>("BoutonPlusSousTraitanceA"), Qt::LeftButton);
   ASSERT_EQ(fenetre->Rangees(0).size(), 2u);

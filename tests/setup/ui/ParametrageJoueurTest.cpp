@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include <QAccessible>
@@ -17,6 +18,7 @@
 #include <QTest>
 
 #include "model/GameData.h"
+#include "platform/AccessibiliteDessin.h"
 #include "platform/LecteurEcran.h"
 #include "setup/ui/StylePanel.h"
 #include "tests/support/GameFixture.h"
@@ -213,14 +215,30 @@ TEST_F(DialoguePersonnalisation, EverySwatchIsReachedByTabNamedAndChosenBySpace)
   EXPECT_TRUE(premiere->text(QAccessible::Name).contains(d.PC->tabText(0)))
       << premiere->text(QAccessible::Name).toStdString();
   EXPECT_TRUE(premiere->state().checked);
+  // A reader is told each swatch whose checked state changed, the one chosen and the one left.
+  using Changes = std::multiset<std::pair<QObject*, bool>>;
+  Changes changes;
+  DefinirTemoinLignesLues([&changes](QAccessibleEvent& e) {
+    if (e.type() != QAccessible::StateChanged) return;
+    if (static_cast<QAccessibleStateChangeEvent&>(e).changedStates().checked)
+      changes.emplace(e.object(), e.accessibleInterface()->state().checked);
+  });
+  const int styleAvant = static_cast<int>(std::find_if(d.PanelStyle.begin(), d.PanelStyle.end(),
+                                                       [](const TStylePanel* p) { return p->selectionne; }) -
+                                          d.PanelStyle.begin());
+  ASSERT_NE(styleAvant, 2);
   d.PanelStyle[2]->setFocus(Qt::TabFocusReason);
   QTest::keyClick(d.PanelStyle[2], Qt::Key_Space);
   EXPECT_TRUE(d.PanelStyle[2]->selectionne);
   EXPECT_TRUE(QAccessible::queryAccessibleInterface(d.PanelStyle[2])->state().checked);
+  EXPECT_EQ(changes, (Changes{{d.PanelStyle[styleAvant], false}, {d.PanelStyle[2], true}}));
+  changes.clear();
   d.PanelCouleur[12]->setFocus(Qt::TabFocusReason);
   QTest::keyClick(d.PanelCouleur[12], Qt::Key_Return);
   EXPECT_TRUE(d.PanelCouleur[12]->marque);
   EXPECT_FALSE(d.PanelCouleur[0]->marque);
+  EXPECT_EQ(changes, (Changes{{d.PanelCouleur[0], false}, {d.PanelCouleur[12], true}}));
+  DefinirTemoinLignesLues({});
   QAccessible::setActive(false);
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
@@ -247,9 +248,10 @@ TEST_F(MainWindow, EnterPressesTheFramedCommandAndItsNewsIsTheStatusLinesOneText
   }
 }
 
-// The news of a command carried out reaches a screen reader as it comes, wherever the keyboard is:
-// as a notification shown, the one kind of news the bridge passes on that readers say at once. The
-// status line hiding it under a command's hint and showing it again is no news.
+// The news of a command carried out reaches a screen reader once the command and its refresh are
+// over, wherever the keyboard is: as a notification shown, the one kind of news the bridge passes on
+// that readers say at once. The status line hiding it under a command's hint and showing it again
+// is no news.
 TEST_F(MainWindow, TheNewsOfACommandReachesAReaderAsANotification) {
   AnneeCourante = 2;
   TFMenuPrinc fenetre;
@@ -280,16 +282,21 @@ TEST_F(MainWindow, TheNewsOfACommandReachesAReaderAsANotification) {
       recues.emplace_back(e.type(), iface->text(QAccessible::Name).toStdString());
   });
 
+  fenetre.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
   fenetre.ButtonOrdreClick();
   const auto* annonce = fenetre.findChild<QLabel*>(QStringLiteral("LabelAnnonce"));
   ASSERT_NE(annonce, nullptr);
   ASSERT_FALSE(annonce->text().isEmpty());
+  EXPECT_TRUE(recues.empty()) << "not amid the command's refresh";
+  QApplication::processEvents();
   const std::vector<std::pair<QAccessible::Event, std::string>> attendu{
       {QAccessible::ObjectShow, annonce->text().toStdString()}};
   EXPECT_EQ(recues, attendu);
   fenetre.statusBar()->showMessage(QStringLiteral("Quitter Tarnelio"));
   fenetre.statusBar()->clearMessage();
   fenetre.Rafraichir();
+  QApplication::processEvents();
   EXPECT_EQ(recues, attendu) << "the same news, told once";
 }
 

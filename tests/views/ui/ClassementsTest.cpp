@@ -410,7 +410,7 @@ TEST_F(FenetreClassementsTest, ACutNameEndsWithASignAndShowsWholeUnderThePointer
   auto f = Ouvrir();
   Choisir(*f, 0, 0);  // the turnover
   f->ECDragDrop(0);
-  ASSERT_TRUE(f->G->isVisible());
+  ASSERT_TRUE(f->G->Trace());
   f->G->grab();
   const std::string long_ = Composer(Msg("Classements_EtiquetteEntreprise"), {2, NomEntreprise[1]});
   int coupes = 0;
@@ -528,7 +528,7 @@ TEST_F(FenetreClassementsTest, AScreenReaderReadsTheRankingTheChartAndTheRowsOfT
     auto f = Ouvrir();
     Choisir(*f, 0, 0);
     f->ECDragDrop(0);
-    ASSERT_TRUE(f->G->isVisible());
+    ASSERT_TRUE(f->G->Trace());
     // Painted as the screen paints them.
     QApplication::processEvents();
     f->Classement->grab();
@@ -627,10 +627,11 @@ TEST_F(FenetreClassementsTest, ATiedFirmsRowKeepsItsEmptyRankInPlace) {
   QAccessible::setActive(false);
 }
 
-// A ranking made by a command is told to a reader with its first line, on the control that keeps
-// the keyboard, by an event the desktop's bridge sends in a form its readers take; the grid's new
-// lines are told as new lines, never as a reorder.
-TEST_F(FenetreClassementsTest, ARankingMadeIsToldWithItsFirstLineWhereTheKeyboardIs) {
+// A ranking made by any road is told to a reader with its first line, the keyboard left on the
+// list's item: once, as a notification of the window, which a reader says whatever has the
+// keyboard, and again for a second ranking with the same first line. The grid's new lines are told
+// as new lines, never as a reorder.
+TEST_F(FenetreClassementsTest, EveryRankingMadeIsToldOnceWhereverTheKeyboardIs) {
   CA[0][1] = 10;
   RESULTAT[1][1] = 10;
   (void)LecteurEcranActif();
@@ -638,34 +639,85 @@ TEST_F(FenetreClassementsTest, ARankingMadeIsToldWithItsFirstLineWhereTheKeyboar
   auto f = Ouvrir();
   f->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+  QAccessibleInterface* fenetre = QAccessible::queryAccessibleInterface(f.get());
+  QAccessibleInterface* grille = QAccessible::queryAccessibleInterface(f->Classement);
+  f->Arbre->setFocus(Qt::TabFocusReason);
+  struct Route {
+    const char* quoi;
+    std::function<void()> faire;
+  };
+  const Route routes[] = {
+      {"Return on a criterion of the list",
+       [&] {
+         Choisir(*f, 0, 0);
+         QTest::keyClick(f->Arbre, Qt::Key_Return);
+       }},
+      {"Placer on the second slot",
+       [&] {
+         Choisir(*f, 1, 0);
+         f->BSClick(1);
+       }},
+      {"the first slot emptied", [&] { f->ClearClick(0); }},
+      {"the one criterion left weighed more: the same ranking again", [&] { f->UpDownClick(1, true); }},
+  };
+  for (const Route& r : routes) {
+    SCOPED_TRACE(r.quoi);
+    Evenements evenements;
+    r.faire();
+    QApplication::processEvents();
+    f->Classement->grab();
+    EXPECT_EQ(QApplication::focusWidget(), f->Arbre) << "the keyboard stays put";
+    const QString premiere = f->Classement->TexteLigne(1);
+    ASSERT_FALSE(premiere.isEmpty());
+    std::vector<QString> dites;
+    for (const Evenement& e : evenements.recus)
+      if (e.type == QAccessible::ObjectShow && e.parent == fenetre) dites.push_back(e.nom);
+    EXPECT_EQ(dites, std::vector<QString>{QString::fromStdString(
+                         Composer(Msg("Classements_AnnonceClassement"), {premiere.toStdString()}))});
+    const auto& recus = evenements.recus;
+    EXPECT_TRUE(std::none_of(recus.begin(), recus.end(),
+                             [](const Evenement& e) { return e.type == QAccessible::ObjectReorder; }));
+  }
+  {
+    SCOPED_TRACE("the grid's lines told new");
+    Evenements evenements;
+    Choisir(*f, 0, 0);
+    f->BSClick(0);
+    f->Classement->grab();
+    const QString premiere = f->Classement->TexteLigne(1);
+    const auto& recus = evenements.recus;
+    EXPECT_TRUE(std::any_of(recus.begin(), recus.end(), [&](const Evenement& e) {
+      return e.type == QAccessible::ObjectCreated && e.parent == grille && e.nom == premiere;
+    }));
+  }
+  QAccessible::setActive(false);
+}
+
+// The ranks-by-year chart is among the window's controls from the start, shown to a reader, with
+// nothing to read until a slot holds a criterion: a reader that met the window before the first
+// ranking reads the chart once it is drawn.
+TEST_F(FenetreClassementsTest, TheRankChartIsInTheReadersViewBeforeItIsDrawn) {
+  CA[0][1] = 10;
+  RESULTAT[1][1] = 10;
+  (void)LecteurEcranActif();
+  QAccessible::setActive(true);
+  auto f = Ouvrir();
+  QAccessibleInterface* fenetre = QAccessible::queryAccessibleInterface(f->Zone);
+  QAccessibleInterface* graphique = QAccessible::queryAccessibleInterface(f->G);
+  ASSERT_FALSE(f->G->Trace());
+  EXPECT_FALSE(graphique->state().invisible);
+  EXPECT_GE(fenetre->indexOfChild(graphique), 0);
+  f->G->grab();
+  EXPECT_EQ(graphique->childCount(), 0) << "nothing drawn, nothing read";
   Choisir(*f, 0, 0);
   f->BSClick(0);
-  f->Classement->grab();
-  // The second criterion chosen from the list by Enter, the keyboard on the list.
-  Choisir(*f, 1, 0);
-  f->Arbre->setFocus(Qt::TabFocusReason);
-  const QString avant = f->Arbre->accessibleDescription();
-  Evenements evenements;
-  QTest::keyClick(f->Arbre, Qt::Key_Return);
-  ASSERT_FALSE(f->Etat().TexteSlot(1).empty()) << "the criterion went to the second slot";
-  f->Classement->grab();
-  EXPECT_EQ(QApplication::focusWidget(), f->Arbre) << "the keyboard stays put";
-  const QString premiere = f->Classement->TexteLigne(1);
-  ASSERT_FALSE(premiere.isEmpty());
-  // The control that has the keyboard takes the news as its description, which Qt tells the reader
-  // of as it changes.
-  EXPECT_TRUE(f->Arbre->accessibleDescription().contains(premiere))
-      << f->Arbre->accessibleDescription().toStdString();
-  const auto& recus = evenements.recus;
-  EXPECT_TRUE(std::none_of(recus.begin(), recus.end(),
-                           [](const Evenement& e) { return e.type == QAccessible::ObjectReorder; }));
-  QAccessibleInterface* grille = QAccessible::queryAccessibleInterface(f->Classement);
-  EXPECT_TRUE(std::any_of(recus.begin(), recus.end(), [&](const Evenement& e) {
-    return e.type == QAccessible::ObjectCreated && e.parent == grille && e.nom == premiere;
-  })) << "the grid's new first line is told";
-  // The keyboard gone, the list reads as it did.
-  f->BRetour->setFocus(Qt::TabFocusReason);
-  EXPECT_EQ(f->Arbre->accessibleDescription(), avant);
+  f->G->grab();
+  EXPECT_TRUE(f->G->Trace());
+  EXPECT_FALSE(graphique->state().invisible);
+  ASSERT_EQ(graphique->childCount(), NombreEntreprises);
+  // Each firm's line in a band of its own, one under the other.
+  for (int i = 1; i < graphique->childCount(); ++i)
+    EXPECT_GE(graphique->child(i)->rect().top(), graphique->child(i - 1)->rect().bottom());
   QAccessible::setActive(false);
 }
 
@@ -719,7 +771,7 @@ TEST_F(FenetreClassementsTest, EveryCaptionIsWholeAndTheWindowFitsALowScreen) {
           f->BSClick(0);
           Choisir(*f, 1, 1);
           f->BSClick(1);
-          ASSERT_TRUE(f->G->isVisible());
+          ASSERT_TRUE(f->G->Trace());
         }
         QApplication::processEvents();
         EXPECT_LE(f->height(), PlaceDansZone(zone).height());

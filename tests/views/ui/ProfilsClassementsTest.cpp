@@ -169,14 +169,14 @@ TEST_F(ProfilsFenetreTest, TheProfileButtonsLettersAddAndDelete) {
 TEST_F(ProfilsFenetreTest, ChoosingAProfileFillsTheSlotsAndShowsTheChart) {
   profils = {Nomme("vide"), Nomme("CA", 27)};
   auto f = Ouvrir();
-  EXPECT_FALSE(f->G->isVisible());
+  EXPECT_FALSE(f->G->Trace());
   f->ComboBoxProfil->setCurrentIndex(2);
   f->ComboBoxProfilChange();
   EXPECT_EQ(f->EditsCritere[0]->text().toStdString(), f->Etat().TexteSlot(0));
   EXPECT_FALSE(f->EditsCritere[0]->text().isEmpty());
   EXPECT_EQ(f->EditsPonderation[5]->text(), QStringLiteral("2"));
   EXPECT_EQ(f->ComboBoxProfil->currentIndex(), 2);
-  EXPECT_TRUE(f->G->isVisible()) << "a filled slot shows the chart frame";
+  EXPECT_TRUE(f->G->Trace()) << "a filled slot shows the chart frame";
 
   f->ComboBoxProfil->setCurrentIndex(0);
   f->ComboBoxProfilChange();

@@ -308,9 +308,10 @@ TEST_F(FenetreSyntheseTest, ACellAtRestPaintsWhatItsLineEditPaints) {
   }
 }
 
-// A cell's text is reached, selected and copied as a line edit's: by the tab key (all of it
-// selected, the tab order running through the cells in their order), or by a double click; it
-// cannot be changed; a screen reader reads a cell not yet reached as a read-only text.
+// A cell's text is reached, selected and copied as a line edit's: by the tab key (the tab order
+// running through the cells in their order; the text left unselected, so that a screen reader says
+// the figure once, and selected by Ctrl+A), or by a double click; it cannot be changed; a screen
+// reader reads a cell not yet reached as a read-only text.
 TEST_F(FenetreSyntheseTest, ACellsTextIsReachedSelectedAndCopiedAsALineEdits) {
   VentesReellesA[0][1] = 1234.0f;
   auto f = Ouvrir();
@@ -333,6 +334,8 @@ TEST_F(FenetreSyntheseTest, ACellsTextIsReachedSelectedAndCopiedAsALineEdits) {
   QLineEdit* ligneNom = nom->findChild<QLineEdit*>();
   ASSERT_NE(ligneNom, nullptr);
   EXPECT_EQ(QApplication::focusWidget(), ligneNom);
+  EXPECT_EQ(ligneNom->selectedText(), QString()) << "said once, not again as a selection";
+  QTest::keySequence(ligneNom, QKeySequence::SelectAll);
   EXPECT_EQ(ligneNom->selectedText(), QStringLiteral("Firme1"));
   QTest::keySequence(ligneNom, QKeySequence::Copy);
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Firme1"));
