@@ -263,6 +263,10 @@ TFMenuPrinc::TFMenuPrinc(QWidget* parent)
                ? EchangeWebSauvegarde(*module, this, etat.services.SauvegarderPartie, message, sousAutreNom)
                : IssueEchangeWeb{};
   };
+  etat.services.ConvertirEnPartieWeb = [this](const std::function<int()>& ecrire) {
+    WebModule* module = ClientWeb();
+    return module != nullptr && tn::ConvertirEnPartieWeb(*module, this, ecrire);
+  };
   etat.services.OuvrirPartieWeb = [this] {
     WebModule* module = ClientWeb();
     if (module == nullptr) return OuvertureWeb{};
@@ -935,8 +939,7 @@ void TFMenuPrinc::SuivreCommandeWeb(IssueCommandeWeb issue) {
 
 void TFMenuPrinc::ConvertirEnPartieWebClick() {
   if (WebModule* module = ClientWeb()) {
-    const bool convertie = tn::ConvertirEnPartieWeb(*module, this, etat.services.SauvegarderPartie);
-    etat.ApresConversionWeb();
+    const bool convertie = etat.ConvertirEnPartieWeb();
     Rafraichir();
     // The teams have no account on the site yet: what is left to do there, as after a new web game.
     if (convertie) AfficherWebNouvellePartieInfo(this, *module, true);
