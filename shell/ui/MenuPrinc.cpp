@@ -857,10 +857,11 @@ void TFMenuPrinc::closeEvent(QCloseEvent* evenement) {
 void TFMenuPrinc::keyPressEvent(QKeyEvent* evenement) {
   // Enter presses the command that has the keyboard, as in the title screen and every dialog: a
   // command button of this window takes only Space by itself, and passes Enter on to here.
+  // The keypad's Enter carries the keypad's flag, no modifier of the user's.
   const bool entree = evenement->key() == Qt::Key_Return || evenement->key() == Qt::Key_Enter;
+  const bool sansModificateur = (evenement->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
   auto* bouton = qobject_cast<QAbstractButton*>(focusWidget());
-  if (entree && evenement->modifiers() == Qt::NoModifier && bouton != nullptr && bouton->isEnabled() &&
-      bouton->isVisible()) {
+  if (entree && sansModificateur && bouton != nullptr && bouton->isEnabled() && bouton->isVisible()) {
     bouton->click();
     return;
   }
