@@ -119,6 +119,12 @@ int Persistence::SauvegarderPartie() {
   }
 
   const fs::path cible = CibleSauvegarde(NomFichierPartie);
+  const fs::path ancien = nomAvant.empty() ? fs::path() : CibleSauvegarde(nomAvant);
+  const bool suivre = NomFichierPartie != nomAvant && !nomAvant.empty() && connuAvant &&
+                      MemeFichier(connuAvant->chemin, ancien);
+  // The record goes beside the new name before the write and leaves the old one after it: a stop
+  // in between leaves it beside both, never beside neither.
+  const std::optional<SuiviSiteRemplace> remplace = suivre ? CopierSuiviSite(ancien, cible) : std::nullopt;
   // The whole file first: the record of the results sent beside it names these very bytes.
   std::ostringstream tampon;
   EcrirePartie(tampon);
@@ -128,16 +134,16 @@ int Persistence::SauvegarderPartie() {
           [&contenu](std::ostream& flux) {
             flux.write(contenu.data(), static_cast<std::streamsize>(contenu.size()));
           },
-          &echecSauvegarde))
+          &echecSauvegarde)) {
+    // The file under the new name is what it was: so is its record.
+    if (remplace) RetablirSuiviSite(*remplace);
     return 0;
+  }
   NoterFichierPartie(cible, EmpreinteDe(contenu));
   NoterResultatsWeb(cible, contenu);
-  if (NomFichierPartie != nomAvant && !nomAvant.empty() && connuAvant) {
-    const fs::path ancien = CibleSauvegarde(nomAvant);
-    if (MemeFichier(connuAvant->chemin, ancien) && !DeplacerSuiviSite(ancien, cible))
-      services.Erreur("Sauvegarde de la partie : " + CheminSuiviSite(ancien).string() +
-                      " n'a pas pu suivre la partie \u00e0 c\u00f4t\u00e9 de " + cible.string());
-  }
+  if (suivre && !DeplacerSuiviSite(ancien, cible))
+    services.Erreur("Sauvegarde de la partie : " + CheminSuiviSite(ancien).string() +
+                    " n'a pas pu suivre la partie \u00e0 c\u00f4t\u00e9 de " + cible.string());
   return 1;
 }
 

@@ -53,16 +53,54 @@ bool EcrireSuiviSite(const std::filesystem::path& fichierPartie, const SuiviSite
   });
 }
 
-bool DeplacerSuiviSite(const std::filesystem::path& ancien, const std::filesystem::path& nouveau) {
-  const std::filesystem::path source = CheminSuiviSite(ancien);
+namespace {
+namespace TN_FICHIER {
+
+bool MemeFichierSuivi(const std::filesystem::path& a, const std::filesystem::path& b) {
   std::error_code erreur;
-  if (!std::filesystem::exists(source, erreur)) return !erreur;
+  return a == b || (std::filesystem::exists(a, erreur) && std::filesystem::exists(b, erreur) &&
+                    std::filesystem::equivalent(a, b, erreur));
+}
+
+}  // namespace TN_FICHIER
+}  // namespace
+
+bool DeplacerSuiviSite(const std::filesystem::path& ancien, const std::filesystem::path& nouveau) {
+  if (TN_FICHIER::MemeFichierSuivi(ancien, nouveau)) return true;
+  const std::filesystem::path source = CheminSuiviSite(ancien);
   const std::filesystem::path cible = CheminSuiviSite(nouveau);
-  if (std::filesystem::exists(cible, erreur) && std::filesystem::equivalent(source, cible, erreur))
-    return true;
+  std::error_code erreur;
+  if (TN_FICHIER::MemeFichierSuivi(source, cible)) return true;
   erreur.clear();
+  if (!std::filesystem::exists(source, erreur)) {
+    if (erreur) return false;
+    // The game replaced the file beside which this record stood: what it said is no longer true.
+    std::filesystem::remove(cible, erreur);
+    return !erreur;
+  }
   std::filesystem::rename(source, cible, erreur);
   return !erreur;
+}
+
+std::optional<SuiviSiteRemplace> CopierSuiviSite(const std::filesystem::path& ancien,
+                                                 const std::filesystem::path& nouveau) {
+  if (TN_FICHIER::MemeFichierSuivi(ancien, nouveau) ||
+      TN_FICHIER::MemeFichierSuivi(CheminSuiviSite(ancien), CheminSuiviSite(nouveau)))
+    return std::nullopt;
+  SuiviSiteRemplace remplace{nouveau, LireSuiviSite(nouveau)};
+  const SuiviSiteWeb suivi = LireSuiviSite(ancien);
+  if (suivi == remplace.suivi) {
+    // Equal records, or none on either side: the disk may stay as it is, unless a record beside
+    // `nouveau` cannot be read, which is no record of this game either.
+    std::error_code erreur;
+    if (!suivi.Vide() || !std::filesystem::exists(CheminSuiviSite(nouveau), erreur)) return std::nullopt;
+  }
+  if (!EcrireSuiviSite(nouveau, suivi)) return std::nullopt;
+  return remplace;
+}
+
+bool RetablirSuiviSite(const SuiviSiteRemplace& remplace) {
+  return EcrireSuiviSite(remplace.fichierPartie, remplace.suivi);
 }
 
 }  // namespace tn

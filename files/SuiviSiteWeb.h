@@ -18,6 +18,7 @@
 //   last year               the orders of years 1 to this one are owed
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 namespace tn {
@@ -48,12 +49,29 @@ SuiviSiteWeb LireSuiviSite(const std::filesystem::path& fichierPartie);
 // empty. True once the disk holds it.
 bool EcrireSuiviSite(const std::filesystem::path& fichierPartie, const SuiviSiteWeb& suivi);
 
-// The game, written under another name, takes its record along: the record beside the game file
-// `ancien` goes beside `nouveau` in one rename, over whatever record stood there (it spoke of the
-// file the game just replaced). One of the two names holds it whatever stops the program, so that
-// what it owes is sent once. The file left under the old name is the game as it was: it owes
-// nothing more, since the game that goes on under the new name sends it. Nothing is done when
-// `ancien` has no record or both name one file. False when a record stays beside `ancien`.
+// The game, written under another name, takes its record along: once the write is done, the record
+// beside the game file `ancien` goes beside `nouveau` in one rename, over whatever record stood there
+// (it spoke of the file the game just replaced); when `ancien` has none, the one beside `nouveau` is
+// removed for the same reason. The file left under the old name is the game as it was: it owes
+// nothing more, since the game that goes on under the new name sends it. Nothing is done when both
+// name one file. False when a record stays beside `ancien`, or one that is not the game's beside
+// `nouveau`.
 bool DeplacerSuiviSite(const std::filesystem::path& ancien, const std::filesystem::path& nouveau);
+
+// What stood beside a game file before CopierSuiviSite wrote over it.
+struct SuiviSiteRemplace {
+  std::filesystem::path fichierPartie;
+  SuiviSiteWeb suivi;
+};
+
+// The first half of the move, before the game is written under `nouveau`: the record beside `ancien`
+// is written beside `nouveau` as well (none there when `ancien` has none), so that whatever stops the
+// program between the write and DeplacerSuiviSite, what the game owes stands beside one of its names
+// and never beside a file it replaced. Gives what stood beside `nouveau`, for RetablirSuiviSite when
+// the write does not happen; nothing when both name one file or the disk was left as it was.
+std::optional<SuiviSiteRemplace> CopierSuiviSite(const std::filesystem::path& ancien,
+                                                 const std::filesystem::path& nouveau);
+// Puts back the record CopierSuiviSite wrote over. True once the disk holds it.
+bool RetablirSuiviSite(const SuiviSiteRemplace& remplace);
 
 }  // namespace tn

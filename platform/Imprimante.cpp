@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -941,6 +942,14 @@ bool Imprimante::ParametrerImpression(QWidget* parent) {
     return true;
   }
   QPrintDialog dialogue(copie.get(), parent);
+  // As its list of printers is built, the dialog makes the system's default printer that of the
+  // printer it is given: a set-up that prints into a file is given back whole, so that the dialog
+  // opens on its file, as it chooses the file's entry for a printer that writes one.
+  if (etat->systeme->outputFormat() == QPrinter::PdfFormat && !etat->systeme->outputFileName().isEmpty()) {
+    CopierReglages(*etat->systeme, *copie);
+    if (auto* fichier = dialogue.findChild<QLineEdit*>(QStringLiteral("filename")))
+      fichier->setText(copie->outputFileName());
+  }
   // Its box for a file name completes from the home folder's entries, which it never shows with
   // their icons.
   IconesFixes(dialogue);

@@ -33,6 +33,9 @@ void ParametrageWeb::Afficher() {
     login = registre.lire("webLogin");
     client = registre.lire("webClient");
   }
+  // The service refused the credentials the last log-in carried: the password is typed again, into
+  // an empty field that has the keyboard, never after the refused one or into another field.
+  if (module != nullptr && module->derniereConnexion == ConnexionRefusee) motDePasse.clear();
   champFocus = client.empty()       ? Champ::Client
                : login.empty()      ? Champ::Login
                : motDePasse.empty() ? Champ::MotDePasse

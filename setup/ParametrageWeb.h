@@ -24,7 +24,8 @@ class ParametrageWeb {
   explicit ParametrageWeb(WebModule* module);
 
   // On showing: the credentials in memory, or the login and entity kept in the settings store when
-  // neither is known; the next request logs in again with what the dialog ends with.
+  // neither is known, the password emptied after a refused log-in; the next request logs in again
+  // with what the dialog ends with.
   void Afficher();
 
   std::string client, login, motDePasse, site;

@@ -104,9 +104,11 @@ EtatActions ActionsDe(const Cycle& cycle, const VueJeu& vue) {
   a.impressionFeuillesVierges = true;
   a.anneePrecedente = vue.anneeCourante > 1;
   TN_FICHIER::ActionsDeLEtat(EtatDe(cycle, vue), cycle, vue, a);
-  // A firm renamed or recoloured is written by the save, which the frame then points at.
-  if (cycle.entreprisesModifiees && a.sauvegarde) {
-    a.cadreSauvegarde = true;
+  // A firm renamed or recoloured is written by the save, which the frame then points at, whatever
+  // the year waits for: what the questions before quitting call unsaved, the save button keeps (a
+  // year still waiting for its orders stays so in the file). Nothing names a turn nobody knows.
+  if (cycle.entreprisesModifiees && EtatDe(cycle, vue) != EtatCycle::TourWebInconnu) {
+    a.sauvegarde = a.cadreSauvegarde = true;
     a.cadreAnneeSuivante = false;
   }
   // The last year can only refuse: it is never offered.

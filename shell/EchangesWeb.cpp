@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 
 #include "files/Persistence.h"
 #include "model/GameData.h"
@@ -172,7 +173,8 @@ IssueCommandeWeb ChangerTourWeb(WebModule& module, QWidget* parent, int annee) {
   // A year already decided is never opened to the teams: its orders could change after its results.
   const bool decidee = OrdresEnregistres[annee] != 0;
   if (!VerrouillerAnneeWeb(module, parent)) {
-    etape.Echouer();
+    // The year left open is the one to say: its orders can still change under its results.
+    etape.Echouer(Composer(Msg("EcranPrincipal_ChangementTourVerrouEchec"), {AnneeInitiale + TourWeb - 1}));
     return IssueCommandeWeb::Abandonnee;
   }
   int tour = TourWeb;
@@ -189,7 +191,11 @@ IssueCommandeWeb ChangerTourWeb(WebModule& module, QWidget* parent, int annee) {
   TourWeb = annee;
   // Only the lock is taken from the reply: the turn is the one just made current.
   module.lireTourCourant(parent, tour);
-  if (decidee && TourWebVerrouille == 0) VerrouillerAnneeWeb(module, parent);
+  // The move is made: a decided year the site leaves open is told, the padlock then offering the lock.
+  if (decidee && TourWebVerrouille == 0 && !VerrouillerAnneeWeb(module, parent))
+    etape.Echouer(Composer(Msg("TourWeb_VerrouillageEchec"),
+                           {std::to_string(AnneeInitiale + TourWeb - 1),
+                            Msg(TourWebVerrouille != 0 ? "TourWeb_EtatVerrouille" : "TourWeb_EtatOuvert")}));
   return IssueCommandeWeb::Faite;
 }
 

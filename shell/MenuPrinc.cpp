@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 #include "files/NomFichierBrut.h"
+#include "files/SuiviSiteWeb.h"
 #include "model/Engine.h"
 #include "model/GameData.h"
 #include "platform/Dialogues.h"
@@ -263,16 +265,15 @@ class AvantSauvegarde {
 }  // namespace TN_FICHIER
 }  // namespace
 
-bool MenuPrinc::Sauvegarder(bool sousAutreNom) {
-  const TN_FICHIER::AvantSauvegarde avant;
+bool MenuPrinc::ChoisirNomAvantEcriture(bool sousAutreNom) {
   const bool anneesSuivantesStockees = AnneeCourante < NombreAnnees && AnneeCourante + 1 < NB_ANNEES_SLOTS &&
                                        OrdresEnregistres[AnneeCourante + 1] == 1 && cycle.ordresNonSauves;
-  if (sousAutreNom || NomFichierPartie.empty()) {
-    if (!services.ChoisirNom || !services.ChoisirNom(false)) return false;
-  } else if (anneesSuivantesStockees) {
-    if (!services.ChoisirNom || !services.ChoisirNom(true)) return false;
-  }
+  if (sousAutreNom || NomFichierPartie.empty()) return services.ChoisirNom && services.ChoisirNom(false);
+  if (anneesSuivantesStockees) return services.ChoisirNom && services.ChoisirNom(true);
+  return true;
+}
 
+void MenuPrinc::PreparerEcriture() {
   // The file written is the run's own from now on. A lock refused here is the write's to ask
   // about: it asks first when the file is not the one this run last read or wrote, or its lock is
   // no longer the run's (services/EcriturePartie.h); declined, nothing is written and nothing is
@@ -284,14 +285,22 @@ bool MenuPrinc::Sauvegarder(bool sousAutreNom) {
   // computed from whatever the sheets held.
   const int derniere = cycle.decisionsAcceptees ? AnneeCourante : AnneeCourante - 1;
   for (int a = 0; a <= derniere && a < NB_ANNEES_SLOTS; ++a) OrdresEnregistres[a] = 1;
+}
+
+bool MenuPrinc::Sauvegarder(bool sousAutreNom) {
+  const TN_FICHIER::AvantSauvegarde avant;
+  if (!ChoisirNomAvantEcriture(sousAutreNom)) return false;
+  PreparerEcriture();
+  // Named anew before the write: what the web site is owed goes on with the game, not with the file
+  // left under the old name; beside both names until the write is done, so that no stop loses it.
+  const std::optional<SuiviSiteRemplace> remplace = SuiviSiteAccompagnePartie(avant.Nom());
   if (!services.SauvegarderPartie || services.SauvegarderPartie() == 0) {
     // Left marked, the unsaved year would count as saved and every later warning would be silent.
     SignalerSauvegardeImpossible();
+    if (remplace) RetablirSuiviSite(*remplace);
     avant.Retablir(true);
     return false;
   }
-  // Named anew before the write: what the web site is owed goes on with the game, not with the file
-  // left under the old name.
   SuiviSiteSuitPartie(avant.Nom());
 
   cycle = Sauver(cycle, sousAutreNom);
@@ -447,6 +456,36 @@ void MenuPrinc::OuvrirSurTourWeb() {
   else
     TN_FICHIER::MarquerAnneeSauvee(false);
   Passer(OuvrirSurTour(cycle, stockees, TourWeb, TN_FICHIER::OrdresSiteLus(web)));
+}
+
+bool MenuPrinc::ConvertirEnPartieWeb() {
+  if (!services.ConvertirEnPartieWeb) return false;
+  const TN_FICHIER::AvantSauvegarde avant;
+  // The file is written as a save writes it, after the questions a save asks, and those come
+  // before anything goes to the site: declined, nothing is sent nor written.
+  if (!ChoisirNomAvantEcriture(false)) return false;
+  PreparerEcriture();
+  // Under a new name the game takes its own record along before the site hears of it: the one
+  // beside the file it replaces speaks of another game.
+  const std::optional<SuiviSiteRemplace> remplace = SuiviSiteAccompagnePartie(avant.Nom());
+  bool ecrite = false;
+  const bool convertie = services.ConvertirEnPartieWeb([this, &ecrite] {
+    ecrite = services.SauvegarderPartie && services.SauvegarderPartie() != 0;
+    return ecrite ? 1 : 0;
+  });
+  if (!convertie) {
+    // Nothing was written: the game, its name and the records beside its files stay as they were.
+    if (remplace) RetablirSuiviSite(*remplace);
+    avant.Retablir(true);
+    ApresConversionWeb();
+    return false;
+  }
+  if (ecrite) {
+    cycle = Sauver(cycle, false);
+    if (cycle.decisionsAcceptees) TN_FICHIER::MarquerAnneeSauvee(true);
+  }
+  ApresConversionWeb();
+  return true;
 }
 
 void MenuPrinc::ApresConversionWeb() {

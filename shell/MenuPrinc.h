@@ -84,6 +84,9 @@ struct ServicesCycle {
   // The web step of opening a saved web game: the server's turn made current and the site's
   // orders compared. Unbound, the game opens on the year the title screen set.
   std::function<OuvertureWeb()> OuvrirPartieWeb;
+  // The creation of the local game on the site, which ends by `ecrire` (1 when written) once the
+  // site holds it: true when the game became a web game (web/CommandesWeb.h, ConvertirEnPartieWeb).
+  std::function<bool(const std::function<int()>& ecrire)> ConvertirEnPartieWeb;
 };
 
 // The commands of the yearly cycle that a red frame can point at.
@@ -188,6 +191,14 @@ class MenuPrinc {
   // current year, as a local game opens, with the save button and the next year off.
   void OuvrirSurTourWeb();
 
+  // The conversion of the local game into a web game (services.ConvertirEnPartieWeb, given the
+  // write): first the questions a save asks (another name when the orders of a year followed by
+  // stored years were changed, or when the game has no file), then, once the game is on the site,
+  // the file written as a save writes it, the work it holds then saved. Declined, refused or failed,
+  // nothing is written and the game, its name and its stored years stay as they were. True when the
+  // game became a web game.
+  bool ConvertirEnPartieWeb();
+
   // After a local game became a web game: the save only on the server's turn, and the next year
   // only once the turn is locked.
   void ApresConversionWeb();
@@ -240,6 +251,10 @@ class MenuPrinc {
   // now): the game reopens there. True when it did.
   bool SuivreTourService(int tourAvant);
   bool Sauvegarder(bool sousAutreNom);
+  // The name questions before a save's write: false when the animator declined.
+  bool ChoisirNomAvantEcriture(bool sousAutreNom);
+  // The write's lock taken and the years it stores marked (AvantSauvegarde puts them back).
+  void PreparerEcriture();
   // After the write, for a web game: the exchange of its turn, and what it found.
   void EchangerTour(const std::string& message, bool sousAutreNom);
   bool AnneeNonSauvee() const;

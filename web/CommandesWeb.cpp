@@ -192,6 +192,14 @@ SuiteCreationWeb::SuiteCreationWeb(WebModule& module)
     : consequences(module, Msg("PartieWeb_SuiteCreationIncomplete"), module.cleReponsePerdue),
       etape("PartieWeb_SuiteCreationIncomplete", "PartieWeb_SuiteCreationIncomplete_Title") {}
 
+void SuiteCreationWeb::Echouer() {
+  const bool tourOuvert = TourWebValide(TourWeb) && OrdresEnregistres[TourWeb] != 0 && TourWebVerrouille == 0;
+  if (tourOuvert)
+    etape.Echouer(Composer(Msg("PartieWeb_SuiteCreationTourOuvert"), {TN_FICHIER::AnneeDuTour(TourWeb)}));
+  else
+    etape.Echouer();
+}
+
 bool EnvoyerOrdresHistorique(WebModule& module, QWidget* parent) {
   if (module.uploadOrdres(parent)) return true;
   const int annees = TN_FICHIER::AnneesOrdresStockees();
@@ -288,9 +296,9 @@ bool TransformerEnPartieLocale(const std::function<int()>& sauvegarder) {
 }
 
 bool ConvertirEnPartieWeb(WebModule& module, QWidget* parent, const std::function<int()>& sauvegarder) {
-  // The file is rewritten at the end whatever the service answers: what that write needs is
-  // checked first, and again when the log-in box is answered and after the log-in, so that the site
-  // never gets a game that no file of this run can hold.
+  // The file is rewritten once the game is on the site: what that write needs is checked first, and
+  // again when the log-in box is answered and after the log-in, so that the site never gets a game
+  // that no file of this run can hold.
   if (!EcriturePartieAvantCreation()) return false;
   bool fichierRefuse = false;
   const bool creee =
@@ -316,9 +324,9 @@ bool ConvertirEnPartieWeb(WebModule& module, QWidget* parent, const std::functio
     // The file written below says whether the turn's results went out.
     TourResultatsWeb = resultats && TourWebValide(TourWeb) && OrdresEnregistres[TourWeb] != 0 ? TourWeb : -1;
     EcrirePartieCreeeSurSite(sauvegarder);
-  } else if (!sauvegarder || sauvegarder() == 0) {
-    SignalerSauvegardeImpossible();
   }
+  // Declined, refused or failed, the conversion leaves the file as it was: what the animator has
+  // not saved stays for a save to write, with that save's questions.
   return creee;
 }
 

@@ -46,15 +46,15 @@ enum class IssueCommandeWeb {
 std::optional<IssueCommandeWeb> ArretAvantCommandeWeb(WebModule& module, QWidget* parent,
                                                       EtapeWeb* etape = nullptr);
 
-// Locks (or unlocks) the teams' orders of turn TourWeb. True when the service took it. A reply
-// that did not come back is read back from the service: a lock it now holds is taken.
+// Locks (or unlocks) the teams' orders of turn TourWeb. True when the service took it: its "<OK>",
+// or, when any other reply or none came back, the lock read back from it.
 bool VerrouillerAnneeWeb(WebModule& module, QWidget* parent);
 bool DeverrouillerAnneeWeb(WebModule& module, QWidget* parent);
 
 // The padlocks of the main window and of the order form, and the lock of the web orders window:
 // the service's turn and lock read first, then the lock or unlock of turn TourWeb; a failure is
 // told once, with what the service holds after it. The request is the web module's, or
-// `envoyer`'s when given (true when the service answered); either way TourWebVerrouille follows
+// `envoyer`'s when given (true when the service answered "<OK>"); either way TourWebVerrouille follows
 // what the service took. `pris`, when given, says whether it took it.
 IssueCommandeWeb BasculerVerrouTourWeb(WebModule& module, QWidget* parent, bool verrouiller,
                                        const std::function<bool()>& envoyer = {}, bool* pris = nullptr);
@@ -82,11 +82,12 @@ bool EcrirePartieCreeeSurSite(const std::function<int()>& sauvegarder);
 // What follows the creation of a web game on the site (its orders, results and turn): while it
 // runs, the failures of its requests go to the log, and a refused log-in's box says that the game
 // is on the site. Echouer shows one message that says what the site holds and that the next
-// exchange sends what it lacks.
+// exchange sends what it lacks; when what failed is the lock of the site's turn, decided by the game
+// and left open to the teams, it says that year could not be locked and what to do.
 class SuiteCreationWeb {
  public:
   explicit SuiteCreationWeb(WebModule& module);
-  void Echouer() { etape.Echouer(); }
+  void Echouer();
 
  private:
   ConsequencesEchec consequences;
@@ -132,10 +133,10 @@ bool TransformerEnPartieLocale(const std::function<int()>& sauvegarder);
 // written); only then its stored orders, its parameters, its results and the synchronisation date
 // go up, and the server moves to the game's current year, open to the teams while that year's
 // decisions are not stored and locked once they are, turn 1 locked first when it was decided
-// (PlacerTourPartieCreee). The file is rewritten by `sauvegarder` in
-// every case, with the new identifier when the service created the game (which it keeps even when
-// the file cannot be written: the game exists on the service, and EcrirePartieCreeeSurSite says
-// so). A failure after the creation is told once, with what the site holds (SuiteCreationWeb).
+// (PlacerTourPartieCreee). Only then is the file rewritten by `sauvegarder`, with the new
+// identifier (which the game keeps even when the file cannot be written: the game exists on the
+// service, and EcrirePartieCreeeSurSite says so); a conversion declined, refused or failed writes
+// nothing. A failure after the creation is told once, with what the site holds (SuiteCreationWeb).
 // True when the game became a web game.
 bool ConvertirEnPartieWeb(WebModule& module, QWidget* parent, const std::function<int()>& sauvegarder);
 

@@ -5,7 +5,9 @@
 #include <cctype>
 #include <charconv>
 #include <filesystem>
+#include <iterator>
 #include <optional>
+#include <string_view>
 
 #include "files/Persistence.h"
 #include "model/GameData.h"
@@ -177,7 +179,10 @@ bool LireIdentifiant(const std::string& reponse, const char* operation) {
   if (!id || *id <= 0) {
     LogErreur(std::string(operation) +
               " : identifiant de partie illisible dans la réponse du service web : " + reponse);
-    Erreur(LibelleDeuxPoints(Msg("WebModuleEchecAcces")) + " " + reponse, Msg("WebModuleEchecAcces_Title"));
+    // A page that a server or a proxy answers in place of the service can be long, and its markup
+    // says nothing to the animator: the log keeps it whole, the box its text, cut short.
+    Erreur(Composer(Msg("WebModule_PartieIllisible"), {CitationReponse(reponse)}),
+           Msg("WebModuleEchecAcces_Title"));
     return false;
   }
   webIdPartie = *id;
@@ -185,14 +190,19 @@ bool LireIdentifiant(const std::string& reponse, const char* operation) {
 }
 
 // A web page (an HTML or XHTML document: a maintenance or error page that a server or a proxy
-// answers in place of the service) may well be well-formed XML, yet holds no state of the game,
-// whatever its elements are named.
+// answers in place of the service), or a piece of one (its body, a paragraph), may well be
+// well-formed XML, yet holds no state of the game, whatever its elements are named.
 bool PageWeb(const ElementXml& racine) {
   std::string nom = racine.Nom();
   if (const auto deuxPoints = nom.rfind(':'); deuxPoints != std::string::npos) nom.erase(0, deuxPoints + 1);
   std::transform(nom.begin(), nom.end(), nom.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return nom == "html";
+  static constexpr std::string_view ELEMENTS_PAGE[] = {
+      "html",   "head",   "body",   "title", "div",      "p",      "span", "pre",     "h1",     "h2",
+      "h3",     "h4",     "h5",     "h6",    "a",        "b",      "i",    "em",      "strong", "center",
+      "table",  "ul",     "ol",     "br",    "hr",       "font",   "form", "section", "main",   "article",
+      "header", "footer", "script", "style", "noscript", "iframe", "meta", "link"};
+  return std::find(std::begin(ELEMENTS_PAGE), std::end(ELEMENTS_PAGE), nom) != std::end(ELEMENTS_PAGE);
 }
 
 // The service's reply to the state query could not be read: the log keeps it whole, the animator
@@ -226,6 +236,11 @@ void SuiviSiteSuitPartie(const std::string& ancienNom) {
   if (!DeplacerSuiviSite(ancien, CibleSauvegarde(NomFichierPartie)))
     LogErreur("Ce que le site attend n'a pas pu suivre la partie sous son nouveau nom : " +
               CheminSuiviSite(ancien).string());
+}
+
+std::optional<SuiviSiteRemplace> SuiviSiteAccompagnePartie(const std::string& ancienNom) {
+  if (ancienNom.empty() || NomFichierPartie.empty() || ancienNom == NomFichierPartie) return std::nullopt;
+  return CopierSuiviSite(CibleSauvegarde(ancienNom), CibleSauvegarde(NomFichierPartie));
 }
 
 std::string NomPartieWeb(const std::string& chemin) {

@@ -6,6 +6,7 @@
 #include "model/GameData.h"
 #include "services/Logger.h"
 #include "services/Messages.h"
+#include "services/TexteCompose.h"
 #include "web/NombreWeb.h"
 #include "web/VariablesOrdreWeb.h"
 #include "web/WebModule.h"
@@ -38,10 +39,12 @@ bool WebModule::uploadOrdres(QWidget* parent, int derniereAnnee) {
       post(parent, AdresseWeb("app-update-ordres.php5", {{"idPartie", EntierWeb(webIdPartie)}}), formulaire);
   if (!reponse) return false;  // already shown by the request layer
   LogDebug("uploadOrdres : END");
-  // The callers save the game whatever happens; a reply other than "<OK>" is logged so that a
-  // service that kept nothing does not pass for a success.
+  // The callers save the game whatever happens; a reply other than "<OK>" is logged and told so
+  // that a service that kept nothing does not pass for a success.
   if (reponse->rfind("<OK>", 0) == 0) return true;
   LogErreur("uploadOrdres : réponse inattendue du service web : " + *reponse);
+  SignalerEchecWeb(Composer(Msg("WebModule_OrdresNonConfirmes"), {CitationReponse(*reponse)}),
+                   Msg("WebModuleEchecAcces_Title"));
   return false;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/Dialogues.h"
 #include "services/Logger.h"
 #include "services/Messages.h"
+#include "services/TexteCompose.h"
 #include "web/NombreWeb.h"
 #include "web/WebModule.h"
 
@@ -379,8 +380,10 @@ bool WebModule::uploadResultats(QWidget* parent, int annee) {
     LogDebug("uploadResultats : END");
     return true;
   }
-  LogDebug("uploadResultats : " + *reponse);
-  SignalerEchecWeb(*reponse, Msg("WebModuleEchecAcces_Title"));
+  LogErreur("uploadResultats : réponse inattendue du service web : " + *reponse);
+  // A page answered in the service's place is no text for a box: its words, cut short.
+  SignalerEchecWeb(Composer(Msg("WebModule_ResultatsNonConfirmes"), {CitationReponse(*reponse)}),
+                   Msg("WebModuleEchecAcces_Title"));
   return false;
 }
 

@@ -133,9 +133,13 @@ EtapeWeb::~EtapeWeb() {
 }
 
 void EtapeWeb::Echouer() {
+  Echouer(Msg(cleMessage));
+}
+
+void EtapeWeb::Echouer(const std::string& texte) {
   if (TN_FICHIER::messageEtape) return;
   TN_FICHIER::messageEtape = true;
-  Erreur(Msg(cleMessage), Msg(cleTitre));
+  Erreur(texte, Msg(cleTitre));
 }
 
 void SignalerEchecWeb(const std::string& texte, const std::string& titre) {
@@ -176,6 +180,11 @@ std::string ExtraitReponse(const std::string& reponse) {
   if (texte.empty()) texte = reponse;
   if (NombreCaracteres(texte) <= LONGUEUR_EXTRAIT_REPONSE) return texte;
   return Milieu(texte, 1, LONGUEUR_EXTRAIT_REPONSE - 1) + "\u2026";
+}
+
+std::string CitationReponse(const std::string& reponse) {
+  const std::string extrait = ExtraitReponse(reponse);
+  return extrait.find_first_not_of(" \t\r\n") == std::string::npos ? Msg("WebModule_ReponseVide") : extrait;
 }
 
 int NombreCaracteres(const std::string& texte) {

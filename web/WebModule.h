@@ -113,12 +113,13 @@ class WebModule {
   // The same, 1 when no turn was read.
   int getTourCourant(QWidget* parent);
   // Moves the server to turn `tour`, left unlocked unless `verrouille`. True when the service
-  // answered "<OK>"; a refusal is shown with the service's text. A turn outside 1..NombreAnnees
+  // answered "<OK>"; any other reply is shown by its text (ExtraitReponse). A turn outside 1..NombreAnnees
   // sends nothing (error line, false).
   bool changementTourCourant(QWidget* parent, int tour, bool verrouille = false);
-  // Locks (or unlocks) the teams' orders of turn `tour`. True when a reply came back; the
-  // request layer has shown any failure. A turn outside 1..NombreAnnees sends nothing (error
-  // line, false).
+  // Locks (or unlocks) the teams' orders of turn `tour`. True only when the service answered
+  // "<OK>"; any other reply (a web page, a text cut short, nothing) gets an error line and the
+  // message that the turn was not locked, with the reply's text; the request layer has shown its
+  // own failures. A turn outside 1..NombreAnnees sends nothing (error line, false).
   bool lockTour(QWidget* parent, bool lock, int tour);
   // Tells the service that the web game was just synchronised. No log-in beforehand: an expired
   // log-in is renewed by the request layer.
@@ -268,6 +269,8 @@ class EtapeWeb {
 
   // The step failed: its message, unless one was shown already for the outermost step.
   void Echouer();
+  // The same with a message of its own in place of the step's, under the step's title.
+  void Echouer(const std::string& texte);
 
  private:
   std::string cleMessage;
@@ -286,6 +289,10 @@ void NoterSuiviSitePartie(const SuiviSiteWeb& suivi);
 // before the write (the save under another name): its record follows it (DeplacerSuiviSite), a
 // failure going to the log.
 void SuiviSiteSuitPartie(const std::string& ancienNom);
+// Before that write: the record of `ancienNom` goes beside NomFichierPartie too (CopierSuiviSite),
+// so that a stop between the write and SuiviSiteSuitPartie leaves it with the game. What stood there
+// is given back for RetablirSuiviSite when the write does not happen.
+std::optional<SuiviSiteRemplace> SuiviSiteAccompagnePartie(const std::string& ancienNom);
 
 // A turn that a web command may carry: one of the game's years.
 bool TourWebValide(int tour);
@@ -301,6 +308,9 @@ int NombreCaracteres(const std::string& texte);
 // characters, the last one then "…".
 inline constexpr int LONGUEUR_EXTRAIT_REPONSE = 200;
 std::string ExtraitReponse(const std::string& reponse);
+// The same for a reply that did not say "<OK>" to a request with an effect; an empty reply is
+// named as such, so that the box never quotes nothing.
+std::string CitationReponse(const std::string& reponse);
 
 // The game's name on the service: what follows the last slash or backslash of the
 // game file's path, or the whole path when it has none.

@@ -101,7 +101,9 @@ bool WebModule::changementTourCourant(QWidget* parent, int tour, bool verrouille
                                                        {"lock", verrouille ? "true" : "false"}}));
   if (!reponse) return false;  // already shown by the request layer
   if (reponse->rfind(TN_FICHIER::OK, 0) == 0) return true;
-  TN_FICHIER::MessageEchecAcces(LibelleDeuxPoints(Msg("WebModule_problemeChangementTour")) + " " + *reponse);
+  LogErreur("changementTourCourant : réponse inattendue du service web : " + *reponse);
+  TN_FICHIER::MessageEchecAcces(LibelleDeuxPoints(Msg("WebModule_problemeChangementTour")) + " " +
+                                CitationReponse(*reponse));
   return false;
 }
 
@@ -115,10 +117,17 @@ bool WebModule::lockTour(QWidget* parent, bool lock, int tour) {
                                                                 {"idPartie", TN_FICHIER::Id()},
                                                                 {"tour", EntierWeb(tour)}}));
   } catch (...) {
-    TN_FICHIER::MessageEchecAcces(Msg("WebModule_ImpossibleVerrouiller") + "\n\n" + reponse.value_or(""));
+    TN_FICHIER::MessageEchecAcces(Msg("WebModule_ImpossibleVerrouiller"));
     return false;
   }
-  return reponse.has_value();
+  if (!reponse) return false;  // already shown by the request layer
+  // A page that a server or a proxy answers in its place, or a reply cut short, is no lock: the
+  // teams could still change their orders.
+  if (reponse->rfind(TN_FICHIER::OK, 0) == 0) return true;
+  LogErreur(std::string("lockTour : réponse inattendue du service web à la demande de ") +
+            (lock ? "verrouillage" : "déverrouillage") + " : " + *reponse);
+  TN_FICHIER::MessageEchecAcces(Msg("WebModule_ImpossibleVerrouiller") + "\n\n" + CitationReponse(*reponse));
+  return false;
 }
 
 void WebModule::updateDateSynchro(QWidget* parent) {

@@ -376,12 +376,16 @@ IssueCommandeWeb WebOrdre::VerrouillerTour(WebModule& module, QWidget* parent, b
     Ecrire("-----" + action + " - tour : " + annee);
     // The lock is tried even when the log-in fails: the request layer logs in again if it must.
     module.authentification(parent);
-    return Envoyer(module, parent,
-                   AdresseWeb(TN_FICHIER::PAGE_LOCK_TOUR, {{"action", action},
-                                                           {"idPartie", EntierWeb(webIdPartie)},
-                                                           {"tour", EntierWeb(TourWeb)}}),
-                   false)
-        .has_value();
+    const std::optional<std::string> reponse = Envoyer(
+        module, parent,
+        AdresseWeb(TN_FICHIER::PAGE_LOCK_TOUR,
+                   {{"action", action}, {"idPartie", EntierWeb(webIdPartie)}, {"tour", EntierWeb(TourWeb)}}),
+        false);
+    // Only the service's "<OK>" is a lock taken: a page answered in its place locks nothing, and
+    // the turn read back from the service then says what it holds.
+    if (reponse && reponse->rfind("<OK>", 0) != 0)
+      LogErreur("Verrouillage des ordres : réponse inattendue du service web : " + *reponse);
+    return reponse && reponse->rfind("<OK>", 0) == 0;
   };
   bool pris = false;
   const IssueCommandeWeb issue = BasculerVerrouTourWeb(module, parent, lock, envoyer, &pris);

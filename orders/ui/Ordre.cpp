@@ -171,7 +171,16 @@ void FlechesHautBas::Dessiner(QPainter& peintre, QStyle::State enPlus) const {
 }
 
 void FlechesHautBas::mousePressEvent(QMouseEvent* evenement) {
-  if (evenement->button() != Qt::LeftButton || !isEnabled()) return;
+  // The step waits for the button's release: a bound's tooltip shown at the press would go with the
+  // release, which hides every tooltip.
+  evenement->setAccepted(evenement->button() == Qt::LeftButton && isEnabled());
+}
+
+void FlechesHautBas::mouseReleaseEvent(QMouseEvent* evenement) {
+  // A press taken back by leaving the arrows steps nothing.
+  if (evenement->button() != Qt::LeftButton || !isEnabled() ||
+      !rect().contains(evenement->position().toPoint()))
+    return;
   emit Pas(evenement->position().y() < height() / 2.0 ? 1 : -1);
 }
 

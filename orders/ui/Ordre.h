@@ -55,6 +55,7 @@ class FlechesHautBas : public QWidget {
  protected:
   void paintEvent(QPaintEvent* evenement) override;
   void mousePressEvent(QMouseEvent* evenement) override;
+  void mouseReleaseEvent(QMouseEvent* evenement) override;
 };
 
 class TFFOrdre : public QDialog {

@@ -22,7 +22,8 @@ constexpr const char* EXPLICATION =
     "Choisissez la langue d’installation désirée (la langue d’installation n’est pas la langue "
     "d’utilisation)";
 constexpr const char* TEXTE_OK = "&OK";
-constexpr const char* TEXTE_ANNULER = "&Cancel";
+// Beside an explanation in French, the buttons read as the French interface has them.
+constexpr const char* TEXTE_ANNULER = "&Annuler";
 constexpr const char* TEXTE_AUCUNE_LANGUE = "Aucun langage de disponible";
 constexpr const char* TITRE_FATAL = "Erreur fatale.";
 

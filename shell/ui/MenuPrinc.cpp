@@ -263,6 +263,10 @@ TFMenuPrinc::TFMenuPrinc(QWidget* parent)
                ? EchangeWebSauvegarde(*module, this, etat.services.SauvegarderPartie, message, sousAutreNom)
                : IssueEchangeWeb{};
   };
+  etat.services.ConvertirEnPartieWeb = [this](const std::function<int()>& ecrire) {
+    WebModule* module = ClientWeb();
+    return module != nullptr && tn::ConvertirEnPartieWeb(*module, this, ecrire);
+  };
   etat.services.OuvrirPartieWeb = [this] {
     WebModule* module = ClientWeb();
     if (module == nullptr) return OuvertureWeb{};
@@ -853,10 +857,11 @@ void TFMenuPrinc::closeEvent(QCloseEvent* evenement) {
 void TFMenuPrinc::keyPressEvent(QKeyEvent* evenement) {
   // Enter presses the command that has the keyboard, as in the title screen and every dialog: a
   // command button of this window takes only Space by itself, and passes Enter on to here.
+  // The keypad's Enter carries the keypad's flag, no modifier of the user's.
   const bool entree = evenement->key() == Qt::Key_Return || evenement->key() == Qt::Key_Enter;
+  const bool sansModificateur = (evenement->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
   auto* bouton = qobject_cast<QAbstractButton*>(focusWidget());
-  if (entree && evenement->modifiers() == Qt::NoModifier && bouton != nullptr && bouton->isEnabled() &&
-      bouton->isVisible()) {
+  if (entree && sansModificateur && bouton != nullptr && bouton->isEnabled() && bouton->isVisible()) {
     bouton->click();
     return;
   }
@@ -935,8 +940,7 @@ void TFMenuPrinc::SuivreCommandeWeb(IssueCommandeWeb issue) {
 
 void TFMenuPrinc::ConvertirEnPartieWebClick() {
   if (WebModule* module = ClientWeb()) {
-    const bool convertie = tn::ConvertirEnPartieWeb(*module, this, etat.services.SauvegarderPartie);
-    etat.ApresConversionWeb();
+    const bool convertie = etat.ConvertirEnPartieWeb();
     Rafraichir();
     // The teams have no account on the site yet: what is left to do there, as after a new web game.
     if (convertie) AfficherWebNouvellePartieInfo(this, *module, true);

@@ -1082,7 +1082,9 @@ TEST_P(EveryWindow, BuildsWithItsObjectsAndACaptionForEachInEveryLanguage) {
     EXPECT_EQ(fenetre->font().family().toStdString() + " " + std::to_string(fenetre->font().pointSize()),
               FamillePolice("MS Sans Serif").toStdString() + " 8")
         << "the window's font is not the program's";
-    if (std::string(langue) == "01") {
+    // The language window of the first start is shown before any language is chosen: its fixed
+    // texts, French beside a bilingual title, are those of no catalogue language.
+    if (std::string(langue) == "01" && std::string(f.nom) != "TFLangue") {
       for (const QString& texte : TextesMontres(fenetre.get()))
         if (const std::optional<std::string> faute = FauteAnglaise(texte))
           ADD_FAILURE() << *faute << " in English: \"" << texte.toStdString() << "\"";

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -72,7 +73,8 @@ TEST_F(SuiviSiteWebTest, ARecordThatCannotBeReadWholeSaysNothing) {
 }
 
 // The game written under another name takes its record along: exactly one of the two names holds
-// it, over the record of the file the game replaced; a game that owes nothing leaves that one be.
+// it, over the record of the file the game replaced. A game that owes nothing takes that record away
+// all the same: it spoke of the game that file held.
 TEST_F(SuiviSiteWebTest, ARecordFollowsItsGameToAnotherName) {
   const fs::path autre = dossier / "Autre.STN";
   const SuiviSiteWeb du{false, 12, 2};
@@ -82,12 +84,48 @@ TEST_F(SuiviSiteWebTest, ARecordFollowsItsGameToAnotherName) {
   EXPECT_EQ(LireSuiviSite(autre), du);
   EXPECT_FALSE(fs::exists(CheminSuiviSite(partie)));
 
-  // Nothing owed: nothing moves, nothing is removed.
-  EXPECT_TRUE(DeplacerSuiviSite(partie, autre));
-  EXPECT_EQ(LireSuiviSite(autre), du);
   // One file under two spellings keeps its record.
   EXPECT_TRUE(DeplacerSuiviSite(autre, dossier / "." / "Autre.STN"));
   EXPECT_EQ(LireSuiviSite(autre), du);
+
+  // A game without a record written over `autre`.
+  EXPECT_TRUE(DeplacerSuiviSite(partie, autre));
+  EXPECT_FALSE(fs::exists(CheminSuiviSite(autre)));
+}
+
+// Until the game is written under the new name the record stands beside both names, so that a stop
+// at any point leaves it beside the game; a write that does not happen gets the new name's own back.
+TEST_F(SuiviSiteWebTest, TheRecordStandsBesideBothNamesUntilTheWriteIsDone) {
+  const fs::path autre = dossier / "Autre.STN";
+  const SuiviSiteWeb rien{};
+  const SuiviSiteWeb du{false, 12, 2};
+  const SuiviSiteWeb remplace{true, 40, 1};
+  for (const SuiviSiteWeb& source : {du, rien}) {
+    for (const SuiviSiteWeb& cible : {remplace, rien}) {
+      SCOPED_TRACE(std::to_string(source.idOrdresAEnvoyer) + " over " +
+                   std::to_string(cible.idOrdresAEnvoyer));
+      for (const bool ecrite : {false, true}) {
+        ASSERT_TRUE(EcrireSuiviSite(partie, source));
+        ASSERT_TRUE(EcrireSuiviSite(autre, cible));
+        const std::optional<SuiviSiteRemplace> avant = CopierSuiviSite(partie, autre);
+        EXPECT_EQ(LireSuiviSite(partie), source);
+        EXPECT_EQ(LireSuiviSite(autre), source) << "a stop here leaves the game's record beside the new name";
+        EXPECT_EQ(avant.has_value(), source != cible);
+        if (!ecrite) {
+          if (avant) {
+            EXPECT_TRUE(RetablirSuiviSite(*avant));
+          }
+          EXPECT_EQ(LireSuiviSite(partie), source);
+          EXPECT_EQ(LireSuiviSite(autre), cible);
+          continue;
+        }
+        EXPECT_TRUE(DeplacerSuiviSite(partie, autre));
+        EXPECT_EQ(LireSuiviSite(autre), source);
+        EXPECT_FALSE(fs::exists(CheminSuiviSite(partie)));
+        EXPECT_EQ(fs::exists(CheminSuiviSite(autre)), !source.Vide());
+      }
+    }
+  }
 }
 
 }  // namespace TN_FICHIER

@@ -3,13 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPageLayout>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -457,6 +462,47 @@ TEST(ImprimanteSansReponse, AFreshPrinterGivesUpOnASilentServerWithinSeconds) {
   }
   serveur.reset();
   AttendreFinInterrogations();
+}
+
+// The print set-up opened again after one that chose to print into a file shows that file, its
+// entry chosen, whatever the system's default printer: it is the set-up in force.
+TEST(ImprimanteConfiguration, ReopenedTheSetUpShowsTheFileInForce) {
+  test::ServeurImpressionLocal serveur;
+  ASSERT_NE(serveur.Port(), 0);
+  const QByteArray avant = qgetenv("CUPS_SERVER");
+  qputenv("CUPS_SERVER", QByteArray::fromStdString(serveur.Adresse()));
+  QTemporaryDir dossier;
+  ASSERT_TRUE(dossier.isValid());
+  const QString choisi = dossier.filePath(QStringLiteral("choisi.pdf"));
+  QString entree, fichier, derniere;
+  QTimer regard;
+  QObject::connect(&regard, &QTimer::timeout, [&] {
+    auto* dialogue = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    if (dialogue == nullptr || !dialogue->isVisible()) return;
+    QApplication::processEvents();
+    if (const auto* liste = dialogue->findChild<QComboBox*>(QStringLiteral("printers"))) {
+      entree = liste->currentText();
+      derniere = liste->itemText(liste->count() - 1);
+    }
+    if (const auto* nom = dialogue->findChild<QLineEdit*>(QStringLiteral("filename"))) fichier = nom->text();
+    dialogue->reject();
+  });
+  regard.start(0);
+  {
+    Imprimante imprimante;
+    imprimante.ImiterConfigurationFichierPdf(choisi.toStdString());
+    EXPECT_FALSE(imprimante.ParametrerImpression(nullptr));
+    EXPECT_EQ(imprimante.ImprimanteSysteme()->outputFileName(), choisi);
+  }
+  regard.stop();
+  EXPECT_FALSE(entree.isEmpty());
+  EXPECT_EQ(entree, derniere) << "the file's entry, the last of the list";
+  EXPECT_EQ(fichier, choisi);
+  AttendreFinInterrogations();
+  if (avant.isNull())
+    qunsetenv("CUPS_SERVER");
+  else
+    qputenv("CUPS_SERVER", avant);
 }
 
 // Without any printer, the print set-up offers only a PDF file: the print after its OK goes into the

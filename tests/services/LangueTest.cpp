@@ -61,6 +61,9 @@ TEST_F(LanguageDialog, ListsEveryNamedSlotButZeroAndBlankNamesWithoutSelection) 
   EXPECT_EQ(dialogue.font().family(), "Liberation Sans");  // standing for MS Sans Serif
   EXPECT_EQ(dialogue.font().pointSize(), 8);
   EXPECT_FALSE(dialogue.Texte->toPlainText().isEmpty());
+  // The explanation is French before any language is chosen: so are the buttons beside it.
+  EXPECT_EQ(dialogue.BitBtn2->text().toStdString(), "&Annuler");
+  EXPECT_EQ(dialogue.BitBtn1->text().toStdString(), "&OK");
   dialogue.show();
   ASSERT_EQ(dialogue.Liste->count(), 3);
   EXPECT_EQ(dialogue.Liste->item(0)->text().toStdString(), "Français");

@@ -99,6 +99,28 @@ TEST_F(ParametrageWebTest, TheKeyboardGoesToTheFirstEmptyField) {
   }
 }
 
+TEST_F(ParametrageWebTest, AfterARefusedLogInThePasswordIsTypedAgainIntoAnEmptyField) {
+  WebClient = "lycee";
+  WebIdentifiant = "prof";
+  WebPassword = "refuse";
+  module.derniereConnexion = ConnexionRefusee;
+  ParametrageWeb p(&module);
+  p.Afficher();
+  EXPECT_EQ(p.motDePasse, "");
+  EXPECT_EQ(p.champFocus, ParametrageWeb::Champ::MotDePasse);
+  EXPECT_EQ(p.client, "lycee");
+  EXPECT_EQ(p.login, "prof");
+
+  // Any other outcome of the last log-in keeps the password typed.
+  for (const int connexion : {Connecte, NonConnecte, ConnexionAnnulee}) {
+    SCOPED_TRACE(connexion);
+    module.derniereConnexion = connexion;
+    p.Afficher();
+    EXPECT_EQ(p.motDePasse, "refuse");
+    EXPECT_EQ(p.champFocus, ParametrageWeb::Champ::Aucun);
+  }
+}
+
 TEST_F(ParametrageWebTest, ShowingMakesTheNextRequestLogInAgain) {
   module.connecte = true;
   ParametrageWeb p(&module);

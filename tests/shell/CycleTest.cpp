@@ -81,6 +81,17 @@ TEST(CycleActions, EachCycleOverEachGameGivesItsStateCommandsAndFrames) {
        Locale(2, true), EtatCycle::AnneeASauvegarder, "S/vsnpi"},
       {"saved, a firm renamed since", Cycle{.decisionsAcceptees = true, .entreprisesModifiees = true},
        Locale(2, true), EtatCycle::AnneeSauvegardee, "S/vsnpi"},
+      // What the questions call unsaved, the framed save keeps: firms renamed before the year's
+      // orders, or on a year replayed before the web turn; never on a turn nobody knows.
+      {"waiting, a firm renamed", Cycle{.entreprisesModifiees = true}, Locale(2, false),
+       EtatCycle::SaisieOrdres, "OS/spi"},
+      {"web, waiting on the turn, a firm renamed", Cycle{.entreprisesModifiees = true}, Web(2, false),
+       EtatCycle::SaisieOrdres, "OS/spir"},
+      {"web, a year before the turn, a firm renamed",
+       Cycle{.decisionsAcceptees = true, .entreprisesModifiees = true}, Web(1, true), EtatCycle::HorsTourWeb,
+       "S/vsnir"},
+      {"web, turn unknown, a firm renamed", Cycle{.entreprisesModifiees = true}, Web(2, false, -1),
+       EtatCycle::TourWebInconnu, "O/p"},
       {"saved on the last year", kDecide, Locale(4, true), EtatCycle::AnneeSauvegardee, "/vspi"},
       {"orders accepted on the last year", kSaisi, Locale(4, false), EtatCycle::AnneeASauvegarder, "S/vspi"},
       {"web, turn unknown, waiting", Cycle{}, Web(2, false, -1), EtatCycle::TourWebInconnu, "O/p"},

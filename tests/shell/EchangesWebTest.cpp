@@ -5,11 +5,18 @@
 
 #include "shell/EchangesWeb.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "files/Persistence.h"
 #include "services/EchecEcriture.h"
 #include "services/TexteCompose.h"
 #include "shell/MenuPrinc.h"
 #include "tests/shell/PartieWebDeTest.h"
+#include "tests/support/LireOctets.h"
 #include "web/CommandesWeb.h"
 
 namespace tn {
@@ -39,7 +46,7 @@ TEST_F(EchangesWebTest, ConversionCreatesTheGameThenSendsItAndWritesItsIdentifie
   EXPECT_TRUE(Boites().empty());
 }
 
-TEST_F(EchangesWebTest, ConversionRefusedAtTheLogInKeepsTheGameLocalAndStillWritesTheFile) {
+TEST_F(EchangesWebTest, ConversionRefusedAtTheLogInKeepsTheGameLocalAndWritesNothing) {
   serveur.partieWeb.refuserConnexion = true;
   EXPECT_FALSE(ConvertirEnPartieWeb(*module, &fenetre, Ecrire()));
   EXPECT_EQ(webIdPartie, -1);
@@ -50,7 +57,110 @@ TEST_F(EchangesWebTest, ConversionRefusedAtTheLogInKeepsTheGameLocalAndStillWrit
             0u)
       << Boites()[0].texte;
   EXPECT_TRUE(Boites()[0].texte.ends_with("\n\n" + Msg("EchecAuthentification"))) << Boites()[0].texte;
-  EXPECT_EQ(WebIdFichier(), -1);
+  EXPECT_EQ(WebIdFichier(), -2) << "no file written";
+}
+
+// The conversion from the main window, over a game whose file holds years 1 and 2, reopened on year
+// 1 with a number typed and accepted there, not saved: the file is written only once the game is on
+// the site, and then as a save writes it, after the save's warning about the later years.
+class ConversionMenuTest : public EchangesWebTest {
+ protected:
+  void SetUp() override {
+    EchangesWebTest::SetUp();
+    menu.services.ConvertirEnPartieWeb = [this](const std::function<int()>& ecrire) {
+      return ConvertirEnPartieWeb(*module, &fenetre, ecrire);
+    };
+    menu.services.ChoisirNom = [this](bool avertissement) {
+      avertissements.push_back(avertissement);
+      return nomAccepte;
+    };
+    ASSERT_EQ(Persistence::Instance().SauvegarderPartie(), 1);
+    octets = test::LireOctets(Fichier());
+    menu.OuvrirPartie();
+    ASSERT_TRUE(menu.BoutonPrecedentClick());
+    QPA[0][1] = 125;
+    menu.OrdresSaisis();
+    ASSERT_TRUE(menu.TravailNonSauve());
+  }
+  std::filesystem::path Fichier() const { return CheminUtf8(NomFichierPartie + ".STN"); }
+  // What the declined or refused conversion must leave: the file's bytes, the game local, its work
+  // still to save, its stored years as they were.
+  void RienEcrit() {
+    EXPECT_EQ(test::LireOctets(Fichier()), octets);
+    EXPECT_EQ(webIdPartie, -1);
+    EXPECT_TRUE(menu.TravailNonSauve());
+    EXPECT_EQ(OrdresEnregistres[3], 0);
+    EXPECT_EQ(QPA[0][1], 125.0f) << "the number typed stays in memory, for a save";
+  }
+
+  std::vector<bool> avertissements;
+  bool nomAccepte = true;
+  std::string octets;
+};
+
+TEST_F(ConversionMenuTest, DeclinedAtTheLogInBoxWritesNothing) {
+  // Annuler, Escape and the close box of the log-in box all answer it without OK.
+  module->connecte = false;
+  DialogueIdentifiants(false);
+  EXPECT_FALSE(menu.ConvertirEnPartieWeb());
+  RienEcrit();
+  EXPECT_EQ(serveur.partieWeb.creations, 0);
+  EXPECT_EQ(dialoguesIdentifiants, 1);
+}
+
+TEST_F(ConversionMenuTest, RefusedByTheServiceWritesNothing) {
+  struct Cas {
+    const char* nom;
+    std::function<void()> service;
+  };
+  const Cas cas[] = {
+      {"log-in refused", [this] { serveur.partieWeb.refuserConnexion = true; }},
+      {"creation refused",
+       [this] {
+         serveur.Repondre("app-create-update-partie-action.php5", test::Corps("<KO>Trop de parties</KO>"));
+       }},
+      {"a page in place of the number",
+       [this] {
+         serveur.Repondre("app-create-update-partie-action.php5",
+                          test::Corps("<html><body>Maintenance</body></html>"));
+       }},
+      {"a server error",
+       [this] {
+         serveur.Repondre("app-create-update-partie-action.php5", test::Statut(500, "Internal Server Error"));
+       }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    serveur.partieWeb.refuserConnexion = false;
+    module->connecte = false;
+    c.service();
+    EXPECT_FALSE(menu.ConvertirEnPartieWeb());
+    RienEcrit();
+  }
+}
+
+TEST_F(ConversionMenuTest, TheSavesWarningDeclinedSendsNothing) {
+  nomAccepte = false;
+  EXPECT_FALSE(menu.ConvertirEnPartieWeb());
+  EXPECT_EQ(avertissements, std::vector<bool>{true}) << "the later years' warning, as a save gives it";
+  RienEcrit();
+  EXPECT_EQ(Pages(), std::vector<std::string>{});
+}
+
+TEST_F(ConversionMenuTest, CarriedOutTheGameIsWrittenAsASaveWritesIt) {
+  EXPECT_TRUE(menu.ConvertirEnPartieWeb());
+  EXPECT_EQ(avertissements, std::vector<bool>{true});
+  EXPECT_EQ(webIdPartie, 12);
+  EXPECT_EQ(WebIdFichier(), 12);
+  EXPECT_NE(test::LireOctets(Fichier()), octets);
+  const std::vector<std::string> nonSauve = menu.TravailNonSauveNomme();
+  EXPECT_EQ(std::find(nonSauve.begin(), nonSauve.end(), Msg("EcranPrincipal_NonSauve_Ordres")),
+            nonSauve.end())
+      << "the orders accepted are in the file";
+  // The file holds the number typed: read back, the game has it.
+  QPA[0][1] = 0;
+  ASSERT_EQ(Persistence::Instance().ChargerPartie(NomFichierPartie + ".STN"), 1);
+  EXPECT_EQ(QPA[0][1], 125.0f);
 }
 
 // A log-in that cannot reach the service after its retries stops the conversion and the creation

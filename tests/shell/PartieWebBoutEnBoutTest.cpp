@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <ostream>
 
 #include "files/SuiviSiteWeb.h"
@@ -318,6 +320,50 @@ TEST_F(PartieWebBoutEnBoutTest, OrdersOwedFollowTheGameSavedUnderAnotherName) {
   }
   serveur.surRequete = {};
   EXPECT_TRUE(LireSuiviSite(ancien).Vide());
+}
+
+// Saved under another name, the game's record stands beside the new name from the write on: a stop
+// between the write and the record's move leaves what the site is owed with the game.
+TEST_F(PartieWebBoutEnBoutTest, OrdersOwedStandBesideTheNewNameAsSoonAsItIsWritten) {
+  ASSERT_NO_FATAL_FAILURE(ConvertirSiteRefusantOrdres());
+  const std::string ancien = Chemin();
+  const std::string nouveauNom = dossier.path().toStdString() + "/renommee";
+  menu.services.ChoisirNom = [&](bool) {
+    NomFichierPartie = nouveauNom;
+    return true;
+  };
+  const std::function<int()> ecrire = menu.services.SauvegarderPartie;
+  std::optional<SuiviSiteWeb> apresEcriture;
+  menu.services.SauvegarderPartie = [&] {
+    const int ecrit = ecrire();
+    if (!apresEcriture) apresEcriture = LireSuiviSite(nouveauNom + ".STN");
+    return ecrit;
+  };
+  ASSERT_TRUE(menu.MenuSauverSousClick());
+  ASSERT_TRUE(apresEcriture.has_value());
+  EXPECT_EQ(*apresEcriture, (SuiviSiteWeb{false, 12, 2}));
+  EXPECT_EQ(LireSuiviSite(Chemin()), (SuiviSiteWeb{false, 12, 2}));
+  EXPECT_TRUE(LireSuiviSite(ancien).Vide());
+}
+
+// « Enregistrer sous » over the file of another game: that game's record goes with the file it spoke
+// of, so that the conversion that follows never asks whether the game was already sent.
+TEST_F(PartieWebBoutEnBoutTest, SavedOverAnotherGameTheReplacedFileTakesItsRecordAlong) {
+  menu.OuvrirPartie();
+  ASSERT_EQ(Persistence::Instance().SauvegarderPartie(), 1);
+  const std::string autre = dossier.path().toStdString() + "/autre";
+  ASSERT_TRUE(EcrireSuiviSite(autre + ".STN", SuiviSiteWeb{true, 40, 1}));
+  menu.services.ChoisirNom = [&](bool) {
+    NomFichierPartie = autre;
+    return true;
+  };
+  ASSERT_TRUE(menu.MenuSauverSousClick());
+  EXPECT_EQ(Chemin(), autre + ".STN");
+  EXPECT_TRUE(LireSuiviSite(Chemin()).Vide());
+  Boites().clear();
+  EXPECT_TRUE(ConvertirEnPartieWeb(*module, &fenetre, Ecrire()));
+  for (const auto& b : Boites()) EXPECT_FALSE(b.question) << b.texte;
+  EXPECT_EQ(serveur.partieWeb.creations, 1);
 }
 
 // The question before a write, finding the game's file changed elsewhere, gives the game another

@@ -82,8 +82,18 @@ TEST_F(CommandesWebTest, SitePagesNameTheGameAndTheAccountButNeverThePassword) {
 }
 
 TEST_F(CommandesWebTest, PadlocksChangeOnlyWhenTheServiceTookTheLock) {
+  // A page answered in the service's place: no lock, the turn and its lock read back.
   ConnexionAcceptee();
-  script.Repondre("verrouille");
+  script.Repondre("<html><body>Maintenance</body></html>");
+  TourServeur(3, false);
+  EXPECT_FALSE(VerrouillerAnneeWeb(*module, &fenetre));
+  EXPECT_EQ(TourWebVerrouille, 0);
+  EXPECT_EQ(Pages(), (std::vector<std::string>{"app-tn-lock-tour.php5?action=lock&idPartie=12&tour=3",
+                                               "app-info-tour.php5?idPartie=12"}));
+
+  script.requetes.clear();
+  ConnexionAcceptee();
+  script.Repondre("<OK>");
   EXPECT_TRUE(VerrouillerAnneeWeb(*module, &fenetre));
   EXPECT_EQ(TourWebVerrouille, 1);
   EXPECT_EQ(Pages(), std::vector<std::string>{"app-tn-lock-tour.php5?action=lock&idPartie=12&tour=3"});
@@ -137,7 +147,7 @@ TEST_F(CommandesWebTest, PreviousTurnAsksAboutItsYearThenLocksAndMovesTheService
   dialogues.Repondre({Reponse::Oui});
   TourServeur(3, false);  // read first: the service is where the game thinks
   ConnexionAcceptee();
-  script.Repondre("ok");  // the lock of turn 3
+  script.Repondre("<OK>");  // the lock of turn 3
   ConnexionAcceptee();
   script.Repondre("<OK>");  // the move to turn 2
   TourServeur(2, false);
@@ -163,7 +173,7 @@ TEST_F(CommandesWebTest, PreviousTurnRefusedByTheServiceShowsTheServicesTurn) {
   dialogues.Repondre({Reponse::Oui});
   TourServeur(3, false);
   ConnexionAcceptee();
-  script.Repondre("ok");
+  script.Repondre("<OK>");
   ConnexionAcceptee();
   script.Repondre("<KO>Tour verrouille</KO>");
   TourServeur(3, true);

@@ -254,10 +254,32 @@ TEST_F(PartieWebTest, AnIdentifierThatDoesNotReadFailsAndStoresNothing) {
       EXPECT_EQ(webIdPartie, 12);
       EXPECT_EQ(TourWeb, 3);
       ASSERT_EQ(Boites().size(), 1u);
-      EXPECT_EQ(Boites()[0].texte, LibelleDeuxPoints(Msg("WebModuleEchecAcces")) + " " + reponse);
+      EXPECT_EQ(Boites()[0].texte, Composer(Msg("WebModule_PartieIllisible"), {std::string(reponse)}));
     }
   }
   EXPECT_TRUE(panneaux.ouverts.empty());
+}
+
+TEST_F(PartieWebTest, AWebPageAnsweredToTheCreationIsToldByItsTextCutShort) {
+  // In a language, so that the box's text holds the quote.
+  services.catalogue.DefinirDossier(TN_PROGRAM_DIR);
+  services.catalogue.ChargerReferenceLangues();
+  services.catalogue.ChangerLangue("00");
+  // A proxy's page: long, with markup, in place of the game's number.
+  std::string page =
+      "<!DOCTYPE html><html><head><title>Maintenance</title></head><body><h1>Service "
+      "indisponible</h1><p>";
+  for (int i = 0; i < 300; ++i) page += "mot" + std::to_string(i) + " ";
+  page += "</p></body></html>";
+  Scripter({page});
+  EXPECT_FALSE(module->creationPartie(&fenetre));
+  ASSERT_EQ(Boites().size(), 1u);
+  const std::string& texte = Boites()[0].texte;
+  EXPECT_EQ(texte.find('<'), std::string::npos) << texte;
+  EXPECT_NE(texte.find("Maintenance Service indisponible mot0 mot1"), std::string::npos) << texte;
+  EXPECT_EQ(texte.find("mot299"), std::string::npos) << "cut short";
+  EXPECT_NE(texte.find("\u2026"), std::string::npos);
+  EXPECT_LT(texte.size(), Msg("WebModule_PartieIllisible").size() + 250);
 }
 
 TEST_F(PartieWebTest, UpdateNamesTheGameAfterItsParameters) {
@@ -368,6 +390,16 @@ TEST_F(EtatPartieTest, StateErrorAndInformation) {
        "<h:html xmlns:h=\"http://www.w3.org/1999/xhtml\"><h:p>Pause</h:p></h:html>",
        -1,
        {illisible("Pause")}},
+      // Pieces of a page, without their html root, are no state either.
+      {"a body alone",
+       "<body><h1>Maintenance</h1><p>Revenez plus tard</p></body>",
+       -1,
+       {illisible("Maintenance Revenez plus tard")}},
+      {"a paragraph alone", "<P>Erreur interne</P>", -1, {illisible("Erreur interne")}},
+      {"a division alone",
+       "<div class=\"erreur\">Quota d\u00e9pass\u00e9</div>",
+       -1,
+       {illisible("Quota d\u00e9pass\u00e9")}},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);

@@ -1,5 +1,6 @@
 // The upload of the stored orders of a game becoming a web game, on a scripted HTTP client.
 
+#include "services/TexteCompose.h"
 #include "tests/web/WebModuleFixture.h"
 
 namespace tn {
@@ -90,9 +91,11 @@ TEST_F(UploadOrdresTest, FailuresReturnFalseAndLeaveNoPanel) {
   bool ok = true;
   Envoyer("nope", &ok);
   EXPECT_FALSE(ok);
-  EXPECT_TRUE(Boites().empty());
+  ASSERT_EQ(Boites().size(), 1u) << "a reply that is not the service's \"<OK>\" is told";
+  EXPECT_EQ(Boites()[0].texte, Composer(Msg("WebModule_OrdresNonConfirmes"), {"nope"}));
   ASSERT_FALSE(LignesErreur().empty());
   EXPECT_NE(LignesErreur().back().find("nope"), std::string::npos);
+  Boites().clear();
 
   Envoyer("<KO>Refus</KO>", &ok);
   EXPECT_FALSE(ok);

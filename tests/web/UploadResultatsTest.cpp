@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "services/TexteCompose.h"
 #include "tests/web/WebModuleFixture.h"
 
 namespace tn {
@@ -184,7 +185,7 @@ TEST_F(UploadResultatsTest, RepliesAndRefusals) {
   Envoyer(-1, "nope", &ok);
   EXPECT_FALSE(ok);
   ASSERT_EQ(Boites().size(), 1u);
-  EXPECT_EQ(Boites()[0].texte, "nope");
+  EXPECT_EQ(Boites()[0].texte, Composer(Msg("WebModule_ResultatsNonConfirmes"), {"nope"}));
   EXPECT_EQ(Boites()[0].icone, Icone::Erreur);
   Boites().clear();
 

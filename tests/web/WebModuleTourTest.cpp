@@ -1,6 +1,10 @@
 // The server's turn of a web game (reading, moving, locking) and the synchronisation date, on a
 // scripted HTTP client.
 
+#include <functional>
+#include <string>
+
+#include "services/TexteCompose.h"
 #include "tests/web/WebModuleFixture.h"
 
 namespace tn {
@@ -115,14 +119,16 @@ TEST_F(TourWebTest, MovingTheTurnSucceedsOnlyOnAReplyBeginningWithOk) {
   ASSERT_EQ(script.requetes.size(), 2u);
   EXPECT_EQ(Url(1), "https://service.test/tn-web/app-change-tour.php5?idPartie=12&tour=5&lock=false");
   EXPECT_TRUE(Boites().empty());
-  for (const std::string reponse : {"<ok>", "OK", "", "<OK"}) {
+  for (const char* reponse : {"<ok>", "OK", "", "<OK"}) {
     SCOPED_TRACE(reponse);
     Boites().clear();
     ConnexionAcceptee();
     script.Repondre(reponse);
     EXPECT_FALSE(module->changementTourCourant(&fenetre, 5));
     ASSERT_EQ(Boites().size(), 1u);
-    EXPECT_EQ(Boites()[0].texte, LibelleDeuxPoints(Msg("WebModule_problemeChangementTour")) + " " + reponse);
+    EXPECT_EQ(Boites()[0].texte,
+              LibelleDeuxPoints(Msg("WebModule_problemeChangementTour")) + " " +
+                  (*reponse == '\0' ? Msg("WebModule_ReponseVide") : std::string(reponse)));
   }
   AucunPanneauOuvert();
 }
@@ -151,7 +157,7 @@ TEST_F(TourWebTest, LockAndUnlockPostOnlyTheStandardFieldsToTheirAddress) {
     script.requetes.clear();
     webIdPartie = c.id;
     ConnexionAcceptee();
-    script.Repondre("rien de particulier");
+    script.Repondre("<OK>");
     EXPECT_TRUE(module->lockTour(&fenetre, c.lock, c.tour));
     ASSERT_EQ(script.requetes.size(), 2u);
     EXPECT_EQ(Url(1), c.url);
@@ -166,6 +172,90 @@ TEST_F(TourWebTest, ALockRefusedByTheServiceShowsOnlyTheRequestLayersMessage) {
   script.Repondre("<KO>Non</KO>");
   EXPECT_FALSE(module->lockTour(&fenetre, true, 2));
   EXPECT_EQ(Boites().size(), 1u);
+  AucunPanneauOuvert();
+}
+
+// Every request that changes something on the site counts as done only when the site says "<OK>";
+// any other reply is told, in the request's own words with the site's text cut short, or by the
+// request layer when the request itself failed.
+TEST_F(TourWebTest, ARequestWithAnEffectIsDoneOnlyOnOkAndTheBoxSaysWhichWasNot) {
+  // In a language, so that each box's text holds its quote.
+  services.catalogue.DefinirDossier(TN_PROGRAM_DIR);
+  services.catalogue.ChargerReferenceLangues();
+  services.catalogue.ChangerLangue("00");
+  NombreEntreprises = 2;
+  struct Demande {
+    const char* nom;
+    std::function<bool(WebModule&, QWidget*)> envoyer;
+    std::function<std::string(const std::string& citation)> message;
+  };
+  const Demande demandes[] = {
+      {"lock", [](WebModule& m, QWidget* p) { return m.lockTour(p, true, 2); },
+       [](const std::string& c) { return Msg("WebModule_ImpossibleVerrouiller") + "\n\n" + c; }},
+      {"unlock", [](WebModule& m, QWidget* p) { return m.lockTour(p, false, 2); },
+       [](const std::string& c) { return Msg("WebModule_ImpossibleVerrouiller") + "\n\n" + c; }},
+      {"turn change", [](WebModule& m, QWidget* p) { return m.changementTourCourant(p, 3); },
+       [](const std::string& c) {
+         return LibelleDeuxPoints(Msg("WebModule_problemeChangementTour")) + " " + c;
+       }},
+      {"results", [](WebModule& m, QWidget* p) { return m.uploadResultats(p, -1); },
+       [](const std::string& c) { return Composer(Msg("WebModule_ResultatsNonConfirmes"), {c}); }},
+      {"orders", [](WebModule& m, QWidget* p) { return m.uploadOrdres(p); },
+       [](const std::string& c) { return Composer(Msg("WebModule_OrdresNonConfirmes"), {c}); }},
+  };
+  struct Reponse {
+    const char* nom;
+    std::function<void(test::ScriptHttp&)> scripter;
+    bool faite;
+    // The text of the one box: the request's, quoting this (null: the request layer's own, `texte`).
+    const char* citation;
+    std::string texte;
+  };
+  ResultatHttp erreurServeur;
+  erreurServeur.echec = EchecHttp::Transport;
+  erreurServeur.code = 500;
+  erreurServeur.ligneStatut = "HTTP/1.1 500 Internal Server Error";
+  erreurServeur.erreur = "Internal Server Error";
+  erreurServeur.corps = "<html><body>Erreur</body></html>";
+  const Reponse reponses[] = {
+      {"<OK>", [](test::ScriptHttp& s) { s.Repondre("<OK>"); }, true, nullptr, ""},
+      {"<KO>", [](test::ScriptHttp& s) { s.Repondre("<KO>Partie close</KO>"); }, false, nullptr,
+       "Partie close"},
+      {"500", [&](test::ScriptHttp& s) { s.Ajouter(erreurServeur); }, false, nullptr,
+       LibelleDeuxPoints(Msg("WebModuleReponseErreur")) + " " + Msg("WebModule_Statut5xx") + ".\n" +
+           LibelleDeuxPoints(Msg("WebModule_DetailErreur")) + " Internal Server Error"},
+      {"a page",
+       [](test::ScriptHttp& s) {
+         s.Repondre(
+             "<!DOCTYPE html>\n<html><head><title>502</title></head><body><p>Passerelle en "
+             "panne</p></body></html>");
+       },
+       false, "502 Passerelle en panne", ""},
+      {"a fragment", [](test::ScriptHttp& s) { s.Repondre("<body><p>Quota atteint</p></body>"); }, false,
+       "Quota atteint", ""},
+      {"an empty reply", [](test::ScriptHttp& s) { s.Repondre(""); }, false, "", ""},
+  };
+  for (const Demande& d : demandes) {
+    for (const Reponse& r : reponses) {
+      SCOPED_TRACE(std::string(d.nom) + " answered " + r.nom);
+      Boites().clear();
+      script.requetes.clear();
+      ConnexionAcceptee();
+      r.scripter(script);
+      EXPECT_EQ(d.envoyer(*module, &fenetre), r.faite);
+      EXPECT_EQ(script.requetes.size(), 2u);
+      if (r.faite) {
+        EXPECT_TRUE(Boites().empty());
+        continue;
+      }
+      ASSERT_EQ(Boites().size(), 1u);
+      const std::string citation = r.citation == nullptr ? ""
+                                   : *r.citation == '\0' ? Msg("WebModule_ReponseVide")
+                                                         : std::string(r.citation);
+      EXPECT_EQ(Boites()[0].texte, r.citation == nullptr ? r.texte : d.message(citation));
+      EXPECT_EQ(Boites()[0].titre, Msg("WebModuleEchecAcces_Title"));
+    }
+  }
   AucunPanneauOuvert();
 }
 

@@ -1207,6 +1207,36 @@ TEST_F(FenetreOrdre, AMachineSaleOverItsLimitShowsWhatWasTypedAndNamesTheLimit) 
   DefinirBip({});
 }
 
+// An arrow at its bound rings and says why in a tooltip that is still there once the button is up;
+// a press taken back by leaving the arrows steps nothing.
+TEST_F(FenetreOrdre, AnArrowAtItsBoundSaysWhyInATooltipThatOutlivesTheClick) {
+  int bips = 0;
+  DefinirBip([&] { ++bips; });
+  QLineEdit* licences = Champ<QLineEdit>("EditLIC");
+  licences->setFocus();
+  licences->clear();
+  QTest::keyClicks(licences, "0");
+  auto* fleches = Champ<QWidget>("UpDownLic");
+  ASSERT_NE(fleches, nullptr);
+  const QPoint bas(fleches->width() / 2, fleches->height() * 3 / 4);
+  const QPoint haut(fleches->width() / 2, fleches->height() / 4);
+  QToolTip::hideText();
+  QTest::mouseClick(fleches, Qt::LeftButton, Qt::NoModifier, bas);
+  EXPECT_EQ(bips, 1);
+  EXPECT_EQ(licences->text(), "0");
+  EXPECT_TRUE(QToolTip::isVisible()) << "hidden with the button's release";
+  EXPECT_FALSE(QToolTip::text().isEmpty());
+  QToolTip::hideText();
+
+  QTest::mouseClick(fleches, Qt::LeftButton, Qt::NoModifier, haut);
+  EXPECT_EQ(licences->text(), "1");
+  QTest::mousePress(fleches, Qt::LeftButton, Qt::NoModifier, haut);
+  QTest::mouseRelease(fleches, Qt::LeftButton, Qt::NoModifier, QPoint(fleches->width() + 20, haut.y()));
+  EXPECT_EQ(licences->text(), "1") << "a press taken back";
+  EXPECT_EQ(bips, 1);
+  DefinirBip({});
+}
+
 // The next firm's sheet in one key, stored as a click on its button stores it; the keys show on
 // the firm arrows and in the File menu.
 TEST_F(FenetreOrdre, TheNextAndPreviousFirmKeysStoreTheSheet) {

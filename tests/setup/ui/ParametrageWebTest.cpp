@@ -97,6 +97,24 @@ TEST_F(FenetreParametrageWebTest, ThePasswordTypedAtOnceGoesIntoThePasswordField
   EXPECT_EQ(WebClient, "lycee");
 }
 
+// The box back after the service refused the password: the keyboard in the password, emptied, so
+// that the password typed again goes there and nowhere else.
+TEST_F(FenetreParametrageWebTest, AfterARefusalThePasswordTypedAgainGoesIntoTheEmptiedPassword) {
+  WebIdentifiant = "prof";
+  WebClient = "lycee";
+  WebPassword = "faux";
+  module.derniereConnexion = ConnexionRefusee;
+  TFParametrageWeb d(nullptr, &module);
+  d.show();
+  EXPECT_EQ(d.focusWidget(), d.EditPassword);
+  EXPECT_TRUE(d.EditPassword->text().isEmpty());
+  QTest::keyClicks(d.focusWidget(), "Juste");
+  d.BoutonOK->click();
+  EXPECT_EQ(WebPassword, "Juste");
+  EXPECT_EQ(WebClient, "lycee");
+  EXPECT_EQ(WebIdentifiant, "prof");
+}
+
 TEST_F(FenetreParametrageWebTest, OkSetsTheCredentialsTyped) {
   TFParametrageWeb d(nullptr, &module);
   d.show();

@@ -212,7 +212,10 @@ TEST_F(MainWindow, TheFramedCommandAndTheYearsAreToldInWords) {
 // Enter and Return press the command that has the keyboard, as Space does. The news of the command
 // carried out is then the one text of the status line: the hint the pointer left there goes.
 TEST_F(MainWindow, EnterPressesTheFramedCommandAndItsNewsIsTheStatusLinesOneText) {
-  for (const Qt::Key touche : {Qt::Key_Return, Qt::Key_Enter}) {
+  // The keypad's Enter comes with the keypad's flag, as a keyboard sends it.
+  const std::pair<Qt::Key, Qt::KeyboardModifiers> touches[] = {{Qt::Key_Return, Qt::NoModifier},
+                                                               {Qt::Key_Enter, Qt::KeypadModifier}};
+  for (const auto& [touche, modificateurs] : touches) {
     SCOPED_TRACE(touche);
     AnneeCourante = 2;
     auto* fenetre = new TFMenuPrinc();
@@ -232,7 +235,7 @@ TEST_F(MainWindow, EnterPressesTheFramedCommandAndItsNewsIsTheStatusLinesOneText
     ASSERT_EQ(fenetre->focusWidget(), fenetre->BoutonFeuilleOrdres);
     fenetre->statusBar()->showMessage(QStringLiteral("Quitter Tarnelio"));
 
-    QTest::keyClick(fenetre->BoutonFeuilleOrdres, touche);
+    QTest::keyClick(fenetre->BoutonFeuilleOrdres, touche, modificateurs);
     EXPECT_EQ(saisies, 1);
     const auto* annonce = fenetre->findChild<QLabel*>(QStringLiteral("LabelAnnonce"));
     ASSERT_NE(annonce, nullptr);
