@@ -242,7 +242,7 @@ TEST_F(Programme, NeverWaitsOnAPrintServerThatDoesNotAnswer) {
     fenetre.BoutonSyntheseClick();
     Printer().DefinirDelaiReponse(std::chrono::milliseconds(200));
     dialogues.Repondre({Reponse::Non});
-    ImprimerSyntheseSansFenetre(&fenetre);
+    ImprimerSyntheseSansFenetre();
     QCoreApplication::exit(0);
   };
   EXPECT_EQ(ExecuterProgramme(options), 0);
