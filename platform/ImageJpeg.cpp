@@ -3,11 +3,15 @@
 #include <jpeglib.h>
 
 #include <QFile>
+#include <QPixmap>
 #include <QResource>
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <tuple>
+#include <utility>
 
 namespace tn {
 
@@ -83,6 +87,25 @@ QImage LireImageJpeg(const std::string& chemin) {
 
 QImage ImageJpegProgramme(const std::string& nom) {
   return LireImageJpeg(":/images/" + nom + ".jpg");
+}
+
+QPixmap ImageProgrammeEtiree(const std::string& nom, QSize taille, qreal densite) {
+  // Kept as pictures, which outlive the application object, where pixmaps may not.
+  static std::map<std::tuple<std::string, int, int, qreal>, QImage> gardees;
+  const auto cle = std::make_tuple(nom, taille.width(), taille.height(), densite);
+  auto gardee = gardees.find(cle);
+  if (gardee == gardees.end()) {
+    // As the label scales its pixmap: from the picture the pixmap holds, smoothly, to its pixels.
+    const QImage source = QPixmap::fromImage(ImageJpegProgramme(nom)).toImage();
+    QImage etiree;
+    if (!source.isNull())
+      etiree = source.scaled(taille * densite, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    gardee = gardees.emplace(cle, std::move(etiree)).first;
+  }
+  if (gardee->second.isNull()) return {};
+  QPixmap etiree = QPixmap::fromImage(gardee->second);
+  etiree.setDevicePixelRatio(densite);
+  return etiree;
 }
 
 QImage ImageDansBoite(const QImage& image, QSize boite, qreal densite) {
@@ -185,6 +208,17 @@ QImage ImageRessource(const QString& fichier) {
 QImage ImagePrepareeProgramme(const std::string& nom, QSize boite) {
   return TN_FICHIER::ImageRessource(
       QStringLiteral("%1-%2x%3.px").arg(QString::fromStdString(nom)).arg(boite.width()).arg(boite.height()));
+}
+
+QImage ImagePrepareeProgramme(const std::string& nom, QSize boite, qreal densite) {
+  if (densite == 1.0) return ImagePrepareeProgramme(nom, boite);
+  QImage image = TN_FICHIER::ImageRessource(QStringLiteral("%1-%2x%3@%4.px")
+                                                .arg(QString::fromStdString(nom))
+                                                .arg(boite.width())
+                                                .arg(boite.height())
+                                                .arg(densite));
+  image.setDevicePixelRatio(densite);
+  return image;
 }
 
 QImage ImagePrepareeProgramme(const std::string& nom) {

@@ -155,10 +155,10 @@ TFTitre::TFTitre(QWidget* proprietaire, ServicesCreation creation, Chargement::S
 
 void TFTitre::MontrerImage(QSize boite) {
   // Scaled once from the source to the screen's pixels: at 200 % a picture scaled to its box at 1x
-  // and stretched again came out blurred. At 1x the program holds it scaled already: decoding and
-  // scaling it were most of the start's own work before the title is painted.
+  // and stretched again came out blurred. At 1x and 1.5x the program holds it scaled already:
+  // decoding and scaling it were most of the start's own work before the title is painted.
   const qreal densite = std::max<qreal>(1.0, Image->devicePixelRatioF());
-  QImage montree = densite == 1.0 ? ImagePrepareeProgramme("MenuPrinc_Image", boite) : QImage();
+  QImage montree = ImagePrepareeProgramme("MenuPrinc_Image", boite, densite);
   if (montree.isNull()) {
     const QImage image = ImageJpegProgramme("MenuPrinc_Image");
     if (!image.isNull()) montree = ImageDansBoite(image, boite, densite);
