@@ -169,8 +169,10 @@ void TFTitre::MontrerImage(QSize boite) {
 void TFTitre::Compacter(int hauteur) {
   const int gain = std::clamp(height() - hauteur, 0, TN_FICHIER::GAIN_MAX_TITRE);
   if (gain == 0) return;
+  // The picture, wider than its box, is fitted to the box's width, which stays: the box, even at its
+  // shortest, still holds the picture's height, so fitting it again would give the same pixels, for
+  // a decoding and a scaling (26 M instructions at 1.5 pixels a point).
   Image->resize(TN_FICHIER::BOITE_IMAGE.width(), TN_FICHIER::BOITE_IMAGE.height() - gain);
-  MontrerImage(Image->size());
   for (QLabel* lien : {LabelWeb, LabelWeb2}) lien->move(lien->x(), lien->y() - gain);
   setFixedSize(width(), height() - gain);
 }
