@@ -7,6 +7,8 @@
 
 #include <QIdentityProxyModel>
 
+class QFileDialog;
+
 namespace tn {
 
 class ColonnesFichiersLangue : public QIdentityProxyModel {
@@ -14,5 +16,9 @@ class ColonnesFichiersLangue : public QIdentityProxyModel {
   using QIdentityProxyModel::QIdentityProxyModel;
   QVariant data(const QModelIndex& index, int role) const override;
 };
+
+// TaillerDialogueFichier (platform/Controles.h) for a dialog whose list is a model of this kind of
+// its own, `colonnes`: the list is set once, where a plain one would be made and then replaced.
+void TaillerDialogueFichier(QFileDialog& dialogue, ColonnesFichiersLangue* colonnes);
 
 }  // namespace tn

@@ -28,8 +28,12 @@
 namespace tn {
 
 void TaillerDialogueFichier(QFileDialog& dialogue) {
+  TaillerDialogueFichier(dialogue, new ColonnesFichiersLangue(&dialogue));
+}
+
+void TaillerDialogueFichier(QFileDialog& dialogue, ColonnesFichiersLangue* colonnes) {
   dialogue.setOption(QFileDialog::DontUseNativeDialog);
-  dialogue.setProxyModel(new ColonnesFichiersLangue(&dialogue));
+  dialogue.setProxyModel(colonnes);
   IconesFixes(dialogue);
   dialogue.setViewMode(QFileDialog::Detail);
   const QFontMetrics mesure(dialogue.font());

@@ -3,11 +3,17 @@
 #include <jpeglib.h>
 
 #include <QFile>
+#include <QPixmap>
 #include <QResource>
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <future>
+#include <map>
+#include <mutex>
+#include <tuple>
+#include <utility>
 
 namespace tn {
 
@@ -83,6 +89,58 @@ QImage LireImageJpeg(const std::string& chemin) {
 
 QImage ImageJpegProgramme(const std::string& nom) {
   return LireImageJpeg(":/images/" + nom + ".jpg");
+}
+
+namespace {
+namespace TN_FICHIER {
+
+using CleEtiree = std::tuple<std::string, int, int, qreal>;
+
+// The pictures stretched in the run, each ready or under way in its thread. Kept as pictures,
+// which outlive the application object and may be made outside the window thread, where pixmaps
+// may not.
+std::map<CleEtiree, std::shared_future<QImage>>& Etirees() {
+  static std::map<CleEtiree, std::shared_future<QImage>> etirees;
+  return etirees;
+}
+std::mutex& VerrouEtirees() {
+  static std::mutex verrou;
+  return verrou;
+}
+
+// As the label scales its pixmap: from the decoded picture (32-bit RGB, which a pixmap holds as it
+// is), smoothly, to its pixels.
+QImage Etirer(const std::string& nom, QSize taille, qreal densite) {
+  const QImage source = ImageJpegProgramme(nom);
+  if (source.isNull()) return {};
+  return source.scaled(taille * densite, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// The picture's entry, begun by `lancement` (deferred: in the caller's thread at its first wait;
+// async: in a thread of its own) when there is none.
+std::shared_future<QImage> Etiree(const std::string& nom, QSize taille, qreal densite,
+                                  std::launch lancement) {
+  const std::lock_guard<std::mutex> garde(VerrouEtirees());
+  const CleEtiree cle = std::make_tuple(nom, taille.width(), taille.height(), densite);
+  auto etiree = Etirees().find(cle);
+  if (etiree == Etirees().end())
+    etiree = Etirees().emplace(cle, std::async(lancement, Etirer, nom, taille, densite).share()).first;
+  return etiree->second;
+}
+
+}  // namespace TN_FICHIER
+}  // namespace
+
+QPixmap ImageProgrammeEtiree(const std::string& nom, QSize taille, qreal densite) {
+  const QImage image = TN_FICHIER::Etiree(nom, taille, densite, std::launch::deferred).get();
+  if (image.isNull()) return {};
+  QPixmap etiree = QPixmap::fromImage(image);
+  etiree.setDevicePixelRatio(densite);
+  return etiree;
+}
+
+void PreparerImageProgrammeEtiree(const std::string& nom, QSize taille, qreal densite) {
+  TN_FICHIER::Etiree(nom, taille, densite, std::launch::async);
 }
 
 QImage ImageDansBoite(const QImage& image, QSize boite, qreal densite) {
@@ -185,6 +243,17 @@ QImage ImageRessource(const QString& fichier) {
 QImage ImagePrepareeProgramme(const std::string& nom, QSize boite) {
   return TN_FICHIER::ImageRessource(
       QStringLiteral("%1-%2x%3.px").arg(QString::fromStdString(nom)).arg(boite.width()).arg(boite.height()));
+}
+
+QImage ImagePrepareeProgramme(const std::string& nom, QSize boite, qreal densite) {
+  if (densite == 1.0) return ImagePrepareeProgramme(nom, boite);
+  QImage image = TN_FICHIER::ImageRessource(QStringLiteral("%1-%2x%3@%4.px")
+                                                .arg(QString::fromStdString(nom))
+                                                .arg(boite.width())
+                                                .arg(boite.height())
+                                                .arg(densite));
+  image.setDevicePixelRatio(densite);
+  return image;
 }
 
 QImage ImagePrepareeProgramme(const std::string& nom) {

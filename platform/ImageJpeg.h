@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QPixmap>
 #include <QSize>
 #include <QString>
 #include <string>
@@ -19,6 +20,20 @@ QImage DecoderImageJpeg(const unsigned char* donnees, std::size_t taille);
 
 // The program's own JPEG picture of that name, compiled into the program; null when it has none.
 QImage ImageJpegProgramme(const std::string& nom);
+
+// The program's own JPEG picture of that name as a label that stretches its picture over its
+// contents (QLabel::setScaledContents) draws it at `taille` (logical pixels) and the screen's pixel
+// density `densite`, which the result carries: decoded and scaled once in the run, then kept. Given
+// to such a label of that size, the label draws it as it would have drawn the picture itself, its
+// own scaling then left with nothing to do; scaling at a high density is most of such a window's
+// first paint. Null when the program has no such picture.
+QPixmap ImageProgrammeEtiree(const std::string& nom, QSize taille, qreal densite);
+
+// Starts decoding and scaling that picture in a thread of its own, unless it is kept or under way
+// already: ImageProgrammeEtiree then takes it, waiting for the thread if it has not ended. A scaling
+// at a high density is too long a piece of work for the event loop's idle time, which a click must
+// never wait for.
+void PreparerImageProgrammeEtiree(const std::string& nom, QSize taille, qreal densite);
 
 // `image` smoothly scaled, its proportions kept, to the largest size that fits `boite` (logical
 // pixels) at the screen's pixel density `densite`, which the result carries.
@@ -40,6 +55,9 @@ QImage ImagePixelsRessource(const QString& chemin);
 // The program's own picture of that name, decoded and fitted to `boite` when the program was built
 // (ImageDansBoite at a density of 1); null when the program holds no such picture for that box.
 QImage ImagePrepareeProgramme(const std::string& nom, QSize boite);
+// The same fitted at the screen's density `densite` (ImageDansBoite), which the result carries; null
+// when the program holds none for that box at that density.
+QImage ImagePrepareeProgramme(const std::string& nom, QSize boite, qreal densite);
 
 // The program's own picture of that name decoded when the program was built, at its own size; null
 // when the program holds none so.

@@ -279,12 +279,8 @@ void ListeFichiersBruts::Actualiser() {
 
 DialogueFichierBrut::DialogueFichierBrut(QWidget* parent, const QString& titre, const QString& dossier,
                                          const QString& filtre)
-    : QFileDialog(parent, titre, dossier, filtre) {
-  TaillerDialogueFichier(*this);
-  QAbstractProxyModel* colonnes = proxyModel();
-  liste_ = new ListeFichiersBruts(this);
-  setProxyModel(liste_);
-  if (colonnes != liste_) delete colonnes;
+    : QFileDialog(parent, titre, dossier, filtre), liste_(new ListeFichiersBruts(this)) {
+  TaillerDialogueFichier(*this, liste_);
   for (const char* nom : {"listView", "treeView"}) {
     if (auto* vue = findChild<QAbstractItemView*>(QLatin1String(nom))) {
       vue->installEventFilter(this);

@@ -2,9 +2,14 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "model/GameData.h"
 #include "platform/Bureau.h"
@@ -12,12 +17,29 @@
 #include "platform/Controles.h"
 #include "platform/Dialogues.h"
 #include "platform/ImageJpeg.h"
+#include "platform/PreparationFenetres.h"
 #include "platform/Son.h"
 #include "services/Logger.h"
 #include "services/Messages.h"
 #include "shell/Demarrage.h"
 
 namespace tn {
+
+namespace {
+namespace TN_FICHIER {
+
+// The pictures' boxes, which they fill: the body's background and the picture beside the credits.
+constexpr QSize TAILLE_FOND(925, 524);
+constexpr QSize TAILLE_IMAGE(269, 313);
+
+// The density the box's pictures are drawn at: the screen's the box shows on, which a window that
+// has not been shown takes from its parent's screen.
+qreal Densite(const QWidget& widget) {
+  return widget.devicePixelRatioF();
+}
+
+}  // namespace TN_FICHIER
+}  // namespace
 
 TFAbout::TFAbout(QWidget* proprietaire) : QDialog(proprietaire) {
   setObjectName(QStringLiteral("FAbout"));
@@ -37,13 +59,15 @@ TFAbout::TFAbout(QWidget* proprietaire) : QDialog(proprietaire) {
   Bevel1->setStyleSheet(QStringLiteral("QFrame#Bevel1 { border: 1px solid #b9c6d4; }"));
   auto* fond = new QLabel(Bevel1);
   fond->setObjectName(QStringLiteral("FondAbout"));
-  fond->setGeometry(1, 1, 925, 524);
+  fond->setGeometry(QRect(QPoint(1, 1), TN_FICHIER::TAILLE_FOND));
   fond->setScaledContents(true);
-  fond->setPixmap(QPixmap::fromImage(ImageJpegProgramme("About_Fond")));
+  fond->setPixmap(ImageProgrammeEtiree("About_Fond", TN_FICHIER::TAILLE_FOND, TN_FICHIER::Densite(*fond)));
 
-  Image1 = Placer<QLabel>(this, "Image1", 672, 143, 269, 313);
+  Image1 = Placer<QLabel>(this, "Image1", 672, 143, TN_FICHIER::TAILLE_IMAGE.width(),
+                          TN_FICHIER::TAILLE_IMAGE.height());
   Image1->setScaledContents(true);
-  Image1->setPixmap(QPixmap::fromImage(ImageJpegProgramme("About_Image")));
+  Image1->setPixmap(
+      ImageProgrammeEtiree("About_Image", TN_FICHIER::TAILLE_IMAGE, TN_FICHIER::Densite(*Image1)));
   Image1->installEventFilter(this);
 
   Bevel4 = Placer<QFrame>(this, "Bevel4", 265, 509, 496, 57);
@@ -123,6 +147,19 @@ void TFAbout::mouseMoveEvent(QMouseEvent* evenement) {
   // The link turns blue again only over the box's own background, as the design wants.
   CouleurLien("blue");
   QDialog::mouseMoveEvent(evenement);
+}
+
+Tranche PreparerAbout() {
+  return EnTranches([] {
+    std::vector<std::function<void()>> dessins;
+    for (const auto& [nom, taille] : {std::pair{"About_Fond", TN_FICHIER::TAILLE_FOND},
+                                      std::pair{"About_Image", TN_FICHIER::TAILLE_IMAGE}})
+      dessins.push_back([nom = nom, taille = taille] {
+        const QScreen* ecran = QGuiApplication::primaryScreen();
+        PreparerImageProgrammeEtiree(nom, taille, ecran != nullptr ? ecran->devicePixelRatio() : 1.0);
+      });
+    return dessins;
+  });
 }
 
 void AfficherAbout(QWidget* proprietaire) {

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include "platform/PreparationFenetres.h"
+
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -45,5 +47,10 @@ class TFAbout : public QDialog {
 };
 
 void AfficherAbout(QWidget* proprietaire);
+
+// The box's pictures scaled to the screen's pixels ahead of its first opening, which otherwise
+// decodes and scales them (most of that opening's work at a high density), as a preparation in
+// slices for the program's idle time (AjouterPreparation).
+Tranche PreparerAbout();
 
 }  // namespace tn

@@ -590,7 +590,7 @@ void TFMenuPrinc::ConstruireMenus() {
   });
   // The synthesis printed without showing its window.
   connect(MenuImpressionSynthese, &QAction::triggered, this,
-          [this] { Lancer([this] { ImprimerSyntheseSansFenetre(this); }, false); });
+          [this] { Lancer([] { ImprimerSyntheseSansFenetre(); }, false); });
   connect(MenuCourbes, &QAction::triggered, this, &TFMenuPrinc::BoutonCourbesClick);
   connect(MenuClassements, &QAction::triggered, this, &TFMenuPrinc::ButtonClassementsClick);
   connect(MenuSauvegarde, &QAction::triggered, this, &TFMenuPrinc::ButtonSauvegardeClick);

@@ -30,6 +30,7 @@
 #include "services/ui/Langue.h"
 #include "setup/ui/PrintPreviewParametre.h"
 #include "shell/Demarrage.h"
+#include "shell/ui/About.h"
 #include "shell/ui/CreationWebModule.h"
 #include "shell/ui/MenuPrinc.h"
 #include "shell/ui/WaitDialog.h"
@@ -167,6 +168,7 @@ int ExecuterProgramme(const OptionsProgramme& options) {
       // are made ready once the main window has been painted.
       static const bool feuilleOrdre = [] {
         AjouterPreparation(&PreparerFeuilleOrdre);
+        AjouterPreparation(&PreparerAbout);
         return true;
       }();
       (void)feuilleOrdre;

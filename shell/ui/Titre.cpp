@@ -159,10 +159,10 @@ TFTitre::TFTitre(QWidget* proprietaire, ServicesCreation creation, Chargement::S
 
 void TFTitre::MontrerImage(QSize boite) {
   // Scaled once from the source to the screen's pixels: at 200 % a picture scaled to its box at 1x
-  // and stretched again came out blurred. At 1x the program holds it scaled already: decoding and
-  // scaling it were most of the start's own work before the title is painted.
+  // and stretched again came out blurred. At 1x and 1.5x the program holds it scaled already:
+  // decoding and scaling it were most of the start's own work before the title is painted.
   const qreal densite = std::max<qreal>(1.0, Image->devicePixelRatioF());
-  QImage montree = densite == 1.0 ? ImagePrepareeProgramme("MenuPrinc_Image", boite) : QImage();
+  QImage montree = ImagePrepareeProgramme("MenuPrinc_Image", boite, densite);
   if (montree.isNull()) {
     const QImage image = ImageJpegProgramme("MenuPrinc_Image");
     if (!image.isNull()) montree = ImageDansBoite(image, boite, densite);
@@ -173,8 +173,10 @@ void TFTitre::MontrerImage(QSize boite) {
 void TFTitre::Compacter(int hauteur) {
   const int gain = std::clamp(height() - hauteur, 0, TN_FICHIER::GAIN_MAX_TITRE);
   if (gain == 0) return;
+  // The picture, wider than its box, is fitted to the box's width, which stays: the box, even at its
+  // shortest, still holds the picture's height, so fitting it again would give the same pixels, for
+  // a decoding and a scaling (26 M instructions at 1.5 pixels a point).
   Image->resize(TN_FICHIER::BOITE_IMAGE.width(), TN_FICHIER::BOITE_IMAGE.height() - gain);
-  MontrerImage(Image->size());
   for (QLabel* lien : {LabelWeb, LabelWeb2}) lien->move(lien->x(), lien->y() - gain);
   setFixedSize(width(), height() - gain);
 }

@@ -21,7 +21,7 @@ namespace {
 namespace TN_FICHIER {
 
 // The sizes drawn when the program is built, then sizes drawn from the SVG picture.
-constexpr int kTaillesPreparees[] = {16, 24};
+constexpr int kTaillesPreparees[] = {16, 24, 36};
 constexpr int kAutresTailles[] = {20, 32, 48};
 
 QStringList IconesDialogues() {

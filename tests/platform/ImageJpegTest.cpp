@@ -7,6 +7,8 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QLabel>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <tuple>
 
@@ -94,14 +96,42 @@ TEST(ImageJpeg, TheProgramsOwnPicturesDecode) {
 // pixels it would fit itself from the source.
 TEST(ImageJpeg, ThePictureFittedWhenBuiltIsTheOneFittedAtTheStart) {
   const QSize boite(578, 665);
-  const QImage preparee = ImagePrepareeProgramme("MenuPrinc_Image", boite);
-  ASSERT_FALSE(preparee.isNull());
-  const QImage calculee = ImageDansBoite(ImageJpegProgramme("MenuPrinc_Image"), boite, 1.0);
-  EXPECT_EQ(preparee.size(), calculee.size());
-  EXPECT_TRUE(preparee == calculee.convertToFormat(QImage::Format_RGB32));
+  for (const qreal densite : {1.0, 1.5}) {
+    SCOPED_TRACE(densite);
+    const QImage preparee = ImagePrepareeProgramme("MenuPrinc_Image", boite, densite);
+    ASSERT_FALSE(preparee.isNull());
+    const QImage calculee = ImageDansBoite(ImageJpegProgramme("MenuPrinc_Image"), boite, densite);
+    EXPECT_EQ(preparee.size(), calculee.size());
+    EXPECT_EQ(preparee.devicePixelRatio(), densite);
+    EXPECT_TRUE(preparee == calculee.convertToFormat(QImage::Format_RGB32));
+  }
+  EXPECT_TRUE(ImagePrepareeProgramme("MenuPrinc_Image", boite, 2.0).isNull());
   // No other box, nor another picture, was prepared.
   EXPECT_TRUE(ImagePrepareeProgramme("MenuPrinc_Image", QSize(100, 100)).isNull());
   EXPECT_TRUE(ImagePrepareeProgramme("absent", boite).isNull());
+}
+
+// A label that stretches its picture draws the picture scaled ahead to its size as it draws the
+// picture itself, whether it grows or shrinks it; at a density of 1.5 the picture has the label's
+// pixels, which it then draws as they are.
+TEST(ImageJpeg, APictureStretchedAheadDrawsAsThePictureItself) {
+  for (const QSize taille : {QSize(404, 470), QSize(120, 139)}) {
+    SCOPED_TRACE(taille.width());
+    QLabel propre;
+    propre.setScaledContents(true);
+    propre.resize(taille);
+    propre.setPixmap(QPixmap::fromImage(ImageJpegProgramme("About_Image")));
+    QLabel etiree;
+    etiree.setScaledContents(true);
+    etiree.resize(taille);
+    etiree.setPixmap(ImageProgrammeEtiree("About_Image", taille, etiree.devicePixelRatioF()));
+    EXPECT_EQ(etiree.pixmap().size(), taille);
+    EXPECT_TRUE(propre.grab().toImage() == etiree.grab().toImage());
+  }
+  const QPixmap dense = ImageProgrammeEtiree("About_Image", QSize(269, 313), 1.5);
+  EXPECT_EQ(dense.size(), QSize(404, 470));
+  EXPECT_EQ(dense.devicePixelRatio(), 1.5);
+  EXPECT_TRUE(ImageProgrammeEtiree("absent", QSize(10, 10), 1.0).isNull());
 }
 
 TEST(ImageJpeg, PixelsGiveThePictureBackAndCutBytesNone) {

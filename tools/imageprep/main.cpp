@@ -1,12 +1,12 @@
 // Writes a picture of the program decoded and fitted to the box a window shows it in, as the window
-// would at its opening (ImageDansBoite at a density of 1), so that the window finds its pixels
-// ready instead of decoding and scaling them at every start. Given no box, writes an opaque PNG
-// picture decoded at its own size, as the program would decode it, so that a printout finds its
-// pixels ready. Given an SVG picture (an icon) and sizes, writes its pictures at those sizes, drawn
-// as the program draws the icon at each (QIcon's own SVG engine), into <output>-<size>.px, so that
-// the program shows the icon at its usual sizes without reading its SVG.
+// would at its opening (ImageDansBoite at a density of 1, or at the screen's density given), so that
+// the window finds its pixels ready instead of decoding and scaling them at every start. Given no
+// box, writes an opaque PNG picture decoded at its own size, as the program would decode it, so that
+// a printout finds its pixels ready. Given an SVG picture (an icon) and sizes, writes its pictures at
+// those sizes, drawn as the program draws the icon at each (QIcon's own SVG engine), into
+// <output>-<size>.px, so that the program shows the icon at its usual sizes without reading its SVG.
 //
-// Usage: imageprep <picture.jpg> <output> <box width> <box height>
+// Usage: imageprep <picture.jpg> <output> <box width> <box height> [density]
 //        imageprep <picture.png> <output>
 //        imageprep <picture.svg> <output> <size>...
 
@@ -64,8 +64,8 @@ int Icone(int argc, char** argv) {
 int main(int argc, char** argv) {
   if (argc >= 4 && QString::fromLocal8Bit(argv[1]).endsWith(QLatin1String(".svg")))
     return TN_FICHIER::Icone(argc, argv);
-  if (argc != 5 && argc != 3) {
-    std::cerr << "usage: imageprep <picture.jpg> <output> <box width> <box height>\n"
+  if (argc != 6 && argc != 5 && argc != 3) {
+    std::cerr << "usage: imageprep <picture.jpg> <output> <box width> <box height> [density]\n"
                  "       imageprep <picture.png> <output>\n"
                  "       imageprep <picture.svg> <output> <size>...\n";
     return 2;
@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     const QSize boite(std::stoi(argv[3]), std::stoi(argv[4]));
-    octets = tn::PixelsImage(tn::ImageDansBoite(image, boite, 1.0));
+    octets = tn::PixelsImage(tn::ImageDansBoite(image, boite, argc == 6 ? std::stod(argv[5]) : 1.0));
   }
   return TN_FICHIER::Ecrire(QString::fromLocal8Bit(argv[2]), octets) ? 0 : 1;
 }

@@ -804,10 +804,11 @@ void AfficherSynthese(QWidget* parent) {
   fenetre.exec();
 }
 
-void ImprimerSyntheseSansFenetre(QWidget* parent) {
-  TFSynthese fenetre(parent);
+void ImprimerSyntheseSansFenetre() {
+  // The printout draws from the game and the currencies alone: the window, with its hundreds of
+  // cells, would only be built for nothing before the print system or the file's name is asked.
   TN_FICHIER::Portrait(Printer());
-  fenetre.ImprimerSynthese();
+  tn::ImprimerSynthese(Monnaies(), Printer());
 }
 
 }  // namespace tn

@@ -163,6 +163,6 @@ class TFSynthese : public QDialog {
 void AfficherSynthese(QWidget* parent);
 
 // The synthesis printed without showing its window, the printer set upright first.
-void ImprimerSyntheseSansFenetre(QWidget* parent);
+void ImprimerSyntheseSansFenetre();
 
 }  // namespace tn

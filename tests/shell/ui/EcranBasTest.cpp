@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLabel>
 #include <QRect>
 #include <QScrollArea>
@@ -22,6 +23,7 @@
 
 #include "model/Defaults.h"
 #include "model/GameData.h"
+#include "platform/ImageJpeg.h"
 #include "services/ui/AjustementEcran.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/qt/FakePlatform.h"
@@ -109,6 +111,12 @@ TEST_P(EcranBas, TheWindowFitsWithoutScrollingAndKeepsItsCommandsInSight) {
   const auto* image = fenetre->findChild<QLabel*>(QStringLiteral("Image"));
   ASSERT_NE(image, nullptr);
   EXPECT_LE(image->geometry().bottom(), image->parentWidget()->height());
+  if (dynamic_cast<TFTitre*>(fenetre.get()) != nullptr) {
+    // The picture kept from the whole box is the one the shorter box fits.
+    const QImage ajustee =
+        ImageDansBoite(ImageJpegProgramme("MenuPrinc_Image"), image->size(), image->devicePixelRatioF());
+    EXPECT_TRUE(image->pixmap().toImage() == ajustee.convertToFormat(QImage::Format_RGB32));
+  }
   if (auto* principale = dynamic_cast<TFMenuPrinc*>(fenetre.get())) {
     EXPECT_LT(principale->LNomFichier->geometry().bottom(), image->geometry().bottom());
     EXPECT_GT(principale->ProgressPanel->geometry().top(), image->geometry().bottom());

@@ -142,10 +142,10 @@ TEST_F(Programme, TheTitleScreenGetsTheProgramsIconOnceItIsPainted) {
     while (titre.windowIcon().isNull() && std::chrono::steady_clock::now() < limite)
       QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     icone = !titre.windowIcon().pixmap(QSize(48, 48)).isNull();
-    // The sizes the X11 window system is given were drawn when the program was built, as the SVG
-    // picture draws them.
+    // The sizes the X11 window system is given, at 1 and 1.5 pixels a point, were drawn when the
+    // program was built, as the SVG picture draws them.
     const QIcon svg(QStringLiteral(":/icones/tarnelio.svg"));
-    for (const int taille : {16, 32, 64, 128}) {
+    for (const int taille : {16, 24, 32, 48, 64, 96, 128, 192}) {
       SCOPED_TRACE(taille);
       EXPECT_FALSE(
           ImagePixelsRessource(QStringLiteral(":/icones-preparees/tarnelio-%1.px").arg(taille)).isNull());
@@ -242,7 +242,7 @@ TEST_F(Programme, NeverWaitsOnAPrintServerThatDoesNotAnswer) {
     fenetre.BoutonSyntheseClick();
     Printer().DefinirDelaiReponse(std::chrono::milliseconds(200));
     dialogues.Repondre({Reponse::Non});
-    ImprimerSyntheseSansFenetre(&fenetre);
+    ImprimerSyntheseSansFenetre();
     QCoreApplication::exit(0);
   };
   EXPECT_EQ(ExecuterProgramme(options), 0);

@@ -503,7 +503,7 @@ TEST_F(FenetreSyntheseTest, ThePrintMenuPrintsWithoutShowingTheWindow) {
   Printer().SetOrientation(OrientationPage::Paysage);
   int montrees = 0;
   for (QWidget* w : QApplication::topLevelWidgets()) montrees += qobject_cast<TFSynthese*>(w) != nullptr;
-  ImprimerSyntheseSansFenetre(nullptr);
+  ImprimerSyntheseSansFenetre();
   Printer().DefinirChoixFichierPdf({});
   EXPECT_TRUE(QFile::exists(fichier));
   EXPECT_EQ(Printer().GetOrientation(), OrientationPage::Portrait);
