@@ -54,7 +54,8 @@ float Rapport::SautDePage(int besoin, Canvas& canvas, float y, bool imprimante, 
     canvas.stylo.epaisseur = 2;
     const int haut = TronquerEntier(X(*hautCadre));
     const int bas = TronquerEntier(X(hauteurLigne) * X(y));
-    canvas.Ligne({1, haut}, {1, bas});
+    const int gauche = BordGaucheCadre(canvas);
+    canvas.Ligne({gauche, haut}, {gauche, bas});
     canvas.Ligne({1, bas}, {droite, bas});
     canvas.Ligne({droite, haut}, {droite, bas});
     canvas.stylo.epaisseur = 1;

@@ -484,7 +484,8 @@ double FermerSection(Canvas& canvas, int x0, int basY, int uniteX, int uniteY, d
   const int droite = x0 + 68 * uniteX;
   if (hautCadre >= 0) {
     const int haut = TN_FICHIER::T(X(hautCadre));
-    TN_FICHIER::Trait(canvas, x0, haut, x0, basY);
+    const int gauche = std::max(x0, BordGaucheCadre(canvas));
+    TN_FICHIER::Trait(canvas, gauche, haut, gauche, basY);
     TN_FICHIER::Trait(canvas, x0, basY, droite, basY);
     TN_FICHIER::Trait(canvas, droite, basY, droite, haut);
   } else {
@@ -495,6 +496,11 @@ double FermerSection(Canvas& canvas, int x0, int basY, int uniteX, int uniteY, d
   canvas.brosse.style = BROSSE_VIDE;
   canvas.stylo.epaisseur = 1;
   return -1;
+}
+
+int BordGaucheCadre(const Canvas& canvas) {
+  // Half of 2 dots at the canvas's resolution: its resolution over POINTS_ECRAN_PAR_POUCE.
+  return (canvas.PixelsParPouceX() + POINTS_ECRAN_PAR_POUCE - 1) / POINTS_ECRAN_PAR_POUCE;
 }
 
 void DegradeVertical(Canvas& canvas, int x, int y, int largeur, int hauteur) {

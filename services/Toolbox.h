@@ -69,6 +69,11 @@ double DessinerTitreSection(Canvas& canvas, int x0, int y0, int uniteX, int unit
 // Closes the section's frame down to basY. Returns -1: no frame open.
 double FermerSection(Canvas& canvas, int x0, int basY, int uniteX, int uniteY, double hautCadre);
 
+// The x of a frame's left side at the page's left edge: half the width of its line, 2 screen dots
+// thick, rounded up, so that the whole line lies inside the canvas (a printer's printable area
+// starts at 0, and a line is centred on its x).
+int BordGaucheCadre(const Canvas& canvas);
+
 // A grey shade fading to white, hauteur lines downward (upward when negative).
 void DegradeVertical(Canvas& canvas, int x, int y, int largeur, int hauteur);
 

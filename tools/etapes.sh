@@ -28,3 +28,17 @@ etape() {
   rm -f "$temps"
   return "$statut"
 }
+
+# Runs a command in a locale whose character set is UTF-8: the user's own when it is one, C.UTF-8
+# (which every Debian system has) otherwise. CPack's archive library reads file names in the
+# locale's character set: in the POSIX locale (no LANG, as `su -`, ssh or a container give) it
+# cannot read a data file named in French and stops the package.
+#   en_utf8 command [arguments...]
+en_utf8() {
+  if [ "$(locale charmap 2>/dev/null)" = UTF-8 ]; then
+    "$@"
+  else
+    echo "==> the locale's character set is $(locale charmap 2>/dev/null || echo unknown), not UTF-8: $1 runs under LC_ALL=C.UTF-8"
+    LC_ALL=C.UTF-8 "$@"
+  fi
+}

@@ -13,7 +13,9 @@
 # in a thread of its own meanwhile). The program is stopped once its title screen is idle, or at the
 # latest TN_ATTENTE seconds (default 40) after its start, in each of its two runs (the counts of
 # every thread, the main thread's); TN_PRINCIPAL=0 makes only the first. TN_REPETITIONS runs (default 1) each folder; TN_PROFILS names a
-# folder that keeps the profiles, for callgrind_annotate.
+# folder that keeps the profiles, for callgrind_annotate. The display has 96 dots per inch, or
+# TN_DPI; the program's language is French, or the one TN_LANGUE names ("01": English); the display
+# takes the first free number, or TN_ECRAN's.
 set -euo pipefail
 [ $# -ge 1 ] || { echo "usage: $0 <build folder>..." >&2; exit 2; }
 repetitions="${TN_REPETITIONS:-1}"
@@ -22,6 +24,11 @@ fils_mesures=(no yes)
 if [ "${TN_PRINCIPAL:-1}" = 0 ]; then fils_mesures=(no); fi
 travail="$(mktemp -d)"
 trap 'rm -rf "$travail"' EXIT
+ecran="-screen 0 1366x768x24 -dpi ${TN_DPI:-96} -noreset"
+# Qt takes the desktop's resolution from Xft.dpi, as a desktop sets it, before the program starts.
+resolution=(sh -c 'xprop -root -format RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$0" && exec "$@"' "${TN_DPI:-96}")
+serveur=(-a)
+if [ -n "${TN_ECRAN:-}" ]; then serveur=(-n "$TN_ECRAN"); fi
 printf '%-40s %16s %16s %16s\n' "build" "first paint" "title idle" "idle main thread"
 for dossier in "$@"; do
   programme="$(cd "$dossier" && pwd)/tarnelio"
@@ -31,8 +38,8 @@ for dossier in "$@"; do
     rm -rf "$maison"
     mkdir -p "$maison"
     HOME="$maison" XDG_CONFIG_HOME="$maison/.config" XDG_RUNTIME_DIR="$maison" timeout 8 \
-      xvfb-run -a -s "-screen 0 1366x768x24" "$programme" >/dev/null 2>&1 || true
-    for reglages in "$maison"/Documents/TN-*/; do printf 'Langue\r\n00\r\n' >"$reglages/reg.tn"; done
+      xvfb-run "${serveur[@]}" -s "$ecran" "${resolution[@]}" "$programme" >/dev/null 2>&1 || true
+    for reglages in "$maison"/Documents/TN-*/; do printf 'Langue\r\n%s\r\n' "${TN_LANGUE:-00}" >"$reglages/reg.tn"; done
     # Twice: every thread's counts in one profile at each dump, then each thread's in its own (01:
     # the main thread). Dumped at the first paint and at the title screen idle, callgrind.out.<dump>.
     # The program is stopped as soon as the title screen idle's profile is written.
@@ -40,7 +47,7 @@ for dossier in "$@"; do
       rm -rf "$travail/profils-$fils"
       mkdir -p "$travail/profils-$fils"
       (cd "$maison" && HOME="$maison" XDG_CONFIG_HOME="$maison/.config" XDG_RUNTIME_DIR="$maison" \
-        exec timeout -s INT "${TN_ATTENTE:-40}" xvfb-run -a -s "-screen 0 1366x768x24" \
+        exec timeout -s INT "${TN_ATTENTE:-40}" xvfb-run "${serveur[@]}" -s "$ecran" "${resolution[@]}" \
         valgrind --tool=callgrind --separate-threads="$fils" --dump-after='QBackingStore::flush*' \
         --dump-before='tn::PreparerDialogueCharger*' \
         --callgrind-out-file="$travail/profils-$fils/callgrind.out" "$programme" >"$travail/valgrind.log" 2>&1) &

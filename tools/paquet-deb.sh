@@ -26,5 +26,7 @@ etape "package configuration" cmake -S . -B build-release "${generateur[@]}" -DC
   "-DCMAKE_MODULE_LINKER_FLAGS=-Wl,-z,relro -Wl,-z,now"
 etape "package build" cmake --build build-release -j"$jobs" --target tarnelio
 rm -f build-release/tarnelio_*.deb
-etape "package" cpack --config build-release/CPackConfig.cmake -B build-release -G DEB
+# In a UTF-8 locale whatever the user's: the data's file names are French (« Présentation du
+# scénario.pdf »), which CPack cannot read in the POSIX locale.
+etape "package" en_utf8 cpack --config build-release/CPackConfig.cmake -B build-release -G DEB
 ls build-release/tarnelio_*.deb

@@ -12,6 +12,7 @@
 
 #include <malloc.h>
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -19,12 +20,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -33,6 +36,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -84,6 +88,7 @@
 #include "shell/ui/MenuPrinc.h"
 #include "shell/ui/Programme.h"
 #include "shell/ui/Titre.h"
+#include "tests/support/OuverturesFenetres.h"
 #include "tests/support/ServeurImpressionLocal.h"
 #include "tests/support/ServeurMuet.h"
 #include "tests/support/VariedGame.h"
@@ -176,11 +181,16 @@ class Modales {
   void Regarder() {
     QWidget* fenetre = QApplication::activeModalWidget();
     if (fenetre == nullptr || !fenetre->isVisible() || fenetre->property("repondue").toBool()) return;
+    const bool horsEcran = QGuiApplication::platformName() == QLatin1String("offscreen");
+    // On a window system (X) the window counts up to its first paint on the screen, which the
+    // server's expose brings: the wait goes on until the window is exposed, its paint done then.
+    if (!horsEcran && (fenetre->windowHandle() == nullptr || !fenetre->windowHandle()->isExposed())) return;
     fenetre->setProperty("repondue", true);
-    // The window's first paint is part of the wait. Off screen it would come from the window
-    // system's queue after this look: the whole window is drawn here in its place.
+    // The updates the window has asked for meanwhile are part of its first paint.
     QCoreApplication::sendPostedEvents();
-    benchmark::DoNotOptimize(fenetre->grab());
+    // Off screen the paint would come from the window system's queue after this look: the whole
+    // window is drawn here in its place.
+    if (horsEcran) benchmark::DoNotOptimize(fenetre->grab());
     attente.Arreter();
     if (suivante < reponses.size())
       reponses[suivante++](*fenetre);
@@ -296,15 +306,46 @@ const std::vector<std::pair<const char*, void (tn::TFMenuPrinc::*)()>>& Commande
   return commandes;
 }
 
-// The windows whose first opening in a run is measured: those of the main window's buttons, and the
-// parameter editor of its menu.
-const std::vector<std::pair<const char*, void (tn::TFMenuPrinc::*)()>>& PremieresOuvertures() {
-  static const std::vector<std::pair<const char*, void (tn::TFMenuPrinc::*)()>> commandes = [] {
-    auto liste = CommandesFenetres();
-    liste.emplace_back("parametres", &tn::TFMenuPrinc::ButtonParametresClick);
-    return liste;
-  }();
-  return commandes;
+// Clicks the menu entry or the button named `nom` of `fenetre`, as the animator would; false when
+// the window has none.
+bool Cliquer(QWidget& fenetre, std::string_view nom) {
+  const QString objet = QString::fromUtf8(nom.data(), static_cast<qsizetype>(nom.size()));
+  if (auto* action = fenetre.findChild<QAction*>(objet)) {
+    action->trigger();
+    return true;
+  }
+  if (auto* bouton = fenetre.findChild<QAbstractButton*>(objet)) {
+    bouton->click();
+    return true;
+  }
+  std::fprintf(stderr, "%s has no menu entry or button %s\n", fenetre.metaObject()->className(),
+               objet.toUtf8().constData());
+  return false;
+}
+
+// The first opening of the window `ouverture` names, its clicks in turn from `depart`: the windows
+// its first clicks open are answered by the next click, uncounted, and the wait counts from its
+// last click to the last window painted, which is then closed.
+bool OuvrirPremiereFois(QWidget& depart, const tn::test::OuvertureFenetre& ouverture, Attente& attente) {
+  std::vector<Modales::Reponse> reponses;
+  const std::size_t n = ouverture.clics.size();
+  bool cliques = true;
+  for (std::size_t k = 1; k < n; ++k)
+    reponses.emplace_back(
+        [&attente, &cliques, clic = ouverture.clics[k], derniere = k + 1 == n](QWidget& fenetre) {
+          // From the window's own loop, once this look is over, as a click would come.
+          QTimer::singleShot(0, &fenetre, [&attente, &cliques, &fenetre, clic, derniere] {
+            if (derniere) attente.Demarrer();
+            cliques = Cliquer(fenetre, clic) && cliques;
+            fenetre.close();
+          });
+        });
+  reponses.emplace_back(Fermer);
+  Modales modales(attente, std::move(reponses));
+  if (n == 1) attente.Demarrer();
+  cliques = Cliquer(depart, ouverture.clics[0]) && cliques;
+  attente.Arreter();
+  return cliques;
 }
 
 // Each window the main window's buttons open, to its first paint, once it has been open before.
@@ -511,9 +552,11 @@ BENCHMARK(BM_ChangerLangue)->Unit(benchmark::kMillisecond);
 // The whole program in a process of its own, on the saved game `partie` resumed from the title
 // screen. It says "titre" as soon as its title screen shows; then, by `mode`:
 //   "titre": the animator closes the title screen, which ends the program;
-//   "fenetre N": the Nth window of PremieresOuvertures opened once, its wait said as "attente <s>";
-//   "fenetre-tot N": the same, opened as soon as the main window has been painted, before its idle
-//     preparation has drawn anything;
+//   "fenetre N": the Nth window of the table of openings (OuverturesFenetres) opened once from its
+//     starting window (the title screen, or the main window on the game) once that window's idle
+//     preparation is done, its wait said as "attente <s>";
+//   "fenetre-tot N": the same, opened as soon as its starting window has been painted, before its
+//     idle preparation has drawn anything;
 //   "reglage": the print set-up opened once, its wait said as "attente <s>";
 //   "apercu": the report window's preview opened once, its wait said as "attente <s>";
 //   "impression": the report window's print dialog opened once from its print button, its wait
@@ -556,11 +599,18 @@ int Programme(const std::string& mode, int numero, const std::string& partie) {
   tn::AppliquerEdition(tn::EDITION_CODE_CONSTRUITE, tn::VARIANTE_SCENARIO_CONSTRUITE);
   tn::CreerDossierTravail();
   {
+    // The language of the windows: French, or the one TN_LANGUE names ("01": English).
     tn::TNRegistry registre;
-    registre.ajouter("Langue", "00");
+    const QByteArray langue = qgetenv("TN_LANGUE");
+    registre.ajouter("Langue", langue.isEmpty() ? std::string("00") : langue.toStdString());
   }
+  const tn::test::OuvertureFenetre* ouvertureTitre = nullptr;
+  if ((mode == "fenetre" || mode == "fenetre-tot") &&
+      tn::test::OuverturesFenetres().at(static_cast<std::size_t>(numero)).depart == tn::test::Depart::Titre)
+    ouvertureTitre = &tn::test::OuverturesFenetres()[static_cast<std::size_t>(numero)];
+  // The title screen prepares its file dialogs only for a saved games' folder of its own.
   if (mode == "fichier" || mode == "fichier-prepare" || mode == "ouverture" || mode == "ouverture-prepare" ||
-      mode == "nouvelle" || mode == "nouvelle-prepare") {
+      mode == "nouvelle" || mode == "nouvelle-prepare" || ouvertureTitre != nullptr) {
     const QString dossier = QString::fromStdString(tn::Chargement::DossierInitial());
     QFile::copy(QString::fromStdString(partie), dossier + QStringLiteral("/lecon.STN"));
   } else {
@@ -569,7 +619,7 @@ int Programme(const std::string& mode, int numero, const std::string& partie) {
   }
   // The wait of "ouverture", from the title screen's file dialog to the main window.
   auto ouverture = std::make_shared<Attente>();
-  tn::DefinirAnimateurTitre([mode, ouverture](tn::TFTitre& titre) {
+  tn::DefinirAnimateurTitre([mode, ouverture, ouvertureTitre](tn::TFTitre& titre) {
     // The processor time (and instructions) from the start of the process to the title screen shown.
     if (mode == "titre") {
       TN_FIN_COMPTE();
@@ -579,7 +629,21 @@ int Programme(const std::string& mode, int numero, const std::string& partie) {
     }
     std::fputs("titre\n", stdout);
     std::fflush(stdout);
-    if (mode == "fichier" || mode == "fichier-prepare" || mode == "nouvelle" || mode == "nouvelle-prepare") {
+    if (ouvertureTitre != nullptr) {
+      // The animator clicks on the title screen as shown: its paint is not part of the wait; "fenetre"
+      // once the screen has prepared its dialogs from its idle time.
+      Lecon::Peindre();
+      QElapsedTimer depuis;
+      depuis.start();
+      while (mode == "fenetre" && !(tn::DialogueChargerPrepare() && tn::DialogueNouvellePartiePrepare()) &&
+             depuis.elapsed() < 600000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+      Attente attente;
+      const bool ouverte = OuvrirPremiereFois(titre, *ouvertureTitre, attente);
+      if (ouverte) DireAttente(attente);
+      titre.reject();
+    } else if (mode == "fichier" || mode == "fichier-prepare" || mode == "nouvelle" ||
+               mode == "nouvelle-prepare") {
       const bool nouvelle = mode == "nouvelle" || mode == "nouvelle-prepare";
       // The animator clicks on the title screen as shown: its paint is not part of the wait.
       Lecon::Peindre();
@@ -681,10 +745,17 @@ int Programme(const std::string& mode, int numero, const std::string& partie) {
       QCoreApplication::exit(0);
       return;
     }
+    // The orders of the game's year entered, as the animator finds the game once the teams have
+    // decided: the result views and the printouts are open to a click then.
+    if (mode == "fenetre" || mode == "fenetre-tot") {
+      fenetre.Controleur().OrdresSaisis();
+      fenetre.Rafraichir();
+    }
     // The animator clicks once the program is idle: what it prepares after its first paint is done;
     // "fenetre-tot" clicks at once, before the preparation has drawn anything.
     if (mode != "fenetre-tot")
-      while (!tn::PremieresFenetresPreparees() && depuis.elapsed() < 5000) QCoreApplication::processEvents();
+      while (!tn::PremieresFenetresPreparees() && depuis.elapsed() < 600000)
+        QCoreApplication::processEvents();
     Attente attente;
     if (mode == "apercu" || mode == "impression") {
       Modales modales(attente,
@@ -694,13 +765,17 @@ int Programme(const std::string& mode, int numero, const std::string& partie) {
       QCoreApplication::exit(0);
       return;
     }
-    if (mode == "fenetre" || mode == "fenetre-tot" || mode == "reglage") {
+    if (mode == "fenetre" || mode == "fenetre-tot") {
+      if (OuvrirPremiereFois(fenetre, tn::test::OuverturesFenetres()[static_cast<std::size_t>(numero)],
+                             attente))
+        DireAttente(attente);
+      QCoreApplication::exit(0);
+      return;
+    }
+    if (mode == "reglage") {
       Modales modales(attente, {Fermer});
       attente.Demarrer();
-      if (mode != "reglage")
-        (fenetre.*PremieresOuvertures()[static_cast<std::size_t>(numero)].second)();
-      else
-        fenetre.MenuImpressionParametrageImprimanteClick();
+      fenetre.MenuImpressionParametrageImprimanteClick();
       attente.Arreter();
       DireAttente(attente);
       QCoreApplication::exit(0);
@@ -888,11 +963,13 @@ BENCHMARK(BM_DemarrageJusquAuTitre)
     ->UseManualTime()
     ->Iterations(Executions(5));
 
-// Each window of the main window's buttons opened for the first time in a freshly started program.
+// Each window of the table of openings (tests/support/OuverturesFenetres.h) opened for the first time
+// in a freshly started program, once the idle preparation of its starting window is done.
 void BM_PremiereOuvertureFenetre(benchmark::State& state) {
   QTemporaryDir dossier;
   const QString partie = PartieEnregistree(dossier, state);
-  state.SetLabel(PremieresOuvertures()[static_cast<std::size_t>(state.range(0))].first);
+  const std::string_view nom = tn::test::OuverturesFenetres()[static_cast<std::size_t>(state.range(0))].nom;
+  state.SetLabel(std::string(nom));
   MoyenneProcesseur processeur(state);
   for (auto _ : state) {
     const Deroulement d =
@@ -906,7 +983,7 @@ void BM_PremiereOuvertureFenetre(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PremiereOuvertureFenetre)
-    ->DenseRange(0, 7)
+    ->DenseRange(0, static_cast<int>(tn::test::OuverturesFenetres().size()) - 1)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(Executions(3));
@@ -916,7 +993,8 @@ BENCHMARK(BM_PremiereOuvertureFenetre)
 void BM_PremiereOuvertureFenetreNonPreparee(benchmark::State& state) {
   QTemporaryDir dossier;
   const QString partie = PartieEnregistree(dossier, state);
-  state.SetLabel(PremieresOuvertures()[static_cast<std::size_t>(state.range(0))].first);
+  const std::string_view nom = tn::test::OuverturesFenetres()[static_cast<std::size_t>(state.range(0))].nom;
+  state.SetLabel(std::string(nom));
   MoyenneProcesseur processeur(state);
   for (auto _ : state) {
     const Deroulement d =
@@ -930,7 +1008,7 @@ void BM_PremiereOuvertureFenetreNonPreparee(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PremiereOuvertureFenetreNonPreparee)
-    ->DenseRange(0, 7)
+    ->DenseRange(0, static_cast<int>(tn::test::OuverturesFenetres().size()) - 1)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(Executions(3));

@@ -1,6 +1,8 @@
 #pragma once
 // The game the page benchmarks time: ten firms, their ten years computed, from the program's
-// start-up values and the edition it is built as.
+// start-up values and the edition it is built as; another seed draws other decisions.
+
+#include <cstdint>
 
 #include "model/Defaults.h"
 #include "model/Edition.h"
@@ -8,10 +10,10 @@
 
 namespace tn::test {
 
-inline void JouerDixAnnees() {
+inline void JouerDixAnnees(std::uint32_t graine = 1) {
   InitialiserDemarrage();
   AppliquerEdition(EDITION_CODE_CONSTRUITE, VARIANTE_SCENARIO_CONSTRUITE);
-  JouerPartieVariee(1, kAnneesPartieVariee);
+  JouerPartieVariee(graine, kAnneesPartieVariee);
 }
 
 }  // namespace tn::test

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -89,12 +90,16 @@ BENCHMARK(BM_RapportStandardUneEntrepriseEnPdf)->Unit(benchmark::kMillisecond);
 // size is counted, as what the PDF writer compresses grows with it; TN_PDF_RAPPORTS=<path> writes
 // the file there, to compare it with the file of another build. The set is printed in French at
 // 600 dpi; TN_PDF_LANGUE=01 prints it in English, and TN_PDF_RESOLUTION=1200 at the resolution of
-// the program's own PDF files. The report window has shown the report first.
+// the program's own PDF files; TN_PDF_GRAINE=<n> on another game of ten firms over ten years, its
+// decisions drawn from the seed n (1: the benchmarks' game). The report window has shown the report
+// first.
 void BM_RapportsDixEntreprisesEnPdf(benchmark::State& state) {
   const char* langue = std::getenv("TN_PDF_LANGUE");
   const tn::test::ServicesDeTest services{langue != nullptr && *langue != '\0' ? langue : "00"};
   tn::test::FauxDialogues dialogues;
-  tn::test::JouerDixAnnees();
+  const char* graine = std::getenv("TN_PDF_GRAINE");
+  tn::test::JouerDixAnnees(
+      graine != nullptr && std::atoi(graine) > 0 ? static_cast<std::uint32_t>(std::atoi(graine)) : 1);
   QTemporaryDir dossier;
   const char* garde = std::getenv("TN_PDF_RAPPORTS");
   const std::string fichier = garde != nullptr && *garde != '\0'

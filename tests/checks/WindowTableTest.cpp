@@ -114,6 +114,7 @@
 #include "shell/ui/Titre.h"
 #include "shell/ui/WaitDialog.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/OuverturesFenetres.h"
 #include "tests/support/VariedGame.h"
 #include "tests/support/qt/CadreFenetre.h"
 #include "tests/support/qt/FakePlatform.h"
@@ -1981,6 +1982,38 @@ TEST(WindowTable, ListsEveryWindowClassOfTheSources) {
   ASSERT_TRUE(trouvees.contains("TFMenuPrinc")) << "the sources were not read";
   for (const std::string& nom : trouvees)
     EXPECT_TRUE(listees.contains(nom)) << nom << " is a window the table does not list";
+}
+
+// The budget stage counts each window's first opening by the table of openings: every window of
+// this table is there, opened by its clicks or said to open by none alone, and each name there is a
+// window of this table, once.
+TEST(WindowTable, EveryWindowIsInTheTableOfOpeningsAndNoOther) {
+  std::set<std::string> listees;
+  for (const Fenetre& f : Fenetres()) listees.insert(f.nom);
+  std::multiset<std::string> ouvertes;
+  for (const test::OuvertureFenetre& o : test::OuverturesFenetres()) {
+    EXPECT_FALSE(o.clics.empty()) << o.nom << " has no click";
+    if (o.fenetre.empty()) continue;  // one of Qt's own dialogs
+    ouvertes.insert(std::string(o.fenetre));
+    EXPECT_TRUE(listees.contains(std::string(o.fenetre)))
+        << o.nom << " opens " << o.fenetre << ", no window of the table";
+  }
+  std::set<std::string> noms;
+  for (const test::OuvertureFenetre& o : test::OuverturesFenetres())
+    EXPECT_TRUE(noms.insert(std::string(o.nom)).second) << "two openings named " << o.nom;
+  std::set<std::string> nonComptees;
+  for (const test::FenetreNonComptee& f : test::FenetresNonComptees()) {
+    const std::string nom(f.fenetre);
+    EXPECT_TRUE(listees.contains(nom))
+        << nom << " is said to open by no command, and is no window of the table";
+    EXPECT_FALSE(ouvertes.contains(nom)) << nom << " is both opened and said to open by no command";
+    EXPECT_TRUE(nonComptees.insert(nom).second) << nom << " is said twice to open by no command";
+  }
+  for (const std::string& nom : listees)
+    EXPECT_TRUE(ouvertes.contains(nom) || nonComptees.contains(nom))
+        << nom
+        << " is in the table of windows and not in the table of openings "
+           "(tests/support/OuverturesFenetres.h)";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EveryWindow, ::testing::ValuesIn(Fenetres()),

@@ -216,7 +216,8 @@ TEST_F(ImpressionRapport, EveryPieceOfABrokenSectionIsFramedOnItsPage) {
       });
     };
     for (const Trace& t : lignes) {
-      if (t.stylo.epaisseur != 2 || t.points[0].x != t.points[1].x || t.points[0].x > 1) continue;
+      // A frame's left side: half its line's width in from the page's edge, 7 units at 600 dpi.
+      if (t.stylo.epaisseur != 2 || t.points[0].x != t.points[1].x || t.points[0].x > 7) continue;
       ++cotes;
       const int haut = std::min(t.points[0].y, t.points[1].y);
       const int bas = std::max(t.points[0].y, t.points[1].y);

@@ -129,7 +129,8 @@ TEST_F(SautDePage, OpenFrameIsClosedAtTheFootAndGoesOnUnderTheNextHeader) {
   // the first line of the next page.
   const std::vector<Trace> cotes = Cotes();
   ASSERT_EQ(cotes.size(), 4u);
-  EXPECT_EQ(cotes[0].points, (std::vector<Point>{{1, 100}, {1, 920}}));  // 57.5 lines of 16
+  // 57.5 lines of 16; the left side half its line's width in, whole on the page (1 dot at 96 dpi).
+  EXPECT_EQ(cotes[0].points, (std::vector<Point>{{1, 100}, {1, 920}}));
   EXPECT_EQ(cotes[1].points, (std::vector<Point>{{1, 920}, {68 * X, 920}}));
   EXPECT_EQ(cotes[2].points, (std::vector<Point>{{68 * X, 100}, {68 * X, 920}}));
   EXPECT_EQ(cotes[3].points, (std::vector<Point>{{1, H * 5 + H / 2}, {68 * X, H * 5 + H / 2}}));

@@ -415,7 +415,7 @@ TEST_F(SectionRH, ShortPageSendsTheWorkforceTableAndTheBreakdownOverWithTheFrame
   std::vector<Point> gauche, droite;
   for (const Trace& t : imprimante.pages[0].DeType(Trace::Type::Ligne)) {
     if (t.stylo.epaisseur != 2 || t.points[0].x != t.points[1].x) continue;
-    if (t.points[0].x == 1) gauche.push_back(t.points[1]);
+    if (t.points[0].x == 7) gauche.push_back(t.points[1]);  // half the line's 12.5 units, rounded up
     if (t.points[0].x == LARGEUR_CADRE * 67) droite.push_back(t.points[1]);
   }
   ASSERT_EQ(gauche.size(), 1u);

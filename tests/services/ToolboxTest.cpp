@@ -469,10 +469,30 @@ TEST_F(ToolboxDessin, SectionBandOpensAFrameThatCloseSectionShuts) {
   EXPECT_EQ(FermerSection(fin, 0, 500, 10, 20, haut), -1);
   auto lignes = fin.DeType(Trace::Type::Ligne);
   ASSERT_EQ(lignes.size(), 23u);  // 20 shade lines, then three sides
-  EXPECT_EQ(lignes[20].points, (std::vector<Point>{{0, 126}, {0, 500}}));
+  // The left side one dot in, its line of 2 dots whole on the canvas.
+  EXPECT_EQ(lignes[20].points, (std::vector<Point>{{1, 126}, {1, 500}}));
   EXPECT_EQ(lignes[22].points, (std::vector<Point>{{680, 500}, {680, 126}}));
   EXPECT_EQ(lignes[22].stylo.epaisseur, 2);
   EXPECT_EQ(fin.stylo.epaisseur, 1);
+}
+
+// A section's frame starts at the page's left edge, the printable area's on paper: its left side,
+// 2 screen dots thick at the canvas's resolution and centred on its x, lies whole inside it.
+TEST(CadreSection, LeftSideLiesWholeInsideThePrintableArea) {
+  const struct {
+    int resolution;
+    int gauche;  // half of 2 × resolution / 96, rounded up
+  } cas[] = {{96, 1}, {144, 2}, {300, 4}, {600, 7}, {1200, 13}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.resolution);
+    CanvasEnregistreur page;
+    page.resolution = c.resolution;
+    EXPECT_EQ(BordGaucheCadre(page), c.gauche);
+    FermerSection(page, 0, 500, 10, 20, 126);
+    const auto lignes = page.DeType(Trace::Type::Ligne);
+    ASSERT_EQ(lignes.size(), 23u);
+    EXPECT_EQ(lignes[20].points, (std::vector<Point>{{c.gauche, 126}, {c.gauche, 500}}));
+  }
 }
 
 TEST_F(ToolboxDessin, ClosingWithNoBandOpenDrawsNoLeftEdge) {

@@ -13,7 +13,7 @@ for outil in apt-get apt sudo locale-gen cmake ctest clang-format; do
   cat >"$faux/$outil" <<FIN
 #!/bin/sh
 echo "$outil \$*" >>"$faux/appels"
-[ "$outil" = ctest ] && echo "ctest \$* LC_ALL=\${LC_ALL:-}" >>"$faux/locales"
+[ "$outil" = ctest ] && echo "ctest \$* LC_ALL=\${LC_ALL:-} LANG=\${LANG:-} LC_CTYPE=\${LC_CTYPE:-}" >>"$faux/locales"
 [ "$outil" = cmake ] && [ "\$1" = -S ] && mkdir -p "\$4"
 [ "\${TN_FAUX_ECHEC:-}" = "$outil" ] && exit 3
 exit 0
@@ -42,7 +42,7 @@ nouvel_arbre
 # A folder there before the run stays, whatever the run does.
 mkdir "$arbre/build-minsizerel"
 statut=0
-TN_JOBS=2 PATH="$faux:$PATH" env -u LC_ALL "$arbre/.ci/run" </dev/null >"$faux/sortie" 2>&1 || statut=$?
+TN_JOBS=2 PATH="$faux:$PATH" LANG=C.UTF-8 LC_CTYPE=C.UTF-8 env -u LC_ALL "$arbre/.ci/run" </dev/null >"$faux/sortie" 2>&1 || statut=$?
 if [ "$statut" -ne 0 ]; then
   echo ".ci/run failed with the tools stubbed:"
   cat "$faux/sortie"
@@ -90,10 +90,11 @@ if grep -E '^cmake -S ' "$faux/appels" | grep -vq -- '-DTN_AVERTISSEMENTS_ERREUR
   cat "$faux/appels"
   exit 1
 fi
-# The suite runs once plainly and once under the sanitizers and a French locale.
-if ! grep -q -- "--test-dir build .*LC_ALL=\$" "$faux/locales" ||
-  ! grep -q -- "--test-dir build-asan .*LC_ALL=fr_FR.UTF-8\$" "$faux/locales" || [ "$(wc -l <"$faux/locales")" -ne 2 ]; then
-  echo "the suite does not run once plainly and once sanitized under a French locale:"
+# The suite runs once plainly, in the POSIX locale as the README's test command (no locale variable
+# at all, those of the run's caller unset), and once under the sanitizers and a French locale.
+if ! grep -q -- "--test-dir build .*LC_ALL= LANG= LC_CTYPE=\$" "$faux/locales" ||
+  ! grep -q -- "--test-dir build-asan .*LC_ALL=fr_FR.UTF-8 LANG=" "$faux/locales" || [ "$(wc -l <"$faux/locales")" -ne 2 ]; then
+  echo "the suite does not run once plainly in the POSIX locale and once sanitized under a French locale:"
   cat "$faux/locales"
   exit 1
 fi

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package's last step (cmake/PaquetDebianDeclencheur.cmake) on a package made as CPack
 # makes it for a shared object under /usr/lib: its postinst and postrm, which call ldconfig, are
-# gone, a triggers file activates dpkg's ldconfig trigger instead, and the rest stays as it was.
+# gone, no trigger stands for them (the module is loaded by its path: the linker's cache has nothing
+# to learn), and the rest stays as it was.
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/../.." && pwd)"
 travail="$(mktemp -d)"
@@ -18,16 +19,14 @@ paquet="$travail/essai_1.0_all.deb"
 dpkg-deb --root-owner-group --build "$arbre" "$paquet" >/dev/null
 cmake -DCPACK_PACKAGE_FILES="$paquet" -P "$racine/cmake/PaquetDebianDeclencheur.cmake"
 controle="$(dpkg-deb --ctrl-tarfile "$paquet" | tar -t | sort | tr '\n' ' ')"
-if [ "$controle" != "./ ./control ./triggers " ]; then
-  echo "the package's control files are not its control and triggers alone: $controle"
+if [ "$controle" != "./ ./control " ]; then
+  echo "the package's control files are not its control alone: $controle"
   exit 1
 fi
-declencheurs="$(dpkg-deb --info "$paquet" triggers)"
-[ "$declencheurs" = "activate-noawait ldconfig" ] || { echo "triggers: $declencheurs"; exit 1; }
 [ "$(dpkg-deb --field "$paquet" Package)" = essai ] || { echo "the control file changed"; exit 1; }
 if ! dpkg-deb --contents "$paquet" | grep -q ' root/root .*\./usr/lib/tarnelio/libtarnelio_son\.so$'; then
   echo "the package's files changed:"
   dpkg-deb --contents "$paquet"
   exit 1
 fi
-echo "the package calls ldconfig through dpkg's trigger, with no maintainer script"
+echo "the package has no maintainer script and activates no trigger"

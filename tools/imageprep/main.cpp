@@ -15,7 +15,9 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
+#include <QTemporaryDir>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "platform/ImageJpeg.h"
@@ -38,6 +40,14 @@ bool Ecrire(const QString& chemin, const QByteArray& octets) {
 int Icone(int argc, char** argv) {
   // The icon drawn by Qt's own SVG engine, with no window system.
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Qt's start asks for the user's runtime folder: without XDG_RUNTIME_DIR (a build under su, ssh
+  // or in a container) it warns at every icon and leaves runtime-<user> in the temporary folder. The
+  // drawing keeps nothing there: a private folder of its own, removed at the end, stands for it.
+  std::optional<QTemporaryDir> execution;
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+    execution.emplace();
+    if (execution->isValid()) qputenv("XDG_RUNTIME_DIR", QFile::encodeName(execution->path()));
+  }
   int n = 1;
   char nom[] = "imageprep";
   char* arguments[] = {nom, nullptr};
