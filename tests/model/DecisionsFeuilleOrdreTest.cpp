@@ -12,7 +12,7 @@ namespace tn {
 namespace {
 namespace TN_FICHIER {
 
-struct Attendu {
+struct DecisionAttendue {
   const TableauEntrepriseAnnee* table;
   const char* libelle;
   const char* champ;
@@ -24,7 +24,7 @@ struct Attendu {
 };
 
 TEST(DecisionsFeuilleOrdre, EachDecisionHasItsNamesKindAndBounds) {
-  const Attendu attendus[] = {
+  const DecisionAttendue attendus[] = {
       {&LIC, "Licenciement", "EditLIC", "LIC", true, 0.0, 10000, false},
       {&EMB, "Embauches", "EditEMB", "EMB", true, 0.0, 10000, false},
       {&SAL, "Salaire mensuel", "EditSAL", "SAL", false, 0.0, 30000, true},
@@ -43,7 +43,7 @@ TEST(DecisionsFeuilleOrdre, EachDecisionHasItsNamesKindAndBounds) {
        false},
       {&ETUDE_VENTE, "EtudeVentes", "CBEtudeVente", "ETUDE_VENTE", false, 0.0, 0, false},
   };
-  for (const Attendu& a : attendus) {
+  for (const DecisionAttendue& a : attendus) {
     SCOPED_TRACE(a.champ);
     const DecisionFeuilleOrdre* d = DecisionDeLaTable(a.table);
     ASSERT_NE(d, nullptr);

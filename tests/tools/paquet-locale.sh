@@ -29,9 +29,11 @@ posix=(env -i "PATH=$PATH" "HOME=$travail" "TMPDIR=${TMPDIR:-/tmp}")
   exit 1
 }
 paquet="$(ls "$travail"/build/essai_*.deb)"
-if ! dpkg-deb --contents "$paquet" | grep -q "usr/share/essai/$nom\$"; then
+# Listed in a UTF-8 locale: tar writes a name's other bytes as octal escapes in the POSIX one, which
+# this check may itself run in (CI runs its suite there).
+if ! LC_ALL=C.UTF-8 dpkg-deb --contents "$paquet" | grep -q "usr/share/essai/$nom\$"; then
   echo "the package does not hold « $nom »:"
-  dpkg-deb --contents "$paquet"
+  LC_ALL=C.UTF-8 dpkg-deb --contents "$paquet"
   exit 1
 fi
 echo "CPack packs « $nom » in the POSIX locale"
