@@ -338,7 +338,13 @@ void TFParametre::Compacter(int hauteur) {
   for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
     if (w != PC && !w->isWindow() && w->y() > basOnglets)
       w->move(w->x() + (w->x() > width() / 2 ? barre : 0), w->y() - retrait);
-  for (int k = 0; k < PC->count(); ++k) DefilerPage(PC->widget(k));
+  // The page shown scrolls at once, the others as each is first shown: moving every page's controls
+  // onto a face of its own costs about as much as making the editor.
+  DefilerPage(PC->currentWidget());
+  if (!pagesDefilantes) {
+    pagesDefilantes = true;
+    connect(PC, &QTabWidget::currentChanged, this, [this](int k) { DefilerPage(PC->widget(k)); });
+  }
   setFixedSize(width() + barre, height() - retrait);
 }
 

@@ -112,6 +112,8 @@ class TFParametre : public QDialog, public FenetreCompactable {
   // desktop's large-text setting) lays the window out larger by the same ratio.
   double echelle = 1.0;
   bool verrouille = false;
+  // Whether each page is made to scroll as it is first shown (the editor compacted on a low screen).
+  bool pagesDefilantes = false;
   bool abandonDemande = false;  // « Annuler » was pressed: the typing goes without a question
   // The tabs, and the controls under them last, whose captions wait to be measured.
   std::array<bool, NB_ONGLETS + 1> legendesAMesurer{};

@@ -439,12 +439,16 @@ TEST_F(FenetreParametreTest, OnALowScreenOnlyThePageScrollsBetweenTheTabsAndTheB
   EXPECT_TRUE(enVue(f->PC->tabBar()));
   for (const QWidget* bouton : {f->BOK, f->BoutonAnnuler, f->BoutonAppliquer, f->BoutonModifier})
     EXPECT_TRUE(enVue(bouton)) << bouton->objectName().toStdString();
+  // Each page scrolls once it is shown, and the walk of the keyboard stays the same.
   for (int k = 0; k < f->PC->count(); ++k) {
     SCOPED_TRACE(k);
+    f->PC->setCurrentIndex(k);
+    QApplication::processEvents();
     auto* page = f->PC->widget(k)->findChild<QScrollArea*>(QStringLiteral("DefilementPage"));
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(f->PC->rect().contains(QRect(page->mapTo(f->PC, QPoint(0, 0)), page->size())));
   }
+  EXPECT_EQ(parcours(), avant);
   // The first tab's last field, out of view at first, comes into view with the keyboard.
   f->PC->setCurrentIndex(0);
   QApplication::processEvents();
