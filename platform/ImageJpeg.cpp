@@ -9,9 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <future>
 #include <map>
-#include <mutex>
 #include <tuple>
 #include <utility>
 
@@ -91,56 +89,23 @@ QImage ImageJpegProgramme(const std::string& nom) {
   return LireImageJpeg(":/images/" + nom + ".jpg");
 }
 
-namespace {
-namespace TN_FICHIER {
-
-using CleEtiree = std::tuple<std::string, int, int, qreal>;
-
-// The pictures stretched in the run, each ready or under way in its thread. Kept as pictures,
-// which outlive the application object and may be made outside the window thread, where pixmaps
-// may not.
-std::map<CleEtiree, std::shared_future<QImage>>& Etirees() {
-  static std::map<CleEtiree, std::shared_future<QImage>> etirees;
-  return etirees;
-}
-std::mutex& VerrouEtirees() {
-  static std::mutex verrou;
-  return verrou;
-}
-
-// As the label scales its pixmap: from the decoded picture (32-bit RGB, which a pixmap holds as it
-// is), smoothly, to its pixels.
-QImage Etirer(const std::string& nom, QSize taille, qreal densite) {
-  const QImage source = ImageJpegProgramme(nom);
-  if (source.isNull()) return {};
-  return source.scaled(taille * densite, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
-
-// The picture's entry, begun by `lancement` (deferred: in the caller's thread at its first wait;
-// async: in a thread of its own) when there is none.
-std::shared_future<QImage> Etiree(const std::string& nom, QSize taille, qreal densite,
-                                  std::launch lancement) {
-  const std::lock_guard<std::mutex> garde(VerrouEtirees());
-  const CleEtiree cle = std::make_tuple(nom, taille.width(), taille.height(), densite);
-  auto etiree = Etirees().find(cle);
-  if (etiree == Etirees().end())
-    etiree = Etirees().emplace(cle, std::async(lancement, Etirer, nom, taille, densite).share()).first;
-  return etiree->second;
-}
-
-}  // namespace TN_FICHIER
-}  // namespace
-
 QPixmap ImageProgrammeEtiree(const std::string& nom, QSize taille, qreal densite) {
-  const QImage image = TN_FICHIER::Etiree(nom, taille, densite, std::launch::deferred).get();
-  if (image.isNull()) return {};
-  QPixmap etiree = QPixmap::fromImage(image);
+  // Kept as pictures, which outlive the application object, where pixmaps may not.
+  static std::map<std::tuple<std::string, int, int, qreal>, QImage> gardees;
+  const auto cle = std::make_tuple(nom, taille.width(), taille.height(), densite);
+  auto gardee = gardees.find(cle);
+  if (gardee == gardees.end()) {
+    // As the label scales its pixmap: from the picture the pixmap holds, smoothly, to its pixels.
+    const QImage source = QPixmap::fromImage(ImageJpegProgramme(nom)).toImage();
+    QImage etiree;
+    if (!source.isNull())
+      etiree = source.scaled(taille * densite, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    gardee = gardees.emplace(cle, std::move(etiree)).first;
+  }
+  if (gardee->second.isNull()) return {};
+  QPixmap etiree = QPixmap::fromImage(gardee->second);
   etiree.setDevicePixelRatio(densite);
   return etiree;
-}
-
-void PreparerImageProgrammeEtiree(const std::string& nom, QSize taille, qreal densite) {
-  TN_FICHIER::Etiree(nom, taille, densite, std::launch::async);
 }
 
 QImage ImageDansBoite(const QImage& image, QSize boite, qreal densite) {

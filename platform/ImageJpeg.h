@@ -29,12 +29,6 @@ QImage ImageJpegProgramme(const std::string& nom);
 // first paint. Null when the program has no such picture.
 QPixmap ImageProgrammeEtiree(const std::string& nom, QSize taille, qreal densite);
 
-// Starts decoding and scaling that picture in a thread of its own, unless it is kept or under way
-// already: ImageProgrammeEtiree then takes it, waiting for the thread if it has not ended. A scaling
-// at a high density is too long a piece of work for the event loop's idle time, which a click must
-// never wait for.
-void PreparerImageProgrammeEtiree(const std::string& nom, QSize taille, qreal densite);
-
 // `image` smoothly scaled, its proportions kept, to the largest size that fits `boite` (logical
 // pixels) at the screen's pixel density `densite`, which the result carries.
 QImage ImageDansBoite(const QImage& image, QSize boite, qreal densite);

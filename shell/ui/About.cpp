@@ -156,7 +156,7 @@ Tranche PreparerAbout() {
                                       std::pair{"About_Image", TN_FICHIER::TAILLE_IMAGE}})
       dessins.push_back([nom = nom, taille = taille] {
         const QScreen* ecran = QGuiApplication::primaryScreen();
-        PreparerImageProgrammeEtiree(nom, taille, ecran != nullptr ? ecran->devicePixelRatio() : 1.0);
+        ImageProgrammeEtiree(nom, taille, ecran != nullptr ? ecran->devicePixelRatio() : 1.0);
       });
     return dessins;
   });
