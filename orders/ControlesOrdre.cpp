@@ -62,9 +62,12 @@ constexpr ControleOrdre Champ(std::string_view nom, G genre, Z zone, int x, int 
 
 // The decision a field of the form holds, from the table of the decisions; a field the table lacks
 // does not build.
+// Found by name, never through a pointer compared with null: a build that keeps null checks (the
+// sanitizers') cannot take a table's address as not null in a constant.
 constexpr const DecisionFeuilleOrdre& DecisionChamp(std::string_view nom) {
-  const DecisionFeuilleOrdre* d = DecisionDuChamp(nom);
-  return d != nullptr ? *d : throw "a field that holds no decision";
+  for (const DecisionFeuilleOrdre& d : DECISIONS_FEUILLE_ORDRE)
+    if (d.champ == nom) return d;
+  throw "a field that holds no decision";
 }
 
 // A decision of the managers' tab: the value it binds, whether it is a sum of money and whether it
