@@ -61,9 +61,8 @@ constexpr ControleOrdre Champ(std::string_view nom, G genre, Z zone, int x, int 
 }
 
 // The decision a field of the form holds, from the table of the decisions; a field the table lacks
-// does not build.
-// Found by name, never through a pointer compared with null: a build that keeps null checks (the
-// sanitizers') cannot take a table's address as not null in a constant.
+// does not build. Found by name, never through a pointer compared with null: a build that keeps
+// null checks (the sanitizers') cannot take a table's address as not null in a constant.
 constexpr const DecisionFeuilleOrdre& DecisionChamp(std::string_view nom) {
   for (const DecisionFeuilleOrdre& d : DECISIONS_FEUILLE_ORDRE)
     if (d.champ == nom) return d;
@@ -98,13 +97,13 @@ constexpr ControleOrdre Case(std::string_view nom, Z zone, int x, int y, int l, 
   return c;
 }
 
-// The arrows beside a decision's field, which step up to the decision's own maximum for them.
 // A check box that holds a decision.
 constexpr ControleOrdre CaseDecision(std::string_view nom, Z zone, int x, int y, int l,
                                      std::string_view cle) {
   return Case(nom, zone, x, y, l, cle, DecisionChamp(nom).table);
 }
 
+// The arrows beside a decision's field, which step up to the decision's own maximum for them.
 constexpr ControleOrdre HautBas(std::string_view nom, int x, int y, std::string_view edit) {
   ControleOrdre c{};
   c.nom = nom;
