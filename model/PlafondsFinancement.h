@@ -9,6 +9,7 @@
 // currency within the limit. Amounts in the reference currency.
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "model/GameData.h"
@@ -24,6 +25,26 @@ enum class MotifPlafond {
   SansTresorerie,        // no cash at the end of the year before: no placement
   TresorerieDisponible,  // above that cash
 };
+
+// The catalogue's key of the text that gives `motif` as the reason of a value brought to its limit;
+// empty for none.
+constexpr std::string_view CleMotifPlafond(MotifPlafond motif) {
+  switch (motif) {
+    case MotifPlafond::Aucun:
+      return {};
+    case MotifPlafond::DividendeMaximum:
+      return "WebOrdre_Plafond_DividendeMaximum";
+    case MotifPlafond::SansCapaciteEmprunt:
+      return "WebOrdre_Plafond_SansCapaciteEmprunt";
+    case MotifPlafond::EmpruntMaximum:
+      return "WebOrdre_Plafond_EmpruntMaximum";
+    case MotifPlafond::SansTresorerie:
+      return "WebOrdre_Plafond_SansTresorerie";
+    case MotifPlafond::TresorerieDisponible:
+      return "WebOrdre_Plafond_TresorerieDisponible";
+  }
+  return {};
+}
 
 struct ValeurRetenue {
   float valeur = 0.0f;

@@ -1028,32 +1028,13 @@ std::string FeuilleOrdre::TextePlafonds(const std::vector<PlafondApplique>& plaf
   std::string texte = Msg("Ordre_ValeursPlafonnees");
   const std::string unite = monnaie.LibelleUniteCourante() + monnaie.SymboleCourant();
   for (const PlafondApplique& p : plafonds) {
-    const char* motif = "";
-    switch (p.retenue.motif) {
-      case MotifPlafond::Aucun:
-        break;
-      case MotifPlafond::DividendeMaximum:
-        motif = "WebOrdre_Plafond_DividendeMaximum";
-        break;
-      case MotifPlafond::SansCapaciteEmprunt:
-        motif = "WebOrdre_Plafond_SansCapaciteEmprunt";
-        break;
-      case MotifPlafond::EmpruntMaximum:
-        motif = "WebOrdre_Plafond_EmpruntMaximum";
-        break;
-      case MotifPlafond::SansTresorerie:
-        motif = "WebOrdre_Plafond_SansTresorerie";
-        break;
-      case MotifPlafond::TresorerieDisponible:
-        motif = "WebOrdre_Plafond_TresorerieDisponible";
-        break;
-    }
+    const std::string motif(CleMotifPlafond(p.retenue.motif));
     const ControleOrdre* c = ControleDeTable(p.table);
     texte += "\n" + Composer(Msg("Ordre_ValeurPlafonnee"),
                              {NomEntreprise[p.e], AnneeCalendaire(p.a), c != nullptr ? NomChamp(c->nom) : "",
                               GrouperChiffres(TexteMontantEntier(p.avant)),
                               GrouperChiffres(TexteMontantEntier(p.retenue.valeur)), unite,
-                              *motif ? Msg(motif) : std::string()});
+                              motif.empty() ? std::string() : Msg(motif)});
   }
   return texte;
 }

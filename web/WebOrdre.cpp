@@ -341,29 +341,10 @@ std::string WebOrdre::TexteRefus(const RefusOrdreWeb& refus) {
 }
 
 std::string WebOrdre::TextePlafond(const PlafondOrdreWeb& plafond) {
-  const char* motif = "";
-  switch (plafond.motif) {
-    case MotifPlafond::Aucun:
-      break;
-    case MotifPlafond::DividendeMaximum:
-      motif = "WebOrdre_Plafond_DividendeMaximum";
-      break;
-    case MotifPlafond::SansCapaciteEmprunt:
-      motif = "WebOrdre_Plafond_SansCapaciteEmprunt";
-      break;
-    case MotifPlafond::EmpruntMaximum:
-      motif = "WebOrdre_Plafond_EmpruntMaximum";
-      break;
-    case MotifPlafond::SansTresorerie:
-      motif = "WebOrdre_Plafond_SansTresorerie";
-      break;
-    case MotifPlafond::TresorerieDisponible:
-      motif = "WebOrdre_Plafond_TresorerieDisponible";
-      break;
-  }
+  const std::string motif(CleMotifPlafond(plafond.motif));
   return Composer(Msg("WebOrdre_ValeurPlafonnee"),
                   {plafond.entreprise + 1, NomVariable(plafond.variable), TexteValeur(plafond.saisie),
-                   TexteValeur(plafond.retenue), *motif ? Msg(motif) : std::string()});
+                   TexteValeur(plafond.retenue), motif.empty() ? std::string() : Msg(motif)});
 }
 
 IssueCommandeWeb WebOrdre::VerrouillerTour(WebModule& module, QWidget* parent, bool lock) {
