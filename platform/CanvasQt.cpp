@@ -460,8 +460,18 @@ void CanvasQt::DessinerTexte(int x, int y, const std::string& texte) {
   PoserTextes();
   peintre.setPen(CouleurQt(police.couleur));
   if (p.glyphes != nullptr) {
-    for (const QGlyphRun& passe : p.glyphes->Passes(texte, *p.donnee, p.mesures->parSommes))
-      peintre.drawGlyphRun(origine, passe);
+    // An underlined or struck text keeps its run, whose line the painter draws with it, its glyphs
+    // on whole units of the page as a held text's are.
+    // The painter draws the line from the point it is given, along the run.
+    const QPointF depart(qRound(origine.x()), qRound(origine.y()));
+    for (const QGlyphRun& passe : p.glyphes->Passes(texte, *p.donnee, p.mesures->parSommes)) {
+      QGlyphRun posee = passe;
+      QList<QPointF> positions = passe.positions();
+      for (QPointF& position : positions)
+        position = QPointF(qRound(origine.x() + position.x()), qRound(origine.y() + position.y())) - depart;
+      posee.setPositions(positions);
+      peintre.drawGlyphRun(depart, posee);
+    }
   } else {
     peintre.drawText(origine, QString::fromStdString(texte));
   }

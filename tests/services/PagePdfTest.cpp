@@ -167,6 +167,11 @@ TEST_F(PagePdf, EveryWordStandsWhereTheCanvasMeasuresIt) {
     EXPECT_EQ((premier + 1)->texte, QString::fromStdString(t.second));
     EXPECT_NEAR((premier + 1)->x - premier->x, t.ecart * point, 1.5 * point);
     EXPECT_NEAR((premier + 1)->y, premier->y, 0.01);
+    // Underlined or not, a word starts on a whole unit of the page, as its glyphs do.
+    for (const auto mot : {premier, premier + 1}) {
+      const double unites = (mot->x - 18) / point;
+      EXPECT_NEAR(unites, std::round(unites), 0.01) << mot->texte.toStdString();
+    }
   }
   EXPECT_TRUE(test::TexteDuPdf(fichier).contains(QStringLiteral("Ventes 4321")));
 }
