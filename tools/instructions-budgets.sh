@@ -119,8 +119,18 @@ mesure() {
     rapports-pdf | rapports-pdf.generee)
       local graine=1
       [ "$1" = rapports-pdf ] || graine=2
-      TN_PDF_GRAINE="$graine" mesure_fonction tn_bench_qt BM_RapportsDixEntreprisesEnPdf 'tn::ImprimerRapportsChoisis(*' "$1" octets |
-        awk -v nom="$1" 'NR == 1 { print nom, $1 } NR == 2 { print nom ".octets", $1 }'
+      TN_PDF_GRAINE="$graine" mesure_fonction tn_bench_qt BM_RapportsDixEntreprisesEnPdf 'tn::ImprimerRapportsChoisis(*' "$1" |
+        awk -v nom="$1" 'NR == 1 { print nom, $1 }'
+      # The file's size from a run of its own, off valgrind: valgrind computes the engine's long
+      # doubles at a double's precision, which changes figures of the reports and so the file.
+      local json="$travail/$1-octets.json"
+      TN_PDF_GRAINE="$graine" QT_QPA_PLATFORM=offscreen "$dossier/bench/tn_bench_qt" \
+        --benchmark_filter='^BM_RapportsDixEntreprisesEnPdf$' --benchmark_min_time=0 --benchmark_format=json \
+        >"$json" 2>"$json.log" || {
+        cat "$json.log" >&2
+        return 1
+      }
+      awk -v nom="$1.octets" '$1 == "\"octets\":" { gsub(/[^0-9.e+]/, "", $2); printf "%s %d\n", nom, $2; exit }' "$json"
       ;;
     chargement)
       mesure_fonction tn_bench BM_ChargerEtRecalculerDixAnneesDixEntreprises 'tn::ChargerEtRecalculer(*' charge |
