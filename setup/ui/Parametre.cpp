@@ -702,6 +702,9 @@ void DefinirPagesParametres(TFParametre::PageParametres imprimer, TFParametre::P
 
 bool AfficherParametres(QWidget* parent, bool* impactWeb, std::vector<ChangementParametre>* modifies) {
   TFParametre editeur(parent);
+  // Fitted to a low screen before it shows: the page it opens on is then shown once, in its scroll
+  // area, where a fit as it shows would show that page's controls a second time.
+  AjusterAvantAffichage(&editeur);
   editeur.exec();
   if (impactWeb != nullptr) *impactWeb = editeur.ImpactWeb();
   if (modifies != nullptr) *modifies = editeur.Modele().Modifies();
