@@ -354,9 +354,6 @@ QWidget* TFParametre::Controle(std::string_view nom) const {
 }
 
 void TFParametre::DefinirTextes() {
-  // Its sums are in the reference currency while the rest of the program shows another: the unit
-  // is named once, where every tab shows it, as the printed pages name it at their top.
-  setWindowTitle(Qt8(Composer(Msg("Parametre_TitreUnite"), {Msg("Parametre_Titre"), modele.LibelleUnite()})));
   for (int k = 0; k < NB_ONGLETS; ++k) PC->setTabText(k, Qt8(Msg(TN_FICHIER::CLES_ONGLETS[k])));
   for (const ControleParametre& c : ControlesParametre()) {
     QWidget* w = Controle(c.nom);
@@ -383,12 +380,18 @@ void TFParametre::DefinirTextes() {
   ComboBoxConjonctureAnnee->setAccessibleName(Qt8(LibelleSansDeuxPoints(Msg("Parametre_ConjonctureAnnee"))));
   for (const std::string_view nom : TN_FICHIER::LABELS_POURCENT)
     static_cast<QLabel*>(Controle(nom))->setText(Qt8(Msg("Parametre_Pourcent")));
-  auto* unite = static_cast<QLabel*>(Controle("UniteCalcul"));
-  unite->setText(Qt8(modele.LibelleUnite()));
-  AfficherDependants();
+  DefinirTextesPartie();
   legendesAMesurer.fill(true);
   MesurerLegendes(OngletParametre::Bas);
   MesurerLegendes(static_cast<OngletParametre>(PC->currentIndex()));
+}
+
+void TFParametre::DefinirTextesPartie() {
+  // Its sums are in the reference currency while the rest of the program shows another: the unit
+  // is named once, where every tab shows it, as the printed pages name it at their top.
+  setWindowTitle(Qt8(Composer(Msg("Parametre_TitreUnite"), {Msg("Parametre_Titre"), modele.LibelleUnite()})));
+  static_cast<QLabel*>(Controle("UniteCalcul"))->setText(Qt8(modele.LibelleUnite()));
+  AfficherDependants();
 }
 
 void TFParametre::MesurerLegendes(OngletParametre onglet) {
@@ -419,7 +422,9 @@ void TFParametre::showEvent(QShowEvent* evenement) {
 
 void TFParametre::FormShow() {
   modele.Afficher();
-  DefinirTextes();
+  // The captions are the catalogue's, set as the editor was made and again at each change of
+  // language: only the texts that follow the game are written again.
+  DefinirTextesPartie();
   RafraichirCourbes();
   PC->setCurrentIndex(0);
   BoutonAppliquer->setEnabled(false);

@@ -97,6 +97,8 @@ class TFParametre : public QDialog, public FenetreCompactable {
   // The fields and boxes from the model, without their change handlers.
   void AfficherValeurs();
   void AfficherDependants();
+  // The texts that follow the game rather than the catalogue: the title's unit and the rates.
+  void DefinirTextesPartie();
   void AfficherConjoncture();
   void DisposerProduits();
   // A length of the design, in pixels for the font the window is given.
