@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMargins>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -128,6 +130,26 @@ std::string TexteParametre(const ControleParametre& c) {
              Msg("Parametre_ModeCalculInteretsMemo3") + Msg("Parametre_ModeCalculInteretsMemo4");
   }
   return {};
+}
+
+// A caption's size for its text on one line, as the label gives it (QLabel::sizeHint): one
+// measure of its text, where the label measures it three times for its size and its least size.
+// A label measured otherwise (a letter for the keyboard, a frame, margins, rich text) says it itself.
+QSize TailleLegende(QLabel& label) {
+  label.ensurePolished();
+  const QString texte = label.text();
+  const bool simple = label.textFormat() == Qt::PlainText ||
+                      (label.textFormat() == Qt::AutoText && !Qt::mightBeRichText(texte));
+  if (!simple || label.buddy() != nullptr || label.wordWrap() || label.margin() != 0 || label.indent() >= 0 ||
+      label.frameWidth() != 0 || label.contentsMargins() != QMargins() || label.minimumWidth() > 0)
+    return label.sizeHint();
+  const Qt::LayoutDirection sens = texte.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+  const int alignement = static_cast<int>(QStyle::visualAlignment(sens, label.alignment()) &
+                                          ~(Qt::AlignVCenter | Qt::AlignHCenter));
+  return label.fontMetrics()
+      .boundingRect(0, 0, 2000, 2000, alignement, texte)
+      .size()
+      .expandedTo(label.minimumSize());
 }
 
 }  // namespace TN_FICHIER
@@ -406,11 +428,10 @@ void TFParametre::MesurerLegendes(OngletParametre onglet) {
         std::find(std::begin(TN_FICHIER::LABELS_POURCENT), std::end(TN_FICHIER::LABELS_POURCENT), c.nom) !=
         std::end(TN_FICHIER::LABELS_POURCENT);
     if (pourcent) {
-      label->adjustSize();
-      label->resize(label->width(), Echelle(21));
+      label->resize(TN_FICHIER::TailleLegende(*label).width(), Echelle(21));
     } else if (c.legende != LegendeChamp::Aucune && c.largeur == 0) {
-      label->adjustSize();
-      if (c.hauteur > 0) label->resize(label->width(), Echelle(c.hauteur));
+      const QSize taille = TN_FICHIER::TailleLegende(*label);
+      label->resize(taille.width(), c.hauteur > 0 ? Echelle(c.hauteur) : taille.height());
     }
   }
 }
