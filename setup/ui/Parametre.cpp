@@ -181,7 +181,12 @@ void TFParametre::Construire() {
     auto* page = new QWidget;
     page->setObjectName(QString::fromLatin1(TN_FICHIER::NOMS_ONGLETS[k]));
     PC->addTab(page, QString());
-    onglets[static_cast<OngletParametre>(k)] = page;
+    // The page's controls lie on a face of their own, which a low screen moves whole into the page's
+    // scroll area: moving each control there would cost about as much as making it.
+    auto* face = new QWidget(page);
+    face->setObjectName(QStringLiteral("FaceOnglet"));
+    faces[static_cast<std::size_t>(k)] = face;
+    onglets[static_cast<OngletParametre>(k)] = face;
     controles[TN_FICHIER::NOMS_ONGLETS[k]] = page;
   }
   onglets[OngletParametre::Bas] = this;
@@ -301,6 +306,8 @@ void TFParametre::Construire() {
     controles[nom] = w;
     nomsChamps[w] = nom;
   }
+
+  for (std::size_t k = 0; k < faces.size(); ++k) AjusterFace(k);
 
   BoutonModifier = static_cast<QPushButton*>(Controle("BoutonModifier"));
   BoutonPrintPreview = static_cast<QPushButton*>(Controle("BoutonPrintPreview"));
@@ -434,6 +441,16 @@ void TFParametre::MesurerLegendes(OngletParametre onglet) {
       label->resize(taille.width(), c.hauteur > 0 ? Echelle(c.hauteur) : taille.height());
     }
   }
+  if (k < faces.size()) AjusterFace(k);
+}
+
+void TFParametre::AjusterFace(std::size_t onglet) {
+  // What the controls take, the margin the design keeps over them kept under them, as a page's
+  // scroll area measures its face.
+  QRect occupe;
+  for (const QWidget* w : faces[onglet]->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    occupe = occupe.united(w->geometry());
+  faces[onglet]->setGeometry(0, 0, occupe.right() + 1, occupe.bottom() + 1 + std::max(0, occupe.top()));
 }
 
 void TFParametre::showEvent(QShowEvent* evenement) {
