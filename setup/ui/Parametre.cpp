@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <algorithm>
@@ -59,6 +60,38 @@ class TApercuCourbe : public QWidget {
 
  private:
   CourbeParametrable& courbe;
+};
+
+// The editor's tab bar. Where the keyboard is shows on the current tab's caption alone: taking or
+// leaving the keyboard draws that tab again, not every tab's smoothed outlines.
+class TBarreOnglets : public QTabBar {
+ public:
+  using QTabBar::QTabBar;
+
+ protected:
+  void focusInEvent(QFocusEvent*) override { RedessinerCourant(); }
+  void focusOutEvent(QFocusEvent*) override { RedessinerCourant(); }
+
+ private:
+  void RedessinerCourant() {
+    // The current tab is drawn a little over its neighbours: a few pixels around it are drawn too.
+    constexpr int kDebord = 4;
+    if (currentIndex() < 0)
+      update();
+    else
+      update(tabRect(currentIndex()).adjusted(-kDebord, -kDebord, kDebord, kDebord));
+  }
+};
+
+class TOnglets : public QTabWidget {
+ public:
+  explicit TOnglets(QWidget* parent) : QTabWidget(parent) {
+    auto* barre = new TBarreOnglets(this);
+    // As the tab widget makes its own bar.
+    barre->setObjectName(QStringLiteral("qt_tabwidget_tabbar"));
+    barre->setDrawBase(false);
+    setTabBar(barre);
+  }
 };
 
 constexpr const char* NOMS_ONGLETS[NB_ONGLETS] = {
@@ -174,8 +207,8 @@ int TFParametre::Echelle(int longueur) const {
 }
 
 void TFParametre::Construire() {
-  PC = Placer<QTabWidget>(this, "PC", Echelle(5), Echelle(5), Echelle(LARGEUR_ONGLETS),
-                          Echelle(HAUTEUR_ONGLETS));
+  PC = Placer<TN_FICHIER::TOnglets>(this, "PC", Echelle(5), Echelle(5), Echelle(LARGEUR_ONGLETS),
+                                    Echelle(HAUTEUR_ONGLETS));
   std::map<OngletParametre, QWidget*> onglets;
   for (int k = 0; k < NB_ONGLETS; ++k) {
     auto* page = new QWidget;
