@@ -400,8 +400,8 @@ void TFParametre::Compacter(int hauteur) {
   for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
     if (w != PC && !w->isWindow() && w->y() > basOnglets)
       w->move(w->x() + (w->x() > width() / 2 ? barre : 0), w->y() - retrait);
-  // The page shown scrolls at once, the others as each is first shown: moving every page's controls
-  // onto a face of its own costs about as much as making the editor.
+  // The page shown scrolls at once, the others as each is first shown: a page the animator never
+  // opens makes no scroll area.
   DefilerPage(PC->currentWidget());
   if (!pagesDefilantes) {
     pagesDefilantes = true;
