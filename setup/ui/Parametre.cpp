@@ -7,13 +7,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMargins>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -57,6 +60,38 @@ class TApercuCourbe : public QWidget {
 
  private:
   CourbeParametrable& courbe;
+};
+
+// The editor's tab bar. Where the keyboard is shows on the current tab's caption alone: taking or
+// leaving the keyboard draws that tab again, not every tab's smoothed outlines.
+class TBarreOnglets : public QTabBar {
+ public:
+  using QTabBar::QTabBar;
+
+ protected:
+  void focusInEvent(QFocusEvent*) override { RedessinerCourant(); }
+  void focusOutEvent(QFocusEvent*) override { RedessinerCourant(); }
+
+ private:
+  void RedessinerCourant() {
+    // The current tab is drawn a little over its neighbours: a few pixels around it are drawn too.
+    constexpr int kDebord = 4;
+    if (currentIndex() < 0)
+      update();
+    else
+      update(tabRect(currentIndex()).adjusted(-kDebord, -kDebord, kDebord, kDebord));
+  }
+};
+
+class TOnglets : public QTabWidget {
+ public:
+  explicit TOnglets(QWidget* parent) : QTabWidget(parent) {
+    auto* barre = new TBarreOnglets(this);
+    // As the tab widget makes its own bar.
+    barre->setObjectName(QStringLiteral("qt_tabwidget_tabbar"));
+    barre->setDrawBase(false);
+    setTabBar(barre);
+  }
 };
 
 constexpr const char* NOMS_ONGLETS[NB_ONGLETS] = {
@@ -130,6 +165,26 @@ std::string TexteParametre(const ControleParametre& c) {
   return {};
 }
 
+// A caption's size for its text on one line, as the label gives it (QLabel::sizeHint): one
+// measure of its text, where the label measures it three times for its size and its least size.
+// A label measured otherwise (a letter for the keyboard, a frame, margins, rich text) says it itself.
+QSize TailleLegende(QLabel& label) {
+  label.ensurePolished();
+  const QString texte = label.text();
+  const bool simple = label.textFormat() == Qt::PlainText ||
+                      (label.textFormat() == Qt::AutoText && !Qt::mightBeRichText(texte));
+  if (!simple || label.buddy() != nullptr || label.wordWrap() || label.margin() != 0 || label.indent() >= 0 ||
+      label.frameWidth() != 0 || label.contentsMargins() != QMargins() || label.minimumWidth() > 0)
+    return label.sizeHint();
+  const Qt::LayoutDirection sens = texte.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+  const int alignement = static_cast<int>(QStyle::visualAlignment(sens, label.alignment()) &
+                                          ~(Qt::AlignVCenter | Qt::AlignHCenter));
+  return label.fontMetrics()
+      .boundingRect(0, 0, 2000, 2000, alignement, texte)
+      .size()
+      .expandedTo(label.minimumSize());
+}
+
 }  // namespace TN_FICHIER
 }  // namespace
 
@@ -152,14 +207,19 @@ int TFParametre::Echelle(int longueur) const {
 }
 
 void TFParametre::Construire() {
-  PC = Placer<QTabWidget>(this, "PC", Echelle(5), Echelle(5), Echelle(LARGEUR_ONGLETS),
-                          Echelle(HAUTEUR_ONGLETS));
+  PC = Placer<TN_FICHIER::TOnglets>(this, "PC", Echelle(5), Echelle(5), Echelle(LARGEUR_ONGLETS),
+                                    Echelle(HAUTEUR_ONGLETS));
   std::map<OngletParametre, QWidget*> onglets;
   for (int k = 0; k < NB_ONGLETS; ++k) {
     auto* page = new QWidget;
     page->setObjectName(QString::fromLatin1(TN_FICHIER::NOMS_ONGLETS[k]));
     PC->addTab(page, QString());
-    onglets[static_cast<OngletParametre>(k)] = page;
+    // The page's controls lie on a face of their own, which a low screen moves whole into the page's
+    // scroll area: moving each control there would cost about as much as making it.
+    auto* face = new QWidget(page);
+    face->setObjectName(QStringLiteral("FaceOnglet"));
+    faces[static_cast<std::size_t>(k)] = face;
+    onglets[static_cast<OngletParametre>(k)] = face;
     controles[TN_FICHIER::NOMS_ONGLETS[k]] = page;
   }
   onglets[OngletParametre::Bas] = this;
@@ -280,6 +340,8 @@ void TFParametre::Construire() {
     nomsChamps[w] = nom;
   }
 
+  for (std::size_t k = 0; k < faces.size(); ++k) AjusterFace(k);
+
   BoutonModifier = static_cast<QPushButton*>(Controle("BoutonModifier"));
   BoutonPrintPreview = static_cast<QPushButton*>(Controle("BoutonPrintPreview"));
   BoutonImpressionDesParametres = static_cast<QPushButton*>(Controle("BoutonImpressionDesParametres"));
@@ -338,8 +400,8 @@ void TFParametre::Compacter(int hauteur) {
   for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
     if (w != PC && !w->isWindow() && w->y() > basOnglets)
       w->move(w->x() + (w->x() > width() / 2 ? barre : 0), w->y() - retrait);
-  // The page shown scrolls at once, the others as each is first shown: moving every page's controls
-  // onto a face of its own costs about as much as making the editor.
+  // The page shown scrolls at once, the others as each is first shown: a page the animator never
+  // opens makes no scroll area.
   DefilerPage(PC->currentWidget());
   if (!pagesDefilantes) {
     pagesDefilantes = true;
@@ -354,9 +416,6 @@ QWidget* TFParametre::Controle(std::string_view nom) const {
 }
 
 void TFParametre::DefinirTextes() {
-  // Its sums are in the reference currency while the rest of the program shows another: the unit
-  // is named once, where every tab shows it, as the printed pages name it at their top.
-  setWindowTitle(Qt8(Composer(Msg("Parametre_TitreUnite"), {Msg("Parametre_Titre"), modele.LibelleUnite()})));
   for (int k = 0; k < NB_ONGLETS; ++k) PC->setTabText(k, Qt8(Msg(TN_FICHIER::CLES_ONGLETS[k])));
   for (const ControleParametre& c : ControlesParametre()) {
     QWidget* w = Controle(c.nom);
@@ -383,12 +442,18 @@ void TFParametre::DefinirTextes() {
   ComboBoxConjonctureAnnee->setAccessibleName(Qt8(LibelleSansDeuxPoints(Msg("Parametre_ConjonctureAnnee"))));
   for (const std::string_view nom : TN_FICHIER::LABELS_POURCENT)
     static_cast<QLabel*>(Controle(nom))->setText(Qt8(Msg("Parametre_Pourcent")));
-  auto* unite = static_cast<QLabel*>(Controle("UniteCalcul"));
-  unite->setText(Qt8(modele.LibelleUnite()));
-  AfficherDependants();
+  DefinirTextesPartie();
   legendesAMesurer.fill(true);
   MesurerLegendes(OngletParametre::Bas);
   MesurerLegendes(static_cast<OngletParametre>(PC->currentIndex()));
+}
+
+void TFParametre::DefinirTextesPartie() {
+  // Its sums are in the reference currency while the rest of the program shows another: the unit
+  // is named once, where every tab shows it, as the printed pages name it at their top.
+  setWindowTitle(Qt8(Composer(Msg("Parametre_TitreUnite"), {Msg("Parametre_Titre"), modele.LibelleUnite()})));
+  static_cast<QLabel*>(Controle("UniteCalcul"))->setText(Qt8(modele.LibelleUnite()));
+  AfficherDependants();
 }
 
 void TFParametre::MesurerLegendes(OngletParametre onglet) {
@@ -403,13 +468,22 @@ void TFParametre::MesurerLegendes(OngletParametre onglet) {
         std::find(std::begin(TN_FICHIER::LABELS_POURCENT), std::end(TN_FICHIER::LABELS_POURCENT), c.nom) !=
         std::end(TN_FICHIER::LABELS_POURCENT);
     if (pourcent) {
-      label->adjustSize();
-      label->resize(label->width(), Echelle(21));
+      label->resize(TN_FICHIER::TailleLegende(*label).width(), Echelle(21));
     } else if (c.legende != LegendeChamp::Aucune && c.largeur == 0) {
-      label->adjustSize();
-      if (c.hauteur > 0) label->resize(label->width(), Echelle(c.hauteur));
+      const QSize taille = TN_FICHIER::TailleLegende(*label);
+      label->resize(taille.width(), c.hauteur > 0 ? Echelle(c.hauteur) : taille.height());
     }
   }
+  if (k < faces.size()) AjusterFace(k);
+}
+
+void TFParametre::AjusterFace(std::size_t onglet) {
+  // What the controls take, the margin the design keeps over them kept under them, as a page's
+  // scroll area measures its face.
+  QRect occupe;
+  for (const QWidget* w : faces[onglet]->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    occupe = occupe.united(w->geometry());
+  faces[onglet]->setGeometry(0, 0, occupe.right() + 1, occupe.bottom() + 1 + std::max(0, occupe.top()));
 }
 
 void TFParametre::showEvent(QShowEvent* evenement) {
@@ -419,7 +493,9 @@ void TFParametre::showEvent(QShowEvent* evenement) {
 
 void TFParametre::FormShow() {
   modele.Afficher();
-  DefinirTextes();
+  // The captions are the catalogue's, set as the editor was made and again at each change of
+  // language: only the texts that follow the game are written again.
+  DefinirTextesPartie();
   RafraichirCourbes();
   PC->setCurrentIndex(0);
   BoutonAppliquer->setEnabled(false);
@@ -702,6 +778,9 @@ void DefinirPagesParametres(TFParametre::PageParametres imprimer, TFParametre::P
 
 bool AfficherParametres(QWidget* parent, bool* impactWeb, std::vector<ChangementParametre>* modifies) {
   TFParametre editeur(parent);
+  // Fitted to a low screen before it shows: the page it opens on is then shown once, in its scroll
+  // area, where a fit as it shows would show that page's controls a second time.
+  AjusterAvantAffichage(&editeur);
   editeur.exec();
   if (impactWeb != nullptr) *impactWeb = editeur.ImpactWeb();
   if (modifies != nullptr) *modifies = editeur.Modele().Modifies();

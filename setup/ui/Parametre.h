@@ -97,6 +97,8 @@ class TFParametre : public QDialog, public FenetreCompactable {
   // The fields and boxes from the model, without their change handlers.
   void AfficherValeurs();
   void AfficherDependants();
+  // The texts that follow the game rather than the catalogue: the title's unit and the rates.
+  void DefinirTextesPartie();
   void AfficherConjoncture();
   void DisposerProduits();
   // A length of the design, in pixels for the font the window is given.
@@ -107,6 +109,8 @@ class TFParametre : public QDialog, public FenetreCompactable {
   // made to their texts' size, once after their texts are set: a tab's are measured when it is
   // first shown, so that the window's opening measures only the tab it opens on.
   void MesurerLegendes(OngletParametre onglet);
+  // The face of the tab `onglet` made to hold its controls as they lie.
+  void AjusterFace(std::size_t onglet);
 
   // The design's lengths are for the 8-point font at 96 dots per inch; a larger font (the
   // desktop's large-text setting) lays the window out larger by the same ratio.
@@ -117,6 +121,8 @@ class TFParametre : public QDialog, public FenetreCompactable {
   bool abandonDemande = false;  // « Annuler » was pressed: the typing goes without a question
   // The tabs, and the controls under them last, whose captions wait to be measured.
   std::array<bool, NB_ONGLETS + 1> legendesAMesurer{};
+  // Each tab's face, which its controls lie on.
+  std::array<QWidget*, NB_ONGLETS> faces{};
   Parametre modele;
   ApercusParametre apercus;
   std::map<std::string, QWidget*, std::less<>> controles;

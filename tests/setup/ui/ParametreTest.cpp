@@ -473,6 +473,34 @@ TEST_F(FenetreParametreTest, OnALowScreenOnlyThePageScrollsBetweenTheTabsAndTheB
   EXPECT_TRUE(enVue(f->BOK));
 }
 
+// A caption sized to its text is as wide as its label asks, and every control of a tab lies within
+// what holds it on that tab, once the tab is shown: none is cut at an edge that the design has not.
+TEST_F(FenetreParametreTest, EachTabShowsItsCaptionsAtTheirSizeAndHoldsEveryControl) {
+  auto f = Ouvrir();
+  for (int k = 0; k < f->PC->count(); ++k) {
+    SCOPED_TRACE(k);
+    f->PC->setCurrentIndex(k);
+    QApplication::processEvents();
+    QWidget* page = f->PC->widget(k);
+    for (const ControleParametre& c : ControlesParametre()) {
+      if (static_cast<int>(c.onglet) != k) continue;
+      QWidget* w = f->Controle(c.nom);
+      ASSERT_NE(w, nullptr) << c.nom;
+      if (auto* label = qobject_cast<QLabel*>(w); label != nullptr && c.legende != LegendeChamp::Aucune &&
+                                                  c.largeur == 0 && !label->text().isEmpty()) {
+        EXPECT_EQ(label->width(), label->sizeHint().width()) << c.nom;
+        if (c.hauteur == 0) {
+          EXPECT_EQ(label->height(), label->sizeHint().height()) << c.nom;
+        }
+      }
+      // Each parent up to the page holds the control whole.
+      for (const QWidget* p = w->parentWidget(); p != page && p != nullptr; p = p->parentWidget())
+        EXPECT_TRUE(p->rect().contains(QRect(w->mapTo(p, QPoint(0, 0)), w->size())))
+            << c.nom << " cut by " << p->objectName().toStdString();
+    }
+  }
+}
+
 }  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn
