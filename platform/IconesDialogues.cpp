@@ -164,7 +164,7 @@ class StyleIcones : public QProxyStyle {
   // filled as rectangles instead, the same ones in the same colours.
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* peintre,
                    const QWidget* widget) const override {
-    if (element != CE_ShapedFrame || !DessinerBoite(option, peintre))
+    if (element != CE_ShapedFrame || !DessinerBoite(option, peintre, widget))
       QProxyStyle::drawControl(element, option, peintre, widget);
     if (element == CE_PushButton) DessinerFocusBouton(option, peintre);
     if (element == CE_ShapedFrame) DessinerFocusCadre(option, peintre);
@@ -282,7 +282,7 @@ class StyleIcones : public QProxyStyle {
   // right in the light's, or the other way round when raised). Only where a pixel of a stroked line
   // is exactly a filled one: a raster device moved by whole pixels without scaling or smoothing,
   // opaque colours laid over what is there, and a base style that leaves boxes to the common one.
-  bool DessinerBoite(const QStyleOption* option, QPainter* peintre) const {
+  bool DessinerBoite(const QStyleOption* option, QPainter* peintre, const QWidget* widget) const {
     const auto* cadre = qstyleoption_cast<const QStyleOptionFrame*>(option);
     if (cadre == nullptr || cadre->frameShape != QFrame::Box || cadre->lineWidth != 1 ||
         cadre->midLineWidth != 0 || !(cadre->state & (State_Sunken | State_Raised)))
@@ -292,9 +292,6 @@ class StyleIcones : public QProxyStyle {
     if (!BaseFusion()) return false;
     if (peintre == nullptr || peintre->device() == nullptr || peintre->paintEngine() == nullptr ||
         peintre->paintEngine()->type() != QPaintEngine::Raster ||
-        peintre->device()->devicePixelRatio() != 1 || peintre->transform().type() > QTransform::TxTranslate ||
-        peintre->transform().dx() != std::round(peintre->transform().dx()) ||
-        peintre->transform().dy() != std::round(peintre->transform().dy()) ||
         peintre->testRenderHint(QPainter::Antialiasing) ||
         peintre->compositionMode() != QPainter::CompositionMode_SourceOver || peintre->opacity() != 1 ||
         peintre->brush().style() != Qt::NoBrush || QThread::currentThread() != qApp->thread())
@@ -303,6 +300,11 @@ class StyleIcones : public QProxyStyle {
     const QColor ombre = creux ? cadre->palette.dark().color() : cadre->palette.light().color();
     const QColor lumiere = creux ? cadre->palette.light().color() : cadre->palette.dark().color();
     if (ombre.alpha() != 255 || lumiere.alpha() != 255) return false;
+    if (peintre->device()->devicePixelRatio() != 1) return DessinerBoiteALEchelle(*cadre, *peintre, widget);
+    if (peintre->transform().type() > QTransform::TxTranslate ||
+        peintre->transform().dx() != std::round(peintre->transform().dx()) ||
+        peintre->transform().dy() != std::round(peintre->transform().dy()))
+      return false;
     const int x1 = r.x(), y1 = r.y(), x2 = r.right(), y2 = r.bottom();
     const int l = r.width(), h = r.height();
     peintre->fillRect(x1, y1, l - 1, 1, ombre);
@@ -313,6 +315,89 @@ class StyleIcones : public QProxyStyle {
     peintre->fillRect(x1 + 1, y1 + 2, 1, h - 4, lumiere);
     peintre->fillRect(x1, y2, l, 1, lumiere);
     peintre->fillRect(x2, y1, 1, h - 1, lumiere);
+    return true;
+  }
+
+  // The same box where a pixel of the window is several of the screen's (1.5 at 144 dpi): the common
+  // style strokes its lines in the screen's pixels, placed where the window's fractional scale puts
+  // them, and the strokes of a form's boxes cost it more than the rest of its first paint. A box's
+  // picture is the same along each side and differs only within a few pixels of its corners, by
+  // where its edges fall between the screen's pixels: a small box of the same fall is drawn once by
+  // the common style, and a box of any size is laid from it, its corners copied and its sides' rows
+  // and columns filled along, on the screen's pixels.
+  bool DessinerBoiteALEchelle(const QStyleOptionFrame& cadre, QPainter& peintre,
+                              const QWidget* widget) const {
+    constexpr int kCoin = 8;  // the screen's pixels of each corner that the strokes may touch, and more
+    const qreal ratio = peintre.device()->devicePixelRatio();
+    const QTransform versEcran = peintre.deviceTransform();
+    const QRect r = cadre.rect;
+    if (r.topLeft() != QPoint(0, 0) || versEcran.type() > QTransform::TxScale || versEcran.m11() != ratio ||
+        versEcran.m22() != ratio)
+      return false;
+    // The smallest box whose corners stand apart, and the period of the window's pixels over which
+    // the screen's fall the same way again (2 at 1.5): the small box falls as this one does.
+    const int petit = static_cast<int>(std::ceil((2 * kCoin + 1) / ratio)) + 1;
+    int periode = 1;
+    while (periode <= 8 && std::abs(ratio * periode - std::round(ratio * periode)) > 1e-9) ++periode;
+    if (periode > 8 || r.width() < petit || r.height() < petit) return false;
+    const QSize taillePetite(petit + (r.width() - petit) % periode, petit + (r.height() - petit) % periode);
+    const qreal x0 = std::floor(versEcran.dx());
+    const qreal y0 = std::floor(versEcran.dy());
+    struct Cle {
+      qint32 largeur, hauteur;
+      double ratio, dx, dy;
+      quint32 ombre, lumiere, etat, libre;
+    } cle{taillePetite.width(),
+          taillePetite.height(),
+          ratio,
+          versEcran.dx() - x0,
+          versEcran.dy() - y0,
+          cadre.palette.dark().color().rgba(),
+          cadre.palette.light().color().rgba(),
+          static_cast<quint32>(cadre.state & (State_Sunken | State_Raised)),
+          0};
+    static_assert(sizeof(Cle) == 2 * 4 + 3 * 8 + 4 * 4, "the key's bytes hold no padding");
+    const QByteArray octets(reinterpret_cast<const char*>(&cle), sizeof(cle));
+    QImage modele = boites.value(octets);
+    if (modele.isNull()) {
+      if (boites.size() > 100) boites.clear();
+      modele =
+          QImage(static_cast<int>(taillePetite.width() * ratio) + 2,
+                 static_cast<int>(taillePetite.height() * ratio) + 2, QImage::Format_ARGB32_Premultiplied);
+      modele.fill(Qt::transparent);
+      modele.setDevicePixelRatio(ratio);
+      {
+        QPainter dessin(&modele);
+        dessin.setTransform(QTransform::fromTranslate(cle.dx / ratio, cle.dy / ratio));
+        QStyleOptionFrame petitCadre = cadre;
+        petitCadre.rect = QRect(QPoint(), taillePetite);
+        QProxyStyle::drawControl(CE_ShapedFrame, &petitCadre, &dessin, widget);
+      }
+      modele.setDevicePixelRatio(1);
+      boites.insert(octets, modele);
+    }
+    const int lm = modele.width();
+    const int hm = modele.height();
+    const int l = static_cast<int>(r.width() * ratio) + 2;
+    const int h = static_cast<int>(r.height() * ratio) + 2;
+    peintre.save();
+    // On the screen's pixels, from the one the box's corner falls in.
+    peintre.setWorldTransform(QTransform::fromTranslate(x0, y0) * versEcran.inverted() *
+                              peintre.worldTransform());
+    peintre.drawImage(QPoint(0, 0), modele, QRect(0, 0, kCoin, kCoin));
+    peintre.drawImage(QPoint(l - kCoin, 0), modele, QRect(lm - kCoin, 0, kCoin, kCoin));
+    peintre.drawImage(QPoint(0, h - kCoin), modele, QRect(0, hm - kCoin, kCoin, kCoin));
+    peintre.drawImage(QPoint(l - kCoin, h - kCoin), modele, QRect(lm - kCoin, hm - kCoin, kCoin, kCoin));
+    const auto remplir = [&peintre](int x, int y, int largeur, int hauteur, QRgb couleur) {
+      if (qAlpha(couleur) != 0) peintre.fillRect(x, y, largeur, hauteur, QColor::fromRgba(couleur));
+    };
+    for (int i = 0; i < kCoin; ++i) {
+      remplir(kCoin, i, l - 2 * kCoin, 1, modele.pixel(kCoin, i));
+      remplir(kCoin, h - kCoin + i, l - 2 * kCoin, 1, modele.pixel(kCoin, hm - kCoin + i));
+      remplir(i, kCoin, 1, h - 2 * kCoin, modele.pixel(i, kCoin));
+      remplir(l - kCoin + i, kCoin, 1, h - 2 * kCoin, modele.pixel(lm - kCoin + i, kCoin));
+    }
+    peintre.restore();
     return true;
   }
 
@@ -489,6 +574,8 @@ class StyleIcones : public QProxyStyle {
   mutable QHash<QByteArray, QPixmap> images;
   // The sides of the tab widgets' frames, by their key and size; a few, forgotten together past that.
   mutable QHash<QByteArray, CotesCadre> cadres;
+  // The small boxes laid out at the screen's scale, by their key; a few, forgotten together past that.
+  mutable QHash<QByteArray, QImage> boites;
 };
 
 }  // namespace TN_FICHIER

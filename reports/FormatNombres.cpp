@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "services/Toolbox.h"
@@ -25,13 +26,31 @@ struct ChiffresExacts {
   int exposant = 0;
 };
 
+// The digits after the first that the exact expansion of |valeur| can have, or a few more: from
+// its first digit, at most one past the decimal exponent its binary exponent gives, down to its
+// lowest set bit, 2^-k writing k decimals. Asking for all 1100 that the smallest double needs made
+// every figure of a window cost the writing of a thousand zeros.
+int ChiffresUtiles(double valeur) {
+  int exposant = 0;
+  const double mantisse = std::frexp(std::fabs(valeur), &exposant);  // |valeur| = mantisse × 2^exposant
+  auto entier = static_cast<std::uint64_t>(std::ldexp(mantisse, 53));
+  int bas = exposant - 53;  // the power of two of the mantissa's last bit
+  while ((entier & 1U) == 0) {
+    entier >>= 1;
+    ++bas;
+  }
+  // log10(2) < 0.30103: the first digit's power of ten is below this bound.
+  const int haut = exposant * 30103 / 100000 + 2;
+  return std::min(1100, haut + std::max(0, -bas));
+}
+
 ChiffresExacts Decomposer(double valeur) {
   ChiffresExacts d;
   if (valeur == 0) return d;
   // 1100 digits hold every digit of the smallest double.
   static thread_local char tampon[1200];
-  const auto r =
-      std::to_chars(tampon, tampon + sizeof tampon, std::fabs(valeur), std::chars_format::scientific, 1100);
+  const auto r = std::to_chars(tampon, tampon + sizeof tampon, std::fabs(valeur),
+                               std::chars_format::scientific, ChiffresUtiles(valeur));
   // d.ddd…e±x: the first digit, then those after the point up to their last non-zero one.
   const char* e = std::find(tampon, r.ptr, 'e');
   const char* fin = e;

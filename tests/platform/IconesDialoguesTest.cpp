@@ -415,6 +415,48 @@ TEST(IconesDialogues, FramesFilledAsRectanglesLookAsTheStyleDrawsThem) {
   }
 }
 
+// A box where a pixel of the window is several of the screen's (1.25 to 2, as at 120 to 192 dpi):
+// laid from a small one of the same fall, it gives the base style's pixels at every size, wherever
+// its edges fall between the screen's pixels, in both shadows and once its copy is made.
+TEST(IconesDialogues, BoxesAtAFractionalScaleLookAsTheStyleDrawsThem) {
+  const std::unique_ptr<QStyle> base = StyleDeBase();
+  ASSERT_NE(base, nullptr);
+  QPalette palette = QApplication::palette();
+  palette.setColor(QPalette::Light, QColor(250, 250, 250));
+  palette.setColor(QPalette::Dark, QColor(120, 120, 120));
+  const auto dessin = [&](const QStyle& style, qreal ratio, QSize taille, QPointF decalage,
+                          QFrame::Shadow ombre) {
+    QImage image(((taille + QSize(6, 6)) * ratio), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(QColor(40, 90, 160));
+    QPainter peintre(&image);
+    peintre.translate(decalage);
+    QStyleOptionFrame option;
+    option.rect = QRect(QPoint(), taille);
+    option.palette = palette;
+    option.state =
+        QStyle::State_Enabled | (ombre == QFrame::Sunken ? QStyle::State_Sunken : QStyle::State_Raised);
+    option.frameShape = QFrame::Box;
+    option.lineWidth = 1;
+    option.midLineWidth = 0;
+    style.drawControl(QStyle::CE_ShapedFrame, &option, &peintre, nullptr);
+    peintre.end();
+    return image;
+  };
+  for (const qreal ratio : {1.25, 1.5, 1.75, 2.0})
+    for (const QSize taille : {QSize(13, 14), QSize(20, 33), QSize(57, 301), QSize(60, 300), QSize(61, 15)})
+      for (const QPointF decalage : {QPointF(0, 0), QPointF(1, 1), QPointF(3, 2), QPointF(0.5, 1.5)})
+        for (const QFrame::Shadow ombre : {QFrame::Sunken, QFrame::Raised}) {
+          SCOPED_TRACE(::testing::Message()
+                       << ratio << " " << taille.width() << "x" << taille.height() << " at " << decalage.x()
+                       << "," << decalage.y() << " shadow " << ombre);
+          const QImage attendue = dessin(*base, ratio, taille, decalage, ombre);
+          for (int fois = 0; fois < 2; ++fois)
+            EXPECT_EQ(dessin(*QApplication::style(), ratio, taille, decalage, ombre), attendue)
+                << "drawing " << fois + 1;
+        }
+}
+
 // The frame of a tab widget's pages, laid from its sides drawn once at a small size: the pixels the
 // base style draws, at every size and tab position, over a clear ground and in windows of three
 // colours (the form's pages at their own size among them).

@@ -93,6 +93,36 @@ TEST(RapportTextes, WholeNumbersAndCutTexts) {
   EXPECT_EQ(Rapport::TronquerTexte(canvas, "W", 2), "W");
 }
 
+// A figure is rounded on the exact digits of its double, half away from zero: a stored value just
+// under a half goes down, an exact half up, from the largest double to the smallest.
+TEST(TexteChiffres, RoundedOnTheDoublesExactDigits) {
+  struct Cas {
+    double valeur;
+    int decimales;  // negative: significant digits (TexteGeneralChiffres)
+    const char* attendu;
+  };
+  const Cas cas[] = {
+      {0.125, 2, "0,13"},
+      {2.675, 2, "2,67"},  // 2.67499999999999982236431605997495353221893310546875
+      {9.995, 2, "9,99"},
+      {1.005, 2, "1,00"},
+      {-2.5, 0, "-3"},
+      {0.5, 0, "1"},
+      {1e-300, 2, "0,00"},
+      {1234567.891, 1, "1234567,9"},
+      {2.5, -1, "3"},
+      {0.000123456, -3, "0,000123"},
+      {5e-324, -3, "4,94E-324"},
+      {1.7976931348623157e308, -4, "1,798E308"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.valeur);
+    EXPECT_EQ(c.decimales >= 0 ? TexteFixeChiffres(c.valeur, c.decimales, 15, ',')
+                               : TexteGeneralChiffres(c.valeur, -c.decimales, ','),
+              c.attendu);
+  }
+}
+
 }  // namespace TN_FICHIER
 }  // namespace
 }  // namespace tn

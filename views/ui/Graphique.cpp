@@ -621,6 +621,8 @@ void TFGraphique::BoutonPreviewClick() {
 }
 
 void TFGraphique::FormMouseDown(int x, int y) {
+  // The read-out is found in the chart as painted.
+  ImageAJour();
   lecture = graphique.LectureSouris(x, y);
   lectureX = x;
   lectureY = y;
@@ -643,30 +645,34 @@ int TFGraphique::HauteurFenetre() const {
 void TFGraphique::FormPaint() {
   LireControles();
   const int W = graphique.largeurFenetre;
-  const int H = graphique.hauteurFenetre;
   const int N = NombreEntreprises;
   BouttonMoyenne->setVisible(graphique.typeGraphique == GRAPHIQUE_COURBES);
   BouttonSomme->setVisible(graphique.typeGraphique != GRAPHIQUE_CAMEMBERT);
   const int reste = W - (30 * N + 130) - 8;
   Panel->setVisible(reste > 0);
   if (reste > 0) Panel->setGeometry(30 * N + 130, 0, reste, TN_FICHIER::HauteurRangEntreprises(this));
+  Lannee->setVisible(graphique.listeVisible);
+  Liste->setVisible(graphique.listeVisible);
+  imagePerimee = true;
+  if (Zone->isVisible()) Zone->repaint();
+}
 
+void TFGraphique::ImageAJour() {
+  if (!imagePerimee) return;
+  imagePerimee = false;
   // Drawn at the screen's pixel density: at 200 % a chart drawn at 1x and stretched had jagged lines
   // and fuzzy digits.
   const qreal densite = std::max<qreal>(1.0, Zone->devicePixelRatioF());
-  image = QImage(qRound(W * densite), qRound(H * densite), QImage::Format_RGB32);
+  image = QImage(qRound(graphique.largeurFenetre * densite), qRound(graphique.hauteurFenetre * densite),
+                 QImage::Format_RGB32);
   image.setDevicePixelRatio(densite);
-  {
-    QPainter peintre(&image);
-    CanvasQt canvas(peintre);
-    graphique.Peindre(canvas);
-  }
-  Lannee->setVisible(graphique.listeVisible);
-  Liste->setVisible(graphique.listeVisible);
-  Zone->repaint();
+  QPainter peintre(&image);
+  CanvasQt canvas(peintre);
+  graphique.Peindre(canvas);
 }
 
 void TFGraphique::Peindre(QPainter& peintre) {
+  ImageAJour();
   if (image.isNull()) {
     peintre.fillRect(Zone->rect(), Qt::white);
     return;

@@ -85,15 +85,24 @@ class TFGraphique : public QDialog {
   void FormMouseDown(int x, int y);
   void FormMouseUp();
 
-  // Paints the off-screen image from the state and shows it at once.
+  // Paints the off-screen image from the state and shows it at once; a window not shown yet has
+  // it painted at its first paint, from the state of its last call.
   void FormPaint();
 
   // The outer size that the drawings and the printout count from.
   int LargeurFenetre() const;
   int HauteurFenetre() const;
 
-  Graphique& Etat() { return graphique; }
-  const QImage& Image() const { return image; }
+  // The chart's state as last painted: what the painting works out (the plot's place, its scales)
+  // is worked out first if the window has not painted it yet.
+  Graphique& Etat() {
+    ImageAJour();
+    return graphique;
+  }
+  const QImage& Image() {
+    ImageAJour();
+    return image;
+  }
   // The read-out shown, empty when none.
   const std::string& Lecture() const { return lecture; }
 
@@ -146,9 +155,14 @@ class TFGraphique : public QDialog {
   // The least size that shows every widget whole, from their sizes in the font and language.
   void DefinirTailleMinimale();
   void Peindre(QPainter& peintre);
+  // Paints the off-screen image if the state changed since it was painted.
+  void ImageAJour();
 
   Graphique graphique;
   QImage image;
+  // The opening sets the window's size and lists several times over before its first paint: the
+  // chart, the bulk of its cost, is painted once, from the last state.
+  bool imagePerimee = false;
   std::string lecture;
   int lectureX = 0;
   int lectureY = 0;
