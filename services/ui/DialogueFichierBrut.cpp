@@ -2,6 +2,7 @@
 
 #include <QAbstractFileIconProvider>
 #include <QAbstractItemView>
+#include <QCollator>
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -19,6 +20,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <fstream>
 
 #include "platform/Controles.h"
@@ -79,11 +81,21 @@ QString NomCle(const std::string& octets) {
 }  // namespace
 
 void ListeFichiersBruts::setSourceModel(QAbstractItemModel* source) {
+  Deplier();
+  auto* fichiers = qobject_cast<QFileSystemModel*>(source);
+  if (fichiers != nullptr) {
+    // Connected before the proxy's own forwarding, which counts Qt's rows the plain way.
+    const auto deplier = [this] { Deplier(); };
+    connect(fichiers, &QAbstractItemModel::rowsAboutToBeInserted, this, deplier);
+    connect(fichiers, &QAbstractItemModel::rowsAboutToBeRemoved, this, deplier);
+    connect(fichiers, &QAbstractItemModel::rowsAboutToBeMoved, this, deplier);
+    connect(fichiers, &QAbstractItemModel::layoutAboutToBeChanged, this, deplier);
+    connect(fichiers, &QAbstractItemModel::modelAboutToBeReset, this, deplier);
+  }
   ColonnesFichiersLangue::setSourceModel(source);
   dossier_.clear();
   fichiers_.clear();
   types_.clear();
-  auto* fichiers = qobject_cast<QFileSystemModel*>(source);
   if (fichiers == nullptr) return;
   // Connected after the proxy's own forwarding: the rows added follow Qt's, whatever it changed.
   const auto actualiser = [this] { Actualiser(); };
@@ -92,6 +104,7 @@ void ListeFichiersBruts::setSourceModel(QAbstractItemModel* source) {
   connect(fichiers, &QAbstractItemModel::layoutChanged, this, actualiser);
   connect(fichiers, &QAbstractItemModel::rowsInserted, this, actualiser);
   connect(fichiers, &QAbstractItemModel::rowsRemoved, this, actualiser);
+  connect(fichiers, &QAbstractItemModel::rowsMoved, this, actualiser);
   connect(fichiers, &QAbstractItemModel::modelReset, this, actualiser);
   Actualiser();
 }
@@ -113,12 +126,22 @@ int ListeFichiersBruts::LignesSource(const QModelIndex& parent) const {
   return sourceModel() != nullptr ? sourceModel()->rowCount(mapToSource(parent)) : 0;
 }
 
+int ListeFichiersBruts::Element(int ligne) const {
+  if (!ordre_.empty())
+    return ligne >= 0 && static_cast<std::size_t>(ligne) < ordre_.size()
+               ? ordre_[static_cast<std::size_t>(ligne)]
+               : INT_MIN;
+  const int depuis = LignesSource(mapFromSource(racine_));
+  return ligne < depuis ? ligne : ~(ligne - depuis);
+}
+
 QModelIndex ListeFichiersBruts::index(int row, int column, const QModelIndex& parent) const {
   if (EstDossierMontre(parent)) {
-    const int depuis = LignesSource(parent);
-    if (row >= depuis && row < depuis + static_cast<int>(fichiers_.size()) && column >= 0 &&
-        column < TN_FICHIER::kColonnesFichier)
+    if (row < 0 || row >= rowCount(parent) || column < 0 || column >= TN_FICHIER::kColonnesFichier) return {};
+    // Qt's rows, once sorted among the added ones, are told apart by the row alone.
+    if (Element(row) < 0)
       return createIndex(row, column, const_cast<std::vector<FichierNomBrut>*>(&fichiers_));
+    if (!ordre_.empty()) return createIndex(row, column, const_cast<std::vector<int>*>(&ordre_));
   }
   if (Ajoute(parent)) return {};
   return ColonnesFichiersLangue::index(row, column, parent);
@@ -157,7 +180,168 @@ void ListeFichiersBruts::fetchMore(const QModelIndex& parent) {
 }
 
 QModelIndex ListeFichiersBruts::mapToSource(const QModelIndex& proxyIndex) const {
-  return Ajoute(proxyIndex) ? QModelIndex() : ColonnesFichiersLangue::mapToSource(proxyIndex);
+  if (Ajoute(proxyIndex)) return {};
+  if (proxyIndex.isValid() && proxyIndex.model() == this && proxyIndex.internalPointer() == &ordre_) {
+    const auto ligne = static_cast<std::size_t>(proxyIndex.row());
+    if (ligne >= ordre_.size() || ordre_[ligne] < 0 || Fichiers() == nullptr) return {};
+    return Fichiers()->index(ordre_[ligne], proxyIndex.column(), racine_);
+  }
+  return ColonnesFichiersLangue::mapToSource(proxyIndex);
+}
+
+QModelIndex ListeFichiersBruts::mapFromSource(const QModelIndex& sourceIndex) const {
+  if (!ordre_.empty() && sourceIndex.isValid() && sourceIndex.parent() == racine_) {
+    const auto ligne = static_cast<std::size_t>(sourceIndex.row());
+    if (ligne < place_.size())
+      return createIndex(place_[ligne], sourceIndex.column(), const_cast<std::vector<int>*>(&ordre_));
+  }
+  return ColonnesFichiersLangue::mapFromSource(sourceIndex);
+}
+
+// The identity proxy's own maps a range of rows to the same range.
+QItemSelection ListeFichiersBruts::mapSelectionToSource(const QItemSelection& selection) const {
+  return QAbstractProxyModel::mapSelectionToSource(selection);
+}
+
+QItemSelection ListeFichiersBruts::mapSelectionFromSource(const QItemSelection& selection) const {
+  return QAbstractProxyModel::mapSelectionFromSource(selection);
+}
+
+void ListeFichiersBruts::sort(int column, Qt::SortOrder order) {
+  colonneTri_ = column;
+  sensTri_ = order;
+  // Qt's model sorts its rows (its layout's change goes through Deplier and Actualiser), and the
+  // added ones take their places among them, even where Qt's were already in that order.
+  ColonnesFichiersLangue::sort(column, order);
+  Trier();
+}
+
+std::vector<int> ListeFichiersBruts::OrdreTrie() const {
+  const QFileSystemModel* modele = Fichiers();
+  const QModelIndex racine = racine_;
+  if (fichiers_.empty() || modele == nullptr || !racine.isValid() || !mapFromSource(racine).isValid())
+    return {};
+  // The keys Qt's model sorts its rows by: folders first by name or by size, the name in natural
+  // order, letter case aside, as its own sorting compares them.
+  struct Cle {
+    bool dossier = false;
+    qint64 taille = 0;
+    QString type;
+    qint64 date = 0;
+    QString nom;
+  };
+  const int colonne = colonneTri_;
+  QCollator naturel;
+  naturel.setNumericMode(true);
+  naturel.setCaseSensitivity(Qt::CaseInsensitive);
+  const auto avant = [&](const Cle& a, const Cle& b) {
+    switch (colonne) {
+      case TN_FICHIER::kNom:
+        if (a.dossier != b.dossier) return a.dossier;
+        break;
+      case TN_FICHIER::kTaille:
+        if (a.dossier != b.dossier) return a.dossier;
+        if (a.taille != b.taille) return a.taille < b.taille;
+        break;
+      case TN_FICHIER::kType:
+        if (const int c = QString::localeAwareCompare(a.type, b.type); c != 0) return c < 0;
+        break;
+      case TN_FICHIER::kDate:
+        if (a.date != b.date) return a.date < b.date;
+        break;
+      default:
+        return false;
+    }
+    return naturel.compare(a.nom, b.nom) < 0;
+  };
+  const int lignes = modele->rowCount(racine);
+  std::vector<Cle> qt(static_cast<std::size_t>(lignes));
+  for (int r = 0; r < lignes; ++r) {
+    const QModelIndex i = modele->index(r, 0, racine);
+    Cle& cle = qt[static_cast<std::size_t>(r)];
+    cle.dossier = modele->isDir(i);
+    cle.nom = modele->fileName(i);
+    if (colonne == TN_FICHIER::kTaille) cle.taille = modele->size(i);
+    if (colonne == TN_FICHIER::kType) cle.type = modele->type(i);
+    if (colonne == TN_FICHIER::kDate) cle.date = modele->lastModified(i).toMSecsSinceEpoch();
+  }
+  std::vector<Cle> ajoutes(fichiers_.size());
+  for (std::size_t a = 0; a < fichiers_.size(); ++a) {
+    ajoutes[a].taille = static_cast<qint64>(fichiers_[a].taille);
+    ajoutes[a].type = types_[a];
+    ajoutes[a].date = std::chrono::duration_cast<std::chrono::milliseconds>(
+                          std::chrono::file_clock::to_sys(fichiers_[a].date).time_since_epoch())
+                          .count();
+    ajoutes[a].nom = Qt8(fichiers_[a].nomLisible);
+  }
+  // Descending is ascending backwards, as in Qt's model.
+  const bool montant = sensTri_ == Qt::AscendingOrder;
+  const auto precede = [&](const Cle& a, const Cle& b) { return montant ? avant(a, b) : avant(b, a); };
+  std::vector<int> suite(fichiers_.size());
+  for (std::size_t a = 0; a < suite.size(); ++a) suite[a] = static_cast<int>(a);
+  std::stable_sort(suite.begin(), suite.end(), [&](int a, int b) {
+    return precede(ajoutes[static_cast<std::size_t>(a)], ajoutes[static_cast<std::size_t>(b)]);
+  });
+  // Qt's rows stand in its order (sorted, or new ones at its end until it sorts them again).
+  std::vector<int> ordre;
+  ordre.reserve(qt.size() + suite.size());
+  std::size_t a = 0;
+  for (int r = 0; r < lignes; ++r) {
+    for (; a < suite.size() &&
+           precede(ajoutes[static_cast<std::size_t>(suite[a])], qt[static_cast<std::size_t>(r)]);
+         ++a)
+      ordre.push_back(~suite[a]);
+    ordre.push_back(r);
+  }
+  for (; a < suite.size(); ++a) ordre.push_back(~suite[a]);
+  // Plain when the added rows come last in the order they were read.
+  bool plain = true;
+  for (std::size_t i = 0; i < ordre.size() && plain; ++i)
+    plain = ordre[i] == (i < qt.size() ? static_cast<int>(i) : ~static_cast<int>(i - qt.size()));
+  if (plain) return {};
+  return ordre;
+}
+
+void ListeFichiersBruts::Placer(std::vector<int> ordre) {
+  if (ordre == ordre_) return;
+  const QModelIndex racine = mapFromSource(racine_);
+  if (!racine.isValid() || !EstDossierMontre(racine)) {
+    ordre_.clear();
+    place_.clear();
+    return;
+  }
+  emit layoutAboutToBeChanged();
+  // Each persistent row of the shown folder follows its file.
+  const QModelIndexList anciens = persistentIndexList();
+  std::vector<int> elements(static_cast<std::size_t>(anciens.size()), INT_MIN);
+  for (qsizetype i = 0; i < anciens.size(); ++i)
+    if (anciens[i].parent() == racine) elements[static_cast<std::size_t>(i)] = Element(anciens[i].row());
+  ordre_ = std::move(ordre);
+  place_.assign(ordre_.empty() ? 0 : static_cast<std::size_t>(LignesSource(racine)), 0);
+  std::vector<int> placeAjoutes(fichiers_.size(), 0);
+  for (std::size_t ligne = 0; ligne < ordre_.size(); ++ligne) {
+    const int e = ordre_[ligne];
+    if (e >= 0)
+      place_[static_cast<std::size_t>(e)] = static_cast<int>(ligne);
+    else
+      placeAjoutes[static_cast<std::size_t>(~e)] = static_cast<int>(ligne);
+  }
+  QModelIndexList nouveaux = anciens;
+  const int lignesQt = LignesSource(racine);
+  for (qsizetype i = 0; i < anciens.size(); ++i) {
+    const int e = elements[static_cast<std::size_t>(i)];
+    if (e == INT_MIN || (e < 0 && static_cast<std::size_t>(~e) >= fichiers_.size()) ||
+        (e >= 0 && !ordre_.empty() && static_cast<std::size_t>(e) >= place_.size()))
+      continue;
+    int ligne = 0;
+    if (ordre_.empty())
+      ligne = e >= 0 ? e : lignesQt + ~e;
+    else
+      ligne = e >= 0 ? place_[static_cast<std::size_t>(e)] : placeAjoutes[static_cast<std::size_t>(~e)];
+    nouveaux[i] = index(ligne, anciens[i].column(), racine);
+  }
+  changePersistentIndexList(anciens, nouveaux);
+  emit layoutChanged();
 }
 
 Qt::ItemFlags ListeFichiersBruts::flags(const QModelIndex& index) const {
@@ -174,7 +358,7 @@ QModelIndexList ListeFichiersBruts::match(const QModelIndex& start, int role, co
 
 QVariant ListeFichiersBruts::data(const QModelIndex& index, int role) const {
   if (!Ajoute(index)) return ColonnesFichiersLangue::data(index, role);
-  const std::size_t ligne = static_cast<std::size_t>(index.row() - LignesSource(parent(index)));
+  const auto ligne = static_cast<std::size_t>(~Element(index.row()));
   if (ligne >= fichiers_.size()) return {};
   const FichierNomBrut& fichier = fichiers_[ligne];
   const QString nom = Qt8(fichier.nomLisible);
@@ -252,8 +436,12 @@ void ListeFichiersBruts::Actualiser() {
   const auto memes = [](const FichierNomBrut& a, const FichierNomBrut& b) {
     return a.nom == b.nom && a.taille == b.taille && a.date == b.date;
   };
-  if (dossier == dossier_ && std::equal(lus.begin(), lus.end(), fichiers_.begin(), fichiers_.end(), memes))
+  if (dossier == dossier_ && std::equal(lus.begin(), lus.end(), fichiers_.begin(), fichiers_.end(), memes)) {
+    Trier();
     return;
+  }
+  // The rows taken away and added below are counted the plain way.
+  Deplier();
   const QModelIndex avant = EstDossierMontre(mapFromSource(racine_)) ? mapFromSource(racine_) : QModelIndex();
   if (avant.isValid() && !fichiers_.empty()) {
     const int depuis = LignesSource(avant);
@@ -275,6 +463,7 @@ void ListeFichiersBruts::Actualiser() {
     types_.push_back(TN_FICHIER::TypeFichier(brut + f.nom, Qt8(f.nomLisible)));
   fichiers_ = std::move(lus);
   endInsertRows();
+  Trier();
 }
 
 DialogueFichierBrut::DialogueFichierBrut(QWidget* parent, const QString& titre, const QString& dossier,

@@ -2,11 +2,12 @@
 // The file dialog of the commands that open an existing file the animator may have brought from
 // elsewhere (a saved game to resume, a team's order file to import). Qt's listing of a folder
 // passes over a name that is not valid UTF-8 (written in Latin-1 or Windows-1252 by another
-// system), though the loader opens its path: this dialog lists such files too, after the folder's
+// system), though the loader opens its path: this dialog lists such files too, among the folder's
 // own, by a readable name (files/NomFichierBrut.h), and gives their paths back as their bytes.
 // Every other name, and every other behaviour of the dialog, is Qt's own.
 
 #include <QFileDialog>
+#include <QItemSelection>
 #include <QPersistentModelIndex>
 #include <string>
 #include <vector>
@@ -19,9 +20,9 @@ class QFileSystemModel;
 namespace tn {
 
 // The dialog's list: Qt's file model, with the files of a shown folder that it passes over added
-// after its own rows. Those rows have no place in Qt's model; their path role holds a path of their
-// own bytes (no file Qt would find, and never the path of a file whose name reads as theirs), which
-// CheminBrut turns back into bytes.
+// among its own rows, in the order the list is sorted by, as Qt would place them. Those rows have
+// no place in Qt's model; their path role holds a path of their own bytes (no file Qt would find,
+// and never the path of a file whose name reads as theirs), which CheminBrut turns back into bytes.
 class ListeFichiersBruts : public ColonnesFichiersLangue {
  public:
   using ColonnesFichiersLangue::ColonnesFichiersLangue;
@@ -47,6 +48,10 @@ class ListeFichiersBruts : public ColonnesFichiersLangue {
   std::string CheminBrut(const QString& chemin) const;
 
   QModelIndex mapToSource(const QModelIndex& proxyIndex) const override;
+  QModelIndex mapFromSource(const QModelIndex& sourceIndex) const override;
+  QItemSelection mapSelectionToSource(const QItemSelection& selection) const override;
+  QItemSelection mapSelectionFromSource(const QItemSelection& selection) const override;
+  void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
   QFileSystemModel* Fichiers() const;
 
  private:
@@ -57,10 +62,24 @@ class ListeFichiersBruts : public ColonnesFichiersLangue {
   // Reads the shown folder again, and adds or takes away rows where it changed.
   void Actualiser();
 
+  // The shown folder's rows are Qt's in its order then the added ones ("plain"), or, once sorted
+  // among each other, ordre_: for each row, Qt's row (>= 0) or the added file ~n (< 0). Qt's model
+  // and the identity proxy under this one count rows the plain way: the rows go back to it before
+  // Qt's model changes its rows, and are sorted again after.
+  int Element(int ligne) const;
+  std::vector<int> OrdreTrie() const;
+  void Placer(std::vector<int> ordre);
+  void Deplier() { Placer({}); }
+  void Trier() { Placer(OrdreTrie()); }
+
   QString dossier_;
   QPersistentModelIndex racine_;  // the shown folder in Qt's model
   std::vector<FichierNomBrut> fichiers_;
   std::vector<QString> types_;
+  std::vector<int> ordre_;  // empty: plain
+  std::vector<int> place_;  // the row of each of Qt's rows, with ordre_
+  int colonneTri_ = 0;      // Qt's model's own first order
+  Qt::SortOrder sensTri_ = Qt::AscendingOrder;
 };
 
 class DialogueFichierBrut : public QFileDialog {

@@ -192,7 +192,8 @@ TFNouvPartie::TFNouvPartie(QWidget* proprietaire, ServicesCreation services)
 
   Image = Placer<QLabel>(this, "Image", e(560), e(10), e(100), e(116));
   Image->setScaledContents(true);
-  Image->setPixmap(QPixmap::fromImage(ImageJpegProgramme("About_Image")));
+  // Its picture is decoded as the window first shows (showEvent): the window is made before the
+  // file dialog that opens first, and is never shown when that dialog is cancelled.
 
   // Only the animator's own choices count: filling the lists does not.
   connect(BoxNbEntreprise, &QComboBox::activated, this, &TFNouvPartie::BoxNbEntrepriseChange);
@@ -246,6 +247,7 @@ void TFNouvPartie::DefinirTextes() {
 }
 
 void TFNouvPartie::showEvent(QShowEvent* evenement) {
+  if (Image->pixmap().isNull()) Image->setPixmap(QPixmap::fromImage(ImageJpegProgramme("About_Image")));
   QDialog::showEvent(evenement);
   if (!evenement->spontaneous()) FormShow();
 }

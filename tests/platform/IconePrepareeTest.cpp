@@ -13,6 +13,8 @@
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <iterator>
 
 #include "platform/ImageJpeg.h"
 
@@ -20,9 +22,16 @@ namespace tn {
 namespace {
 namespace TN_FICHIER {
 
-// The sizes drawn when the program is built, then sizes drawn from the SVG picture.
+// The sizes drawn when the program is built, then sizes drawn from the SVG picture; the folder's
+// icon is drawn at build time at a large icon's size too (32 and 48).
 constexpr int kTaillesPreparees[] = {16, 24, 36};
 constexpr int kAutresTailles[] = {20, 32, 48};
+
+bool PrepareeA(const QString& nom, int taille) {
+  return std::find(std::begin(kTaillesPreparees), std::end(kTaillesPreparees), taille) !=
+             std::end(kTaillesPreparees) ||
+         (nom == QLatin1String("dossier") && (taille == 32 || taille == 48));
+}
 
 QStringList IconesDialogues() {
   return QDir(QStringLiteral(":/icones/dialogues")).entryList({QStringLiteral("*.svg")}, QDir::Files);
@@ -75,7 +84,12 @@ TEST(IconePreparee, ServesTheSizesDrawnAtBuildTimeWithoutReadingItsPicture) {
     const QString nom = QFileInfo(fichier).completeBaseName();
     SCOPED_TRACE(nom.toStdString());
     const QIcon sansSvg = IconePreparee(QStringLiteral(":/icones/dialogues/absente.svg"), nom);
-    for (const int taille : kTaillesPreparees) {
+    for (const int taille : {16, 24, 36, 20, 32, 48}) {
+      SCOPED_TRACE(taille);
+      if (!PrepareeA(nom, taille)) {
+        EXPECT_TRUE(sansSvg.pixmap(QSize(taille, taille), 1.0).isNull());
+        continue;
+      }
       EXPECT_FALSE(
           ImagePixelsRessource(QStringLiteral(":/icones-preparees/%1-%2.px").arg(nom).arg(taille)).isNull());
       EXPECT_EQ(sansSvg.pixmap(QSize(taille, taille), 1.0).toImage(),
@@ -83,7 +97,6 @@ TEST(IconePreparee, ServesTheSizesDrawnAtBuildTimeWithoutReadingItsPicture) {
                     .pixmap(QSize(taille, taille), 1.0)
                     .toImage());
     }
-    for (const int taille : kAutresTailles) EXPECT_TRUE(sansSvg.pixmap(QSize(taille, taille), 1.0).isNull());
   }
 }
 

@@ -13,7 +13,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeView>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -272,7 +274,7 @@ TEST_F(DialogueFichierBrutTest, EachOfTwoLookAlikeNamesOpensImportsAndLocksItsOw
   struct Cas {
     const char* nom;
     std::string octets;
-    bool ajoute;  // the row added by the dialog, after Qt's own
+    bool ajoute;  // the row added by the dialog, among Qt's own
     const char* description;
     float quantite;
   };
@@ -351,6 +353,76 @@ TEST_F(DialogueFichierBrutTest, EachOfTwoLookAlikeNamesOpensImportsAndLocksItsOw
     Oui oui;
     EXPECT_EQ(Persistence::Instance().ImporterFichier(fichiers[0], oui, 0), 1);
     EXPECT_EQ(QPA[0][annee], c.quantite);
+  }
+}
+
+// A Latin-1 name among names of Qt's own: sorted by the name, the size or the date, either way, its
+// row stands where its readable name, its size or its date puts it, and is still its own file.
+TEST_F(DialogueFichierBrutTest, AnAddedRowIsSortedAmongTheFolderOwnRows) {
+  const QString latin = QStringLiteral("coll-\u00e9.STN");
+  struct Fichier {
+    std::string nom;
+    std::size_t taille;
+    int heures;  // before now
+  };
+  const Fichier fichiers[] = {
+      {"alpha.STN", 40, 1}, {"coll-\xE9.STN", 20, 3}, {"delta.STN", 10, 2}, {"Zulu.STN", 30, 4}};
+  for (const Fichier& f : fichiers) {
+    Ecrire(f.nom, std::string(f.taille, 'x'));
+    fs::last_write_time(dossier / f.nom, fs::file_time_type::clock::now() - std::chrono::hours(f.heures));
+  }
+  struct Cas {
+    const char* nom;
+    int colonne;
+    Qt::SortOrder sens;
+    QStringList noms;
+  };
+  const QString alpha = QStringLiteral("alpha.STN"), delta = QStringLiteral("delta.STN"),
+                zulu = QStringLiteral("Zulu.STN");
+  const Cas cas[] = {
+      {"name ascending", 0, Qt::AscendingOrder, {alpha, latin, delta, zulu}},
+      {"name descending", 0, Qt::DescendingOrder, {zulu, delta, latin, alpha}},
+      {"size ascending", 1, Qt::AscendingOrder, {delta, latin, zulu, alpha}},
+      {"size descending", 1, Qt::DescendingOrder, {alpha, zulu, latin, delta}},
+      {"date ascending", 3, Qt::AscendingOrder, {zulu, latin, delta, alpha}},
+  };
+  QStringList tous = cas[0].noms;
+  tous.sort();
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    DialogueFichierBrut dialogue(nullptr, QStringLiteral("Reprendre"), Dossier(),
+                                 Qt8(Msg("Charger_OpenDialogFilter")));
+    dialogue.show();
+    AttendreListe(dialogue, tous);
+    auto* vue = dynamic_cast<QTreeView*>(Liste(dialogue));
+    ASSERT_NE(vue, nullptr);
+    auto* liste = dynamic_cast<ListeFichiersBruts*>(vue->model());
+    ASSERT_NE(liste, nullptr);
+    const auto noms = [&] {
+      QStringList lignes;
+      for (int r = 0; r < liste->rowCount(vue->rootIndex()); ++r) {
+        const QModelIndex i = liste->index(r, 0, vue->rootIndex());
+        lignes.append(i.data().toString());
+        EXPECT_EQ(liste->Ajoute(i), i.data().toString() == latin) << r;
+      }
+      return lignes;
+    };
+    // A dialog opens sorted as the last one was left (Qt keeps its header's state), the added row
+    // among the others once Qt has sorted its own.
+    if (&c != &cas[0]) {
+      const QStringList avant = (&c - 1)->noms;
+      (void)QTest::qWaitFor([&] { return noms() == avant; }, 5000);
+      EXPECT_EQ(noms().join(QLatin1Char('|')).toStdString(), avant.join(QLatin1Char('|')).toStdString());
+    }
+    // As a click on the column's header sorts it; a folder read later is sorted again by Qt.
+    vue->sortByColumn(c.colonne, c.sens);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(noms().join(QLatin1Char('|')).toStdString(), c.noms.join(QLatin1Char('|')).toStdString());
+    Choisir(dialogue, latin);
+    ASSERT_TRUE(Ouvrir(dialogue)->isEnabled());
+    Ouvrir(dialogue)->click();
+    EXPECT_EQ(dialogue.result(), QDialog::Accepted);
+    EXPECT_EQ(dialogue.CheminsChoisis(), std::vector<std::string>{(dossier / "coll-\xE9.STN").string()});
   }
 }
 
