@@ -95,17 +95,29 @@ QPixmap ImageProgrammeEtiree(const std::string& nom, QSize taille, qreal densite
   const auto cle = std::make_tuple(nom, taille.width(), taille.height(), densite);
   auto gardee = gardees.find(cle);
   if (gardee == gardees.end()) {
-    // As the label scales its pixmap: from the picture the pixmap holds, smoothly, to its pixels.
-    const QImage source = QPixmap::fromImage(ImageJpegProgramme(nom)).toImage();
-    QImage etiree;
-    if (!source.isNull())
-      etiree = source.scaled(taille * densite, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // At a density the program holds the picture stretched for, neither decoded nor scaled: decoding
+    // and stretching a picture to a screen's pixels at 1.5 pixels a point were most of a window's
+    // first opening.
+    QImage etiree = ImageEtireePrepareeProgramme(nom, taille, densite);
+    if (etiree.isNull()) {
+      // As the label scales its pixmap: from the picture the pixmap holds (decoded in the format it
+      // keeps), smoothly, to its pixels.
+      const QImage source = ImageJpegProgramme(nom);
+      if (!source.isNull()) etiree = ImageEtiree(source, taille, densite);
+    }
+    // Kept with its density, which the pixmap takes from it: setting it on the pixmap would copy
+    // the pixels.
+    if (!etiree.isNull()) etiree.setDevicePixelRatio(densite);
     gardee = gardees.emplace(cle, std::move(etiree)).first;
   }
   if (gardee->second.isNull()) return {};
   QPixmap etiree = QPixmap::fromImage(gardee->second);
   etiree.setDevicePixelRatio(densite);
   return etiree;
+}
+
+QImage ImageEtiree(const QImage& image, QSize taille, qreal densite) {
+  return image.scaled(taille * densite, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 QImage ImageDansBoite(const QImage& image, QSize boite, qreal densite) {
@@ -223,6 +235,14 @@ QImage ImagePrepareeProgramme(const std::string& nom, QSize boite, qreal densite
 
 QImage ImagePrepareeProgramme(const std::string& nom) {
   return TN_FICHIER::ImageRessource(QString::fromStdString(nom) + QStringLiteral(".px"));
+}
+
+QImage ImageEtireePrepareeProgramme(const std::string& nom, QSize taille, qreal densite) {
+  return TN_FICHIER::ImageRessource(QStringLiteral("%1-etiree-%2x%3@%4.px")
+                                        .arg(QString::fromStdString(nom))
+                                        .arg(taille.width())
+                                        .arg(taille.height())
+                                        .arg(densite));
 }
 
 }  // namespace tn

@@ -23,11 +23,16 @@ QImage ImageJpegProgramme(const std::string& nom);
 
 // The program's own JPEG picture of that name as a label that stretches its picture over its
 // contents (QLabel::setScaledContents) draws it at `taille` (logical pixels) and the screen's pixel
-// density `densite`, which the result carries: decoded and scaled once in the run, then kept. Given
-// to such a label of that size, the label draws it as it would have drawn the picture itself, its
-// own scaling then left with nothing to do; scaling at a high density is most of such a window's
-// first paint. Null when the program has no such picture.
+// density `densite`, which the result carries: decoded and scaled once in the run, or held ready
+// since the program was built at the densities it was built for (ImageEtireePrepareeProgramme), then
+// kept. Given to such a label of that size, the label draws it as it would have drawn the picture
+// itself, its own scaling then left with nothing to do; scaling at a high density is most of such a
+// window's first paint. Null when the program has no such picture.
 QPixmap ImageProgrammeEtiree(const std::string& nom, QSize taille, qreal densite);
+
+// `image` smoothly stretched, its proportions not kept, to `taille` (logical pixels) at the screen's
+// pixel density `densite`, as a label that stretches its picture scales it.
+QImage ImageEtiree(const QImage& image, QSize taille, qreal densite);
 
 // `image` smoothly scaled, its proportions kept, to the largest size that fits `boite` (logical
 // pixels) at the screen's pixel density `densite`, which the result carries.
@@ -56,5 +61,9 @@ QImage ImagePrepareeProgramme(const std::string& nom, QSize boite, qreal densite
 // The program's own picture of that name decoded when the program was built, at its own size; null
 // when the program holds none so.
 QImage ImagePrepareeProgramme(const std::string& nom);
+
+// The program's own picture of that name stretched to `taille` at the density `densite`
+// (ImageEtiree) when the program was built; null when the program holds none so.
+QImage ImageEtireePrepareeProgramme(const std::string& nom, QSize taille, qreal densite);
 
 }  // namespace tn

@@ -16,6 +16,7 @@
 #include "platform/CanvasQt.h"
 #include "platform/Controles.h"
 #include "platform/Dialogues.h"
+#include "platform/ImageAuPixel.h"
 #include "platform/ImageJpeg.h"
 #include "platform/PreparationFenetres.h"
 #include "platform/Son.h"
@@ -62,12 +63,14 @@ TFAbout::TFAbout(QWidget* proprietaire) : QDialog(proprietaire) {
   fond->setGeometry(QRect(QPoint(1, 1), TN_FICHIER::TAILLE_FOND));
   fond->setScaledContents(true);
   fond->setPixmap(ImageProgrammeEtiree("About_Fond", TN_FICHIER::TAILLE_FOND, TN_FICHIER::Densite(*fond)));
+  ImageAuPixel(fond);
 
   Image1 = Placer<QLabel>(this, "Image1", 672, 143, TN_FICHIER::TAILLE_IMAGE.width(),
                           TN_FICHIER::TAILLE_IMAGE.height());
   Image1->setScaledContents(true);
   Image1->setPixmap(
       ImageProgrammeEtiree("About_Image", TN_FICHIER::TAILLE_IMAGE, TN_FICHIER::Densite(*Image1)));
+  ImageAuPixel(Image1);
   Image1->installEventFilter(this);
 
   Bevel4 = Placer<QFrame>(this, "Bevel4", 265, 509, 496, 57);

@@ -134,6 +134,24 @@ TEST(ImageJpeg, APictureStretchedAheadDrawsAsThePictureItself) {
   EXPECT_TRUE(ImageProgrammeEtiree("absent", QSize(10, 10), 1.0).isNull());
 }
 
+// The « À propos » box's pictures, stretched to their labels at 1.5 pixels a point when the program
+// was built, are the pixels the box would stretch itself from the source, and the ones it shows.
+TEST(ImageJpeg, ThePicturesStretchedWhenBuiltAreTheOnesStretchedAtTheOpening) {
+  for (const auto& [nom, taille, pixels] : {std::tuple{"About_Fond", QSize(925, 524), QSize(1388, 786)},
+                                            std::tuple{"About_Image", QSize(269, 313), QSize(404, 470)}}) {
+    SCOPED_TRACE(nom);
+    const QImage preparee = ImageEtireePrepareeProgramme(nom, taille, 1.5);
+    ASSERT_FALSE(preparee.isNull());
+    EXPECT_EQ(preparee.size(), pixels);
+    EXPECT_TRUE(preparee == ImageEtiree(ImageJpegProgramme(nom), taille, 1.5));
+    EXPECT_TRUE(ImageProgrammeEtiree(nom, taille, 1.5).toImage() == preparee);
+    // None at another density or size: the box then stretches the source itself.
+    EXPECT_TRUE(ImageEtireePrepareeProgramme(nom, taille, 2.0).isNull());
+    EXPECT_TRUE(ImageEtireePrepareeProgramme(nom, taille, 1.0).isNull());
+    EXPECT_TRUE(ImageEtireePrepareeProgramme(nom, taille / 2, 1.5).isNull());
+  }
+}
+
 TEST(ImageJpeg, PixelsGiveThePictureBackAndCutBytesNone) {
   QImage image(3, 2, QImage::Format_RGB32);
   for (int y = 0; y < 2; ++y)

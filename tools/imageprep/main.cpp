@@ -5,8 +5,11 @@
 // a printout finds its pixels ready. Given an SVG picture (an icon) and sizes, writes its pictures at
 // those sizes, drawn as the program draws the icon at each (QIcon's own SVG engine), into
 // <output>-<size>.px, so that the program shows the icon at its usual sizes without reading its SVG.
+// With --etiree, writes a picture stretched to the size of a label that stretches it, at the
+// screen's density given, as the program would stretch it (ImageEtiree).
 //
 // Usage: imageprep <picture.jpg> <output> <box width> <box height> [density]
+//        imageprep --etiree <picture.jpg> <output> <width> <height> <density>
 //        imageprep <picture.png> <output>
 //        imageprep <picture.svg> <output> <size>...
 
@@ -74,8 +77,14 @@ int Icone(int argc, char** argv) {
 int main(int argc, char** argv) {
   if (argc >= 4 && QString::fromLocal8Bit(argv[1]).endsWith(QLatin1String(".svg")))
     return TN_FICHIER::Icone(argc, argv);
+  const bool etiree = argc == 7 && std::string(argv[1]) == "--etiree";
+  if (etiree) {
+    --argc;
+    ++argv;
+  }
   if (argc != 6 && argc != 5 && argc != 3) {
     std::cerr << "usage: imageprep <picture.jpg> <output> <box width> <box height> [density]\n"
+                 "       imageprep --etiree <picture.jpg> <output> <width> <height> <density>\n"
                  "       imageprep <picture.png> <output>\n"
                  "       imageprep <picture.svg> <output> <size>...\n";
     return 2;
@@ -97,7 +106,9 @@ int main(int argc, char** argv) {
       return 1;
     }
     const QSize boite(std::stoi(argv[3]), std::stoi(argv[4]));
-    octets = tn::PixelsImage(tn::ImageDansBoite(image, boite, argc == 6 ? std::stod(argv[5]) : 1.0));
+    const double densite = argc == 6 ? std::stod(argv[5]) : 1.0;
+    octets = tn::PixelsImage(etiree ? tn::ImageEtiree(image, boite, densite)
+                                    : tn::ImageDansBoite(image, boite, densite));
   }
   return TN_FICHIER::Ecrire(QString::fromLocal8Bit(argv[2]), octets) ? 0 : 1;
 }
