@@ -29,6 +29,18 @@ std::function<void(const std::string&)>& Lecteur() {
   return lecteur;
 }
 
+// How the sound module is opened. The libraries it brings (Qt Multimedia, the sound server's client,
+// its codecs: about 2,500 symbols bound at the opening, most of them their own) look their symbols
+// up in the module's own libraries first (RTLD_DEEPBIND), instead of walking first the sixty-odd
+// libraries of the program: 5 M instructions less at the first sound. None of them uses a symbol
+// the program defines for itself (its font and compression hooks, its copies of the C++ library's
+// tables), which a library bound that way would not see. The sanitizers refuse a module opened so.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr int OUVERTURE_MODULE = RTLD_LAZY | RTLD_LOCAL;
+#else
+constexpr int OUVERTURE_MODULE = RTLD_LAZY | RTLD_LOCAL | RTLD_DEEPBIND;
+#endif
+
 // The sound module's function, from the module opened once in the run (never closed: a sound may
 // still be playing at the end of the run); null when it cannot be opened.
 decltype(&tn_jouer_son) FonctionModule(const std::string& module) {
@@ -36,7 +48,7 @@ decltype(&tn_jouer_son) FonctionModule(const std::string& module) {
   static decltype(&tn_jouer_son) fonction = nullptr;
   std::call_once(une, [&module] {
     if (module.empty()) return;
-    void* ouvert = dlopen(module.c_str(), RTLD_LAZY | RTLD_LOCAL);
+    void* ouvert = dlopen(module.c_str(), OUVERTURE_MODULE);
     if (ouvert != nullptr)
       fonction = reinterpret_cast<decltype(&tn_jouer_son)>(dlsym(ouvert, MODULE_SON_FONCTION));
   });

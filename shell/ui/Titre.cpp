@@ -9,8 +9,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 
 #include "model/GameData.h"
@@ -71,6 +74,33 @@ QPushButton* BoutonTitre(QWidget* parent, const char* nom, int gauche, int haut,
   return b;
 }
 
+// The picture's label. Above one pixel a point the label's painter scales by the density, and Qt
+// then draws the picture through its scaling routine even where it holds it at the screen's own
+// pixels, one source pixel a screen pixel: 4.4 M instructions at 1.5 pixels a point. Where it does,
+// the painter's scale is undone and the pixels are copied at the same place as they are.
+class ImageTitre final : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent* evenement) override {
+    const QPixmap image = pixmap();
+    const qreal densite = image.devicePixelRatio();
+    // Placed as the label places it (QStyle::drawItemPixmap), whole within its box.
+    const QRect boite = contentsRect();
+    const QRect placee = QStyle::alignedRect(layoutDirection(), alignment(), image.size() / densite, boite);
+    if (image.isNull() || densite <= 1.0 || densite != devicePixelRatioF() || !isEnabled() ||
+        hasScaledContents() || frameWidth() != 0 || !boite.contains(placee)) {
+      QLabel::paintEvent(evenement);
+      return;
+    }
+    QPainter peintre(this);
+    peintre.scale(1.0 / densite, 1.0 / densite);
+    peintre.drawPixmap(QRectF(QPointF(placee.topLeft()) * densite, QSizeF(image.size())), image,
+                       QRectF(image.rect()));
+  }
+};
+
 // The maker's address as the link shows it: without its scheme and final "/".
 QString AdresseAffichee() {
   QString adresse = QString::fromLatin1(PAGE_WEB_EDITEUR);
@@ -114,8 +144,8 @@ TFTitre::TFTitre(QWidget* proprietaire, ServicesCreation creation, Chargement::S
   setStyleSheet(QString::fromLatin1(TN_FICHIER::kStyle));
 
   // The picture lies under the titles, so it is made first.
-  Image = Placer<QLabel>(this, "Image", 17, 51, TN_FICHIER::BOITE_IMAGE.width(),
-                         TN_FICHIER::BOITE_IMAGE.height());
+  Image = Placer<TN_FICHIER::ImageTitre>(this, "Image", 17, 51, TN_FICHIER::BOITE_IMAGE.width(),
+                                         TN_FICHIER::BOITE_IMAGE.height());
   Image->setAlignment(Qt::AlignCenter);
   MontrerImage(TN_FICHIER::BOITE_IMAGE);
   Image->setMouseTracking(true);
