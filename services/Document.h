@@ -113,7 +113,8 @@ int DessinerApercuDocument(Document& document, Canvas& canvas, int largeurPage, 
 
 // The same drawing of the band from `hautVisible` to `basVisible`, for a screen that knows the
 // pages already: the pages down to the band are laid out and those in it drawn, alike, but the
-// drawing stops at the first page under the band, which nothing after needs laying out for.
+// drawing stops at the first page under the band, which nothing after needs laying out for. A line
+// of text wholly off the band, which the screen would not show, is not drawn.
 void DessinerApercuEnVue(Document& document, Canvas& canvas, int largeurPage, int hauteurPage, int intervalle,
                          int hautVisible, int basVisible);
 
