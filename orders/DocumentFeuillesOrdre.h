@@ -3,6 +3,7 @@
 // the same zones for every sheet. The print jobs and the order-sheet preview hand it to the one
 // print path (services/Document.h).
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ class DocumentFeuillesOrdre : public Document {
   std::string Titre() const override { return titre; }
   OrientationPage Orientation() const override { return orientation; }
   void DessinerPages(SortieImpression& sortie) override;
+  // A sheet a page, whatever the page: a sheet is sized to fit its page. No sheet still begins one.
+  int PagesSansMiseEnPage() const override { return std::max<int>(1, static_cast<int>(feuilles.size())); }
 
   // The sheets' unit on the output's pages: the line height of an 8-point font, or less when the
   // tallest sheet of the printout or its 52 units across would not fit the page. The font is sized

@@ -4,6 +4,9 @@
 // one under the other on a screen) or draw nothing while still measuring texts on its target (a
 // block measured before it is placed).
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/Canvas.h"
 
 namespace tn {
@@ -16,6 +19,10 @@ class CanvasRelais : public Canvas {
   bool dessiner = true;
   int decalageX = 0;  // added to every position drawn
   int decalageY = 0;
+  // The band of the target (shift included) that shows: a line of text wholly above or under it is
+  // not drawn, as a screen that paints only that band would show nothing of it; it still measures.
+  int hautVisible = std::numeric_limits<int>::min();
+  int basVisible = std::numeric_limits<int>::max();
 
   int AscendanteTexte() override { return Cible().AscendanteTexte(); }
   void Ligne(Point de, Point a) override {
@@ -55,7 +62,8 @@ class CanvasRelais : public Canvas {
 
  protected:
   void DessinerTexte(int x, int y, const std::string& texte) override {
-    if (dessiner) Cible().SortieTexteUneLigne(x + decalageX, y + decalageY, texte);
+    if (!dessiner || HorsBande(y + decalageY)) return;
+    Cible().SortieTexteUneLigne(x + decalageX, y + decalageY, texte);
   }
   int MesurerLargeur(const std::string& texte) override { return Cible().LargeurTexteUneLigne(texte); }
   int MesurerHauteur(const std::string& texte) override { return Cible().HauteurTexteUneLigne(texte); }
@@ -66,6 +74,15 @@ class CanvasRelais : public Canvas {
     cible->stylo = stylo;
     cible->brosse = brosse;
     return *cible;
+  }
+  // A level line's ink stays within twice its font's size of where it is drawn; a turned line may
+  // run anywhere.
+  bool HorsBande(int y) const {
+    if (police.orientation != 0 ||
+        (hautVisible == std::numeric_limits<int>::min() && basVisible == std::numeric_limits<int>::max()))
+      return false;
+    const long long marge = 2LL * std::max(1, police.taille) * std::max(1, cible->PixelsParPouceY()) / 72 + 1;
+    return y + marge < hautVisible || y - marge > basVisible;
   }
   Point Decale(Point p) const { return {p.x + decalageX, p.y + decalageY}; }
   Rect Decale(const Rect& r) const {

@@ -32,6 +32,12 @@ class SortieApercu : public SortieImpression {
     relais.police = cible.police;
     relais.stylo = cible.stylo;
     relais.brosse = cible.brosse;
+    // A screen shows only the band: there the texts of a page in view that lie off it are left
+    // undrawn too.
+    if (arreterSousLaBande) {
+      relais.hautVisible = hautVisible;
+      relais.basVisible = basVisible;
+    }
     Montrer();
   }
 

@@ -25,6 +25,10 @@ class Document {
   // The name proposed for its PDF file: what is printed and its year, in the interface's language.
   virtual std::string NomFichier() const { return Titre(); }
   virtual OrientationPage Orientation() const { return OrientationPage::Portrait; }
+  // The number of pages when the document knows it without laying them out (a page a sheet), so
+  // that a preview sizes itself without drawing every page once for nothing; 0 when only a layout
+  // tells.
+  virtual int PagesSansMiseEnPage() const { return 0; }
 
   // Draws every page on the output's canvas, its first page being already begun: sizes the layout
   // from the output's page size and calls its NouvellePage between two pages (through a
@@ -109,7 +113,8 @@ int DessinerApercuDocument(Document& document, Canvas& canvas, int largeurPage, 
 
 // The same drawing of the band from `hautVisible` to `basVisible`, for a screen that knows the
 // pages already: the pages down to the band are laid out and those in it drawn, alike, but the
-// drawing stops at the first page under the band, which nothing after needs laying out for.
+// drawing stops at the first page under the band, which nothing after needs laying out for. A line
+// of text wholly off the band, which the screen would not show, is not drawn.
 void DessinerApercuEnVue(Document& document, Canvas& canvas, int largeurPage, int hauteurPage, int intervalle,
                          int hautVisible, int basVisible);
 

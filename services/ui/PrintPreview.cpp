@@ -186,7 +186,8 @@ void TFPrintPreview::MettreEnPage() {
   if (document == nullptr) return;
   langueMiseEnPage = Catalogue().LangueCourante();
   const QSize page = TN_FICHIER::TaillePage(*document, ImprimanteDocument());
-  {
+  pages = document->PagesSansMiseEnPage();
+  if (pages <= 0) {
     // Counted by drawing nothing on a page-unit canvas that measures as the paint box's.
     QPicture rebut;
     QPainter peintre(&rebut);

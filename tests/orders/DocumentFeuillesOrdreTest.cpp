@@ -66,6 +66,8 @@ TEST_F(DocumentFeuilles, EverySheetFitsItsPageInBothOrientations) {
                                    services.monnaies, orientation);
     ASSERT_TRUE(ImprimerDocument(document, imprimante));
     ASSERT_EQ(imprimante.pages.size(), 2u);
+    // What a preview sizes itself by, without laying the sheets out.
+    EXPECT_EQ(document.PagesSansMiseEnPage(), 2);
     for (const test::CanvasEnregistreur& page : imprimante.pages) {
       EXPECT_NE(page.Texte(Msg("Ordre_TITRE_Print")), nullptr);
       for (const Trace& t : page.traces) {

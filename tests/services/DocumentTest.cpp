@@ -183,6 +183,36 @@ TEST(DessinerApercuDocument, APaintStopsUnderTheBandInSight) {
   }
 }
 
+// A screen's paint draws no line of text wholly off the band it shows; the lines in it, and those
+// just above whose letters reach into it, are drawn where the whole drawing puts them.
+TEST(DessinerApercuDocument, APaintDrawsNoTextFarOffTheBandInSight) {
+  DocumentBlocs document("Bilan", {30, 30});
+  constexpr int largeur = 4800, hauteur = 6600, intervalle = 150;
+  constexpr int haut = 2000, bas = 3000;
+  test::CanvasEnregistreur tout;
+  DessinerApercuDocument(document, tout, largeur, hauteur, intervalle);
+  test::CanvasEnregistreur vue;
+  DessinerApercuEnVue(document, vue, largeur, hauteur, intervalle, haut, bas);
+  const std::vector<test::Trace> vus = vue.DeType(test::Trace::Type::Texte);
+  int dedans = 0, loin = 0;
+  for (const test::Trace& t : tout.DeType(test::Trace::Type::Texte)) {
+    SCOPED_TRACE(t.texte);
+    const int y = t.points[0].y;
+    const bool vu = std::any_of(vus.begin(), vus.end(), [&](const test::Trace& v) {
+      return v.texte == t.texte && v.points == t.points;
+    });
+    if (y >= haut - 10 && y <= bas) {
+      EXPECT_TRUE(vu);
+      ++dedans;
+    } else if (y < haut - 500 || y > bas + 500) {
+      EXPECT_FALSE(vu);
+      ++loin;
+    }
+  }
+  EXPECT_GE(dedans, 5);
+  EXPECT_GE(loin, 5);
+}
+
 TEST(ImprimerDocument, GivesTheJobItsTitleAndOrientationAndEndsIt) {
   ImprimanteEnregistreuse imprimante;
   DocumentBlocs document("Bilan 2026", {10}, OrientationPage::Paysage);
