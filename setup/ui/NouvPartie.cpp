@@ -114,6 +114,9 @@ std::optional<std::string> DemanderFichierNouvellePartie(QWidget* proprietaire, 
 }  // namespace
 
 TFNouvPartie::TFNouvPartie(QWidget* proprietaire, ServicesCreation services)
+    : TFNouvPartie(proprietaire, std::move(services), false) {}
+
+TFNouvPartie::TFNouvPartie(QWidget* proprietaire, ServicesCreation services, bool differee)
     : QDialog(proprietaire, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       controleur_(std::make_unique<NouvellePartie>(services.dialogues != nullptr ? *services.dialogues
                                                                                  : Dialogues())),
@@ -129,7 +132,12 @@ TFNouvPartie::TFNouvPartie(QWidget* proprietaire, ServicesCreation services)
   blanc.setColor(QPalette::Window, Qt::white);
   setPalette(blanc);
   setAutoFillBackground(true);
+  if (!differee) ConstruireControles();
+}
 
+void TFNouvPartie::ConstruireControles() {
+  if (LabelNomDeLaPartie != nullptr) return;
+  const EchelleDessin e(this);
   LabelNomDeLaPartie = Placer<QLabel>(this, "LabelNomDeLaPartie", e(16), e(14), e(420), e(18));
   EditNomFichier = Placer<QLineEdit>(this, "EditNomFichier", e(16), e(34), e(524), e(22));
   EditNomFichier->setReadOnly(true);
@@ -192,8 +200,8 @@ TFNouvPartie::TFNouvPartie(QWidget* proprietaire, ServicesCreation services)
 
   Image = Placer<QLabel>(this, "Image", e(560), e(10), e(100), e(116));
   Image->setScaledContents(true);
-  // Its picture is decoded as the window first shows (showEvent): the window is made before the
-  // file dialog that opens first, and is never shown when that dialog is cancelled.
+  // Its picture is decoded as the window first shows (showEvent): a window made before its file
+  // dialog is never shown when that dialog is cancelled.
 
   // Only the animator's own choices count: filling the lists does not.
   connect(BoxNbEntreprise, &QComboBox::activated, this, &TFNouvPartie::BoxNbEntrepriseChange);
@@ -282,6 +290,7 @@ NouvellePartie::Preparation TFNouvPartie::Executer(const DateJour& aujourdhui) {
       setResult(QDialog::Rejected);
       break;
     case NouvellePartie::Preparation::Prete:
+      ConstruireControles();
       EditNomFichier->setText(Qt8(controleur_->NomPartie()));
       // The files stay with the controller: listed, even in a hidden list, a screen reader would
       // read them for the scenarios' names.
@@ -418,7 +427,8 @@ void TFNouvPartie::DirectoryListBoxActivated(QTreeWidgetItem* element) {
 }
 
 bool AfficherNouvellePartie(QWidget* parent, const ServicesCreation& services) {
-  TFNouvPartie dialogue(parent, services);
+  // Its controls are made once a file is chosen: a cancelled file dialog shows no window.
+  TFNouvPartie dialogue(parent, services, true);
   if (dialogue.Executer() != NouvellePartie::Preparation::Prete || dialogue.Annule == 1) return false;
   CentrerSurEcran(&dialogue);
   return dialogue.exec() == QDialog::Accepted && NouvellePartieCreee != 0;

@@ -57,32 +57,39 @@ class TFNouvPartie : public QDialog {
 
   NouvellePartie& Controleur() { return *controleur_; }
 
-  QLabel* LabelNomDeLaPartie;
-  QLineEdit* EditNomFichier;
-  QLabel* LabelNombreEntreprise;
-  QComboBox* BoxNbEntreprise;
-  QLabel* LabelWeb;
-  QComboBox* ComboBoxWeb;
-  QLabel* LabelAttentionWeb;
-  QLabel* LabelScenario;
-  QComboBox* CBScenario;
-  QComboBox* CBScenarioFileName;
-  QPlainTextEdit* description;
-  QWidget* PanelCharger;
-  QComboBox* DriveComboBox;
-  QTreeWidget* DirectoryListBox;
-  QListWidget* FileListBox;
-  QLabel* LabelNombreAnneeHistorique;
-  QComboBox* BoxNbAnneesHisto;
-  QPushButton* BoutonAnnuler;
-  QPushButton* BoutonOK;
-  QLabel* Image;
+  QLabel* LabelNomDeLaPartie = nullptr;
+  QLineEdit* EditNomFichier = nullptr;
+  QLabel* LabelNombreEntreprise = nullptr;
+  QComboBox* BoxNbEntreprise = nullptr;
+  QLabel* LabelWeb = nullptr;
+  QComboBox* ComboBoxWeb = nullptr;
+  QLabel* LabelAttentionWeb = nullptr;
+  QLabel* LabelScenario = nullptr;
+  QComboBox* CBScenario = nullptr;
+  QComboBox* CBScenarioFileName = nullptr;
+  QPlainTextEdit* description = nullptr;
+  QWidget* PanelCharger = nullptr;
+  QComboBox* DriveComboBox = nullptr;
+  QTreeWidget* DirectoryListBox = nullptr;
+  QListWidget* FileListBox = nullptr;
+  QLabel* LabelNombreAnneeHistorique = nullptr;
+  QComboBox* BoxNbAnneesHisto = nullptr;
+  QPushButton* BoutonAnnuler = nullptr;
+  QPushButton* BoutonOK = nullptr;
+  QLabel* Image = nullptr;
 
  protected:
   void showEvent(QShowEvent* evenement) override;
   void reject() override;
 
  private:
+  friend bool AfficherNouvellePartie(QWidget* parent, const ServicesCreation& services);
+
+  // `differee`: the controls wait for ConstruireControles, which Executer calls once a file is
+  // chosen, so that a cancelled file dialog costs no window.
+  TFNouvPartie(QWidget* proprietaire, ServicesCreation services, bool differee);
+  void ConstruireControles();
+
   // Shows the controller's state: the entry's description, the panel of another game, OK.
   void Rafraichir();
   void RemplirLecteurs();
