@@ -21,6 +21,7 @@
 #include <string>
 #include <utility>
 
+#include "files/FichierTexte.h"
 #include "files/Persistence.h"
 #include "model/GameData.h"
 #include "services/Messages.h"
@@ -58,6 +59,33 @@ TEST_F(NouvPartieFenetre, ACancelledFileDialogShowsNoWindowAndMakesNoGame) {
   fichier.reset();
   EXPECT_FALSE(AfficherNouvellePartie(nullptr));
   EXPECT_EQ(NouvellePartieCreee, 0);
+}
+
+// The window is made whole only once its file is chosen: it then shows what it shows when made
+// at once, and its Annuler still makes nothing.
+TEST_F(NouvPartieFenetre, AChosenFileShowsTheWholeWindowAndItsCancelMakesNoGame) {
+  fichier = DossierParties() + "Nouvelle.STN";
+  bool vue = false;
+  {
+    test::GardeModale garde;
+    garde.Attendre([&](QWidget* f) {
+      auto* fenetre = qobject_cast<TFNouvPartie*>(f);
+      ASSERT_NE(fenetre, nullptr);
+      vue = true;
+      EXPECT_EQ(fenetre->EditNomFichier->text().toStdString(), DossierParties() + "Nouvelle");
+      EXPECT_EQ(fenetre->CBScenario->count(), static_cast<int>(fenetre->Controleur().Entrees().size()));
+      EXPECT_GT(fenetre->CBScenario->count(), 0);
+      EXPECT_EQ(fenetre->DirectoryListBox->toolTip().toStdString(), DossierParties());
+      EXPECT_EQ(fenetre->BoutonAnnuler->text().toStdString(), Msg("NouvellePartie_Annuler"));
+      EXPECT_FALSE(fenetre->Image->pixmap().isNull());
+      QTest::mouseClick(fenetre->BoutonAnnuler, Qt::LeftButton);
+    });
+    EXPECT_FALSE(AfficherNouvellePartie(nullptr));
+  }
+  EXPECT_TRUE(vue);
+  EXPECT_EQ(NouvellePartieCreee, 0);
+  EXPECT_EQ(NombreEntreprises, 0);
+  EXPECT_FALSE(std::filesystem::exists(CheminUtf8(DossierParties() + "Nouvelle.STN")));
 }
 
 TEST_F(NouvPartieFenetre, TakesAnotherGameOnceAFileIsChosenInItsFolder) {
