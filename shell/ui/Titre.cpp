@@ -21,6 +21,7 @@
 #include "platform/Bureau.h"
 #include "platform/CanvasQt.h"
 #include "platform/Controles.h"
+#include "platform/ImageAuPixel.h"
 #include "platform/ImageJpeg.h"
 #include "platform/PreparationFenetres.h"
 #include "services/Messages.h"
@@ -77,7 +78,7 @@ QPushButton* BoutonTitre(QWidget* parent, const char* nom, int gauche, int haut,
 // The picture's label. Above one pixel a point the label's painter scales by the density, and Qt
 // then draws the picture through its scaling routine even where it holds it at the screen's own
 // pixels, one source pixel a screen pixel: 4.4 M instructions at 1.5 pixels a point. Where it does,
-// the painter's scale is undone and the pixels are copied at the same place as they are.
+// the pixels are copied at the same place as they are.
 class ImageTitre final : public QLabel {
  public:
   using QLabel::QLabel;
@@ -95,9 +96,8 @@ class ImageTitre final : public QLabel {
       return;
     }
     QPainter peintre(this);
-    peintre.scale(1.0 / densite, 1.0 / densite);
-    peintre.drawPixmap(QRectF(QPointF(placee.topLeft()) * densite, QSizeF(image.size())), image,
-                       QRectF(image.rect()));
+    peintre.translate(placee.topLeft());
+    DessinerAuPixel(peintre, image);
   }
 };
 
